@@ -1,0 +1,21 @@
+// Benchmark programs measure a feature against a plain baseline in the same run and print
+// "ratio <name> <feature/baseline>" per pair, so runs can be compared by eye or by script.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+struct RatioPair {
+  std::string name;       // printed name, e.g. "frame_loop"
+  std::string feature;    // benchmark name of the measured feature
+  std::string baseline;   // benchmark name of the plain baseline
+};
+
+// Runs every registered benchmark (command-line flags apply), then prints the ratios.
+// Returns the process exit code.
+int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs);
+
+}  // namespace bench
