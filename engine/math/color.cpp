@@ -1,7 +1,5 @@
 #include "engine/math/color.h"
 
-#include <cmath>
-
 #include "engine/math/mathf.h"
 
 namespace engine {

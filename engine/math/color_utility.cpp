@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/math/color.h"

@@ -25,7 +25,9 @@ struct Mathf {
   static constexpr float Clamp(float v, float min, float max) {
     return v < min ? min : (v > max ? max : v);
   }
-  static constexpr int Clamp(int v, int min, int max) { return v < min ? min : (v > max ? max : v); }
+  static constexpr int Clamp(int v, int min, int max) {
+    return v < min ? min : (v > max ? max : v);
+  }
   static constexpr float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
   static constexpr float Sign(float f) { return f >= 0 ? 1.f : -1.f; }
 

@@ -67,6 +67,8 @@ constexpr Vector3 operator*(Quaternion q, Vector3 p) {
 }
 
 // Approximate and sign-sensitive: q and -q are the same rotation but compare unequal.
-constexpr bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.f - 1e-6f; }
+constexpr bool operator==(Quaternion a, Quaternion b) {
+  return Quaternion::Dot(a, b) > 1.f - 1e-6f;
+}
 
 }  // namespace engine

@@ -74,8 +74,12 @@ TEST(Color, HsvKnownValues) {
     Color rgb;
   };
   const std::vector<Case> cases = {
-      {0, 1, 1, Color::red()},      {1 / 3.f, 1, 1, Color::green()}, {2 / 3.f, 1, 1, Color::blue()},
-      {1, 1, 1, Color::red()},      {1 / 6.f, 1, 1, {1, 1, 0, 1}},   {0.5f, 0, 0.4f, {0.4f, 0.4f, 0.4f, 1}},
+      {0, 1, 1, Color::red()},
+      {1 / 3.f, 1, 1, Color::green()},
+      {2 / 3.f, 1, 1, Color::blue()},
+      {1, 1, 1, Color::red()},  // hue wraps
+      {1 / 6.f, 1, 1, {1, 1, 0, 1}},
+      {0.5f, 0, 0.4f, {0.4f, 0.4f, 0.4f, 1}},
       {0.75f, 0.5f, 0.8f, {0.6f, 0.4f, 0.8f, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(Color::HSVToRGB(c.h, c.s, c.v), c.rgb) << c.h;

@@ -108,7 +108,9 @@ TEST(Mathf, ApproximatelyScalesWithMagnitude) {
       {1, 1 + 1e-7f, true}, {1, 1.001f, false}, {1e6f, 1e6f + 0.5f, true},
       {0, 0, true},         {0, 5e-38f, true},  {0, 1e-37f, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.equal) << c.a << " " << c.b;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.equal) << c.a << " " << c.b;
+  }
 }
 
 TEST(Mathf, SmoothDampApproachesWithoutOvershoot) {
@@ -124,7 +126,9 @@ TEST(Mathf, SmoothDampApproachesWithoutOvershoot) {
 
 TEST(Mathf, SmoothDampRespectsMaxSpeed) {
   float position = 0, velocity = 0;
-  for (int i = 0; i < 50; ++i) position = Mathf::SmoothDamp(position, 100, velocity, 0.3f, 2, 0.02f);
+  for (int i = 0; i < 50; ++i) {
+    position = Mathf::SmoothDamp(position, 100, velocity, 0.3f, 2, 0.02f);
+  }
   EXPECT_LE(position, 2.f * 1.f + 1e-3f);  // one second at 2 units per second
   EXPECT_GT(position, 1.f);
 }

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 // Same rotation regardless of the quaternion's sign.
-::testing::AssertionResult SameRotation(Quaternion a, Quaternion b, float toleranceDegrees = 0.05f) {
+::testing::AssertionResult SameRotation(Quaternion a, Quaternion b,
+                                       float toleranceDegrees = 0.05f) {
   const float angle = Quaternion::Angle(a, b);
   if (angle <= toleranceDegrees) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "rotations differ by " << angle << " degrees";
@@ -20,16 +21,17 @@ namespace {
 ::testing::AssertionResult SameAngles(Vector3 actual, Vector3 expected) {
   for (int i = 0; i < 3; ++i) {
     if (Mathf::Abs(Mathf::DeltaAngle(actual[i], expected[i])) > 0.01f) {
-      return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", "
-                                           << actual.z << ")";
+      return ::testing::AssertionFailure()
+             << "got (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
     }
   }
   return ::testing::AssertionSuccess();
 }
 
 TEST(Quaternion, EulerAppliesZThenXThenY) {
-  EXPECT_EQ(Quaternion::Euler(30, 40, 50),
-            Quaternion::Euler(0, 40, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 50));
+  const Quaternion yxz =
+      Quaternion::Euler(0, 40, 0) * Quaternion::Euler(30, 0, 0) * Quaternion::Euler(0, 0, 50);
+  EXPECT_EQ(Quaternion::Euler(30, 40, 50), yxz);
   // x first turns up into forward, y then turns forward into right.
   EXPECT_EQ(Quaternion::Euler(90, 90, 0) * Vector3::up(), Vector3::right());
   EXPECT_EQ(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
@@ -52,7 +54,7 @@ TEST(Quaternion, EulerAnglesReadBackNormalised) {
   };
   for (const Case& c : cases) {
     const Vector3 e = Quaternion::Euler(c.in).eulerAngles();
-    EXPECT_TRUE(SameAngles(e, c.out)) << "in (" << c.in.x << ", " << c.in.y << ", " << c.in.z << ")";
+    EXPECT_TRUE(SameAngles(e, c.out)) << c.in.x << ", " << c.in.y << ", " << c.in.z;
   }
 }
 
@@ -140,7 +142,8 @@ TEST(Quaternion, RotateTowardsStepsWithoutOvershoot) {
   for (const Case& c : cases) {
     const Quaternion r = Quaternion::RotateTowards(Quaternion::identity(),
                                                    Quaternion::Euler(0, c.toY, 0), c.maxDegrees);
-    EXPECT_TRUE(SameRotation(r, Quaternion::Euler(0, c.expectedY, 0))) << c.toY << " by " << c.maxDegrees;
+    EXPECT_TRUE(SameRotation(r, Quaternion::Euler(0, c.expectedY, 0)))
+        << c.toY << " by " << c.maxDegrees;
   }
 }
 
@@ -153,7 +156,8 @@ TEST(Quaternion, LookRotationAimsForwardAndKeepsUp) {
   const Vector3 diagonal = Vector3{1, 2, 3}.normalized();
   EXPECT_EQ(Quaternion::LookRotation(diagonal) * Vector3::forward(), diagonal);
   EXPECT_EQ(Quaternion::LookRotation(Vector3::back()) * Vector3::forward(), Vector3::back());
-  EXPECT_EQ(Quaternion::LookRotation(Vector3::up(), Vector3::up()) * Vector3::forward(), Vector3::up());
+  const Quaternion upParallel = Quaternion::LookRotation(Vector3::up(), Vector3::up());
+  EXPECT_EQ(upParallel * Vector3::forward(), Vector3::up());
   EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
 }
 
