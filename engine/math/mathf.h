@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 
 namespace engine {
@@ -16,18 +17,22 @@ struct Mathf {
   static constexpr float Infinity = std::numeric_limits<float>::infinity();
   static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
+  // The integer overloads take only matching integer arguments, so Clamp(f, 0, 1) with a
+  // float f picks the float version as it would with implicit widening.
   static constexpr float Abs(float f) { return f < 0 ? -f : f; }
-  static constexpr int Abs(int v) { return v < 0 ? -v : v; }
+  template <std::signed_integral I>
+  static constexpr I Abs(I v) { return v < 0 ? -v : v; }
   static constexpr float Min(float a, float b) { return a < b ? a : b; }
-  static constexpr int Min(int a, int b) { return a < b ? a : b; }
+  template <std::integral I>
+  static constexpr I Min(I a, I b) { return a < b ? a : b; }
   static constexpr float Max(float a, float b) { return a > b ? a : b; }
-  static constexpr int Max(int a, int b) { return a > b ? a : b; }
+  template <std::integral I>
+  static constexpr I Max(I a, I b) { return a > b ? a : b; }
   static constexpr float Clamp(float v, float min, float max) {
     return v < min ? min : (v > max ? max : v);
   }
-  static constexpr int Clamp(int v, int min, int max) {
-    return v < min ? min : (v > max ? max : v);
-  }
+  template <std::integral I>
+  static constexpr I Clamp(I v, I min, I max) { return v < min ? min : (v > max ? max : v); }
   static constexpr float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
   static constexpr float Sign(float f) { return f >= 0 ? 1.f : -1.f; }
 

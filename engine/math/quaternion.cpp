@@ -7,8 +7,9 @@
 namespace engine {
 namespace {
 
-// Below this |cos x| the y and z axes line up and all yaw is read into y.
-constexpr float kGimbalCos = 1e-3f;
+// Below this |cos x| the y and z axes line up: x is read as 90 or 270 and all yaw goes to y.
+constexpr double kGimbalCos = 1e-6;
+constexpr double kHalfPi = 1.5707963267948966;
 
 Quaternion Negated(Quaternion q) { return {-q.x, -q.y, -q.z, -q.w}; }
 
@@ -16,8 +17,9 @@ Quaternion Blend(Quaternion a, float wa, Quaternion b, float wb) {
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
-float NormalizedDegrees(float radians) {
-  float degrees = std::fmod(radians * Mathf::Rad2Deg, 360.f);
+// Rounded to float before wrapping, so that 359.9999999 cannot come out as 360.
+float NormalizedDegrees(double radians) {
+  float degrees = std::fmod(static_cast<float>(radians * 57.29577951308232), 360.f);
   if (degrees < 0.f) degrees += 360.f;
   return degrees >= 360.f ? 0.f : degrees;
 }
@@ -87,20 +89,24 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-  const Quaternion q = normalized();
-  const float m00 = 1.f - 2.f * (q.y * q.y + q.z * q.z);
-  const float m02 = 2.f * (q.x * q.z + q.w * q.y);
-  const float m10 = 2.f * (q.x * q.y + q.w * q.z);
-  const float m11 = 1.f - 2.f * (q.x * q.x + q.z * q.z);
-  const float m12 = 2.f * (q.y * q.z - q.w * q.x);
-  const float m20 = 2.f * (q.x * q.z - q.w * q.y);
-  const float m22 = 1.f - 2.f * (q.x * q.x + q.y * q.y);
-  const float cosX = std::sqrt(m10 * m10 + m11 * m11);
-  const float ex = std::atan2(-m12, cosX);
+  // Double precision keeps y and z exact enough right up to the gimbal threshold.
+  const double dx = x, dy = y, dz = z, dw = w;
+  const double length = std::sqrt(dx * dx + dy * dy + dz * dz + dw * dw);
+  if (length == 0.0) return Vector3::zero();
+  const double qx = dx / length, qy = dy / length, qz = dz / length, qw = dw / length;
+  const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+  const double m02 = 2.0 * (qx * qz + qw * qy);
+  const double m10 = 2.0 * (qx * qy + qw * qz);
+  const double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+  const double m12 = 2.0 * (qy * qz - qw * qx);
+  const double m20 = 2.0 * (qx * qz - qw * qy);
+  const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+  const double cosX = std::sqrt(m10 * m10 + m11 * m11);
   if (cosX < kGimbalCos) {
+    const double ex = m12 < 0.0 ? kHalfPi : -kHalfPi;
     return {NormalizedDegrees(ex), NormalizedDegrees(std::atan2(-m20, m00)), 0.f};
   }
-  return {NormalizedDegrees(ex), NormalizedDegrees(std::atan2(m02, m22)),
+  return {NormalizedDegrees(std::atan2(-m12, cosX)), NormalizedDegrees(std::atan2(m02, m22)),
           NormalizedDegrees(std::atan2(m10, m11))};
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -78,6 +79,16 @@ TEST(Mathf, FloorAndCeilToIntOnNegatives) {
   EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
   EXPECT_EQ(Mathf::FloorToInt(-2), -2);
   EXPECT_EQ(Mathf::CeilToInt(2.01f), 3);
+}
+
+TEST(Mathf, IntegerOverloadsOnlyForIntegerArguments) {
+  static_assert(std::is_same_v<decltype(Mathf::Clamp(7, 0, 5)), int>);
+  static_assert(std::is_same_v<decltype(Mathf::Clamp(0.5f, 0, 1)), float>);
+  static_assert(std::is_same_v<decltype(Mathf::Max(2, 3.5f)), float>);
+  EXPECT_EQ(Mathf::Clamp(7, 0, 5), 5);
+  EXPECT_EQ(Mathf::Clamp(1.5f, 0, 1), 1.f);
+  EXPECT_EQ(Mathf::Abs(-3), 3);
+  EXPECT_EQ(Mathf::Min(2, 3.5f), 2.f);
 }
 
 TEST(Mathf, SignOfZeroIsOne) {

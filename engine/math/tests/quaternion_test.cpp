@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/math/mathf.h"
@@ -10,12 +12,17 @@
 namespace engine {
 namespace {
 
-// Same rotation regardless of the quaternion's sign.
+// Same rotation regardless of the quaternion's sign, measured in double precision (Angle itself
+// reads anything under about 0.16 degrees as 0).
 ::testing::AssertionResult SameRotation(Quaternion a, Quaternion b,
-                                       float toleranceDegrees = 0.05f) {
-  const float angle = Quaternion::Angle(a, b);
-  if (angle <= toleranceDegrees) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "rotations differ by " << angle << " degrees";
+                                       double toleranceDegrees = 1e-3) {
+  const auto dot = [](Quaternion p, Quaternion q) {
+    return double{p.x} * q.x + double{p.y} * q.y + double{p.z} * q.z + double{p.w} * q.w;
+  };
+  const double cosine = std::abs(dot(a, b)) / std::sqrt(dot(a, a) * dot(b, b));
+  const double degrees = 2 * std::acos(std::min(cosine, 1.0)) * 180 / 3.141592653589793;
+  if (degrees <= toleranceDegrees) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "rotations differ by " << degrees << " degrees";
 }
 
 ::testing::AssertionResult SameAngles(Vector3 actual, Vector3 expected) {
@@ -64,6 +71,7 @@ TEST(Quaternion, EulerRoundTripKeepsRotation) {
       {-90, 200, 7}, {89.99f, 10, 20}, {90.01f, 10, 20}, {89.9f, 300, 5}, {30, 60, 90},
       {359, 1, 0.5f}, {-30, -60, -90}, {180, 0, 0},     {120, 200, 300}, {0, 180, 0},
       {180, 180, 180}, {1e-4f, 0, 0},  {-1e-4f, 0, 0},  {0, 0, -1e-4f},  {720, -360, 45},
+      {89.9997f, 231, 33}, {90.0003f, 10, 20}, {269.9999f, 40, 5}, {270.3f, 162, 33},
   };
   for (const Vector3& in : cases) {
     const Quaternion q = Quaternion::Euler(in);
@@ -125,7 +133,7 @@ TEST(Quaternion, InterpolationsHitEndPointsAndTakeTheShortWay) {
 TEST(Quaternion, SlerpHasConstantSpeedAndClampsUnlessUnclamped) {
   const Quaternion a = Quaternion::identity();
   const Quaternion b = Quaternion::Euler(0, 120, 0);
-  EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, b, 0.25f), Quaternion::Euler(0, 30, 0), 0.01f));
+  EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, b, 0.25f), Quaternion::Euler(0, 30, 0)));
   EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, b, 2), b));
   EXPECT_TRUE(SameRotation(Quaternion::Lerp(a, b, -1), a));
   EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(a, b, 1.5f), Quaternion::Euler(0, 180, 0)));
