@@ -1,0 +1,34 @@
+#include "engine/core/detail/prefs_map.h"
+
+#include <algorithm>
+
+namespace engine::detail {
+
+PrefsValue& PrefsMap::Slot(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) it = values_.emplace(std::string(key), PrefsValue()).first;
+  return it->second;
+}
+
+void PrefsMap::SetString(std::string_view key, std::string_view value) {
+  PrefsValue& slot = Slot(key);
+  if (auto* s = std::get_if<std::string>(&slot))
+    s->assign(value);
+  else
+    slot.emplace<std::string>(value);
+}
+
+void PrefsMap::Erase(std::string_view key) {
+  auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+}
+
+std::vector<std::string> PrefsMap::SortedKeys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+}  // namespace engine::detail
