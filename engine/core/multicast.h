@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -75,6 +76,20 @@ class Multicast {
     for (const Entry& e : *snapshot) e.fn(args...);
   }
   void operator()(Args... args) const { Invoke(args...); }
+
+  // Raises over a snapshot; a handler that throws is reported to onError and the rest still run.
+  template <class OnError>
+  void InvokeCatching(OnError onError, Args... args) const {
+    if (!entries_ || entries_->empty()) return;
+    std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
+    for (const Entry& e : *snapshot) {
+      try {
+        e.fn(args...);
+      } catch (const std::exception& ex) {
+        onError(ex);
+      }
+    }
+  }
 
  private:
   struct Entry {

@@ -29,10 +29,10 @@ class Object {
   bool IsAlive() const { return life_->alive; }
   const std::shared_ptr<detail::LifeToken>& lifeToken() const { return life_; }
 
- protected:
-  void MarkDead() { life_->alive = false; }
-
  private:
+  friend class World;
+  void MarkDeadFromWorld() { life_->alive = false; }
+
   std::shared_ptr<detail::LifeToken> life_;
   int instanceId_;
 };

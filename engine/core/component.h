@@ -1,0 +1,102 @@
+// Component: everything attached to a GameObject. Behaviour adds the enabled flag and the
+// life-cycle hooks, which the engine calls in the order documented in lifecycle.md:
+// Awake when the object is first active (even if disabled), OnEnable/OnDisable as the behaviour
+// becomes live or not, Start before the first Update, OnDestroy when an awoken behaviour dies.
+// Shown by lifecycle_test.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Context;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  std::string name() const override;
+  std::string ToString() const override;  // "ObjectName (TypeName)"
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Registered type name, or the C++ type name when unregistered.
+  std::string TypeName() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+  bool isDestroyScheduled() const { return destroyScheduled_; }
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class Context;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+  bool destroyScheduled_ = false;
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled, on an object active in the hierarchy, and not being destroyed.
+  bool isActiveAndEnabled() const;
+
+  // Starts a routine hosted by this behaviour; it runs at once up to its first wait. On an
+  // inactive object it logs an error and returns an empty handle.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(const Coroutine& handle);
+  void StopAllCoroutines();
+
+ protected:
+  Behaviour() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class Context;
+  friend class RoutineScheduler;
+
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // OnEnable ran without a matching OnDisable
+  bool started_ = false;
+  bool startPending_ = false;
+  bool hasRoutines_ = false;
+  int updateSlot_ = -1;  // index in the world's update list
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/core/context.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/memory_prefs_store.h"
+#include "engine/core/prefs_store.h"
+#include "engine/core/scene_builder.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Clock> OrSteady(std::unique_ptr<Clock> clock) {
+  return clock ? std::move(clock) : std::make_unique<SteadyClock>();
+}
+std::unique_ptr<PrefsStore> OrMemory(std::unique_ptr<PrefsStore> prefs) {
+  return prefs ? std::move(prefs) : std::make_unique<MemoryPrefsStore>();
+}
+}  // namespace
+
+Context::Context(ContextOptions options)
+    : clock_(OrSteady(std::move(options.clock))),
+      time_(*clock_),
+      random_(options.seed),
+      prefs_(OrMemory(std::move(options.prefs))),
+      resources_(options.contentRoot),
+      scenes_(world_, registry_, resources_),
+      prefsScope_(prefs_.get()) {
+  device_.Configure(options.device);
+  device_.isDevelopmentBuild = options.developmentBuild;
+  device_.persistentDataPath = options.dataFolder.string();
+  scenes_.SetContentRoot(options.contentRoot);
+  RegisterCoreLoaders(*this);
+}
+
+Context::~Context() {
+  if (!quit_) world_.Shutdown();
+  resources_.Clear();
+}
+
+void Context::RemoveSystem(FrameSystem* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void Context::Step(float unscaledDelta) {
+  if (quit_) return;
+  time_.BeginFrame(unscaledDelta);
+  for (FrameSystem* s : systems_) s->EarlyUpdate();
+
+  fixedAccumulator_ += time_.deltaTime;
+  while (time_.fixedDeltaTime > 0 && fixedAccumulator_ >= time_.fixedDeltaTime) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    time_.BeginFixedStep();
+    world_.RunFixedUpdate();
+    for (FrameSystem* s : systems_) s->FixedStep();
+    time_.EndFixedStep();
+  }
+
+  world_.RunPendingStarts();
+  world_.RunUpdate();
+  world_.routines().Step();
+  for (FrameSystem* s : systems_) s->Animate();
+  world_.RunLateUpdate();
+
+  world_.FlushDestroys(time_.time);
+  scenes_.ProcessRequests();
+
+  for (FrameSystem* s : systems_) s->Render();
+  world_.routines().StepEndOfFrame();
+}
+
+void Context::SetPaused(bool paused) { world_.BroadcastApplicationPause(paused); }
+
+void Context::SetFocused(bool focused) { world_.BroadcastApplicationFocus(focused); }
+
+void Context::Quit() {
+  if (quit_) return;
+  world_.BroadcastApplicationQuit();
+  world_.Shutdown();
+  quit_ = true;
+}
+
+void RegisterCoreLoaders(Context& context) {
+  context.resources().RegisterLoader(
+      typeid(TextAsset), {".txt", ".json"},
+      [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+          Debug::LogError("RESOURCES: cannot read " + path);
+          return nullptr;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        return std::make_shared<TextAsset>(text.str());
+      });
+  Context* ctx = &context;
+  context.resources().RegisterLoader(
+      typeid(Template), {".prefab.json"},
+      [ctx](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
+        std::string display = "Resources/" + path + ".prefab.json";
+        nlohmann::json doc = SceneBuilder::ReadJsonFile(file.string(), display, nullptr);
+        if (doc.is_null()) return nullptr;
+        SceneBuilder builder(ctx->world(), ctx->registry(), &ctx->resources());
+        BuildResult built = builder.BuildTemplate(doc, display);
+        if (built.roots.empty()) return nullptr;
+        return std::make_shared<Template>(Ref<GameObject>(built.roots.front()), std::move(doc));
+      });
+}
+
+}  // namespace engine

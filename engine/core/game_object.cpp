@@ -1,0 +1,91 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/current.h"
+#include "engine/core/log.h"
+#include "engine/core/reflect/type_name.h"
+#include "engine/core/reflect/type_registry.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string_view name) : name_(name) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string_view name) {
+  World& world = Current<World>();
+  return world.NewObject(name, world.activeSceneHandle());
+}
+
+void GameObject::SetActive(bool value) {
+  if (dead_) return;
+  Current<World>().SetActive(*this, value);
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle_); }
+
+Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
+  if (!ENGINE_ASSERT(!dead_, "AddComponent on a destroyed object")) return nullptr;
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  Current<World>().ComponentAdded(*raw);
+  return raw;
+}
+
+Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+  Transform* old = transform_;
+  replacement->gameObject_ = this;
+  replacement->localPosition_ = old->localPosition_;
+  replacement->localRotation_ = old->localRotation_;
+  replacement->localScale_ = old->localScale_;
+  Transform* raw = replacement.get();
+  for (auto& c : components_)
+    if (c.get() == old) {
+      c = std::move(replacement);
+      break;
+    }
+  transform_ = raw;
+  Current<World>().ComponentAdded(*raw);
+  return raw;
+}
+
+std::string GameObject::path() const {
+  std::string p = name_;
+  for (const GameObject* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+  return p;
+}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+std::string Component::name() const { return gameObject_ ? gameObject_->name() : std::string(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+std::string Component::TypeName() const {
+  if (const TypeInfo* t = Current<TypeRegistry>().Find(std::type_index(typeid(*this)))) return t->name;
+  return DemangledName(typeid(*this));
+}
+
+std::string Component::ToString() const { return name() + " (" + TypeName() + ")"; }
+
+void Behaviour::SetEnabled(bool value) { Current<World>().SetEnabled(*this, value); }
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject().activeInHierarchy() && !isDestroyScheduled() &&
+         !gameObject().isDestroyScheduled();
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+  return Current<World>().routines().Start(*this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(const Coroutine& handle) { Current<World>().routines().Stop(handle); }
+
+void Behaviour::StopAllCoroutines() {
+  if (hasRoutines_) Current<World>().routines().StopAll(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Instantiate: deep-copies an object (or a template's root) with every registered component,
+// field by field; handles that point inside the copied subtree lead to the copies, others stay.
+// The copy keeps the original's active flags, is named "<name>(Clone)" and is attached under
+// `parent` (or at the root of the active scene, keeping the original's world pose), where its
+// Awake/OnEnable run. `beforeAwake` sees the finished copy first (dependency injection).
+// Shown by instantiate_test.cpp.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/asset.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+using BeforeAwake = std::function<void(GameObject& copy)>;
+
+GameObject* Instantiate(GameObject& original, Transform* parent = nullptr, const BeforeAwake& beforeAwake = {});
+GameObject* Instantiate(const Template& original, Transform* parent = nullptr, const BeforeAwake& beforeAwake = {});
+
+// Instantiates the component's object and returns the copy's matching component.
+template <class T>
+T* Instantiate(T& originalComponent, Transform* parent = nullptr, const BeforeAwake& beforeAwake = {}) {
+  GameObject& source = originalComponent.gameObject();
+  GameObject* copy = Instantiate(source, parent, beforeAwake);
+  if (!copy) return nullptr;
+  const auto& from = source.components();
+  const auto& to = copy->components();
+  for (std::size_t i = 0; i < from.size() && i < to.size(); ++i)
+    if (from[i].get() == &originalComponent) return dynamic_cast<T*>(to[i].get());
+  return copy->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+// FieldTraits<F>: how a field type is read from scene JSON and copied by Instantiate.
+// Values: bool, integers, floats, strings, registered enums (by name), maths types (arrays),
+// registered structs (objects), lists (arrays). References: object and component handles by
+// file id (resolved after every object exists, remapped inside an instantiated subtree) or a
+// template root by {"template": path}; assets by resource path; event fields as lists of calls.
+// Bad values log an error naming the field and leave the default. Shown by scene_loader_test.cpp.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/core/reflect/event.h"
+#include "engine/core/reflect/load_context.h"
+#include "engine/math/color.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector2_int.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Asset;
+class GameObject;
+class Component;
+
+namespace detail {
+// Non-template helpers, defined in field_traits.cpp.
+bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount, LoadContext& ctx);
+bool ReadEnum(const nlohmann::json& j, const std::type_info& type, std::int64_t& out, LoadContext& ctx);
+void ReadStruct(const nlohmann::json& j, std::type_index type, void* out, LoadContext& ctx);
+bool CopyStruct(std::type_index type, const void* src, void* dst, CopyContext& ctx);
+// Resolves a reference entry (an id, or {"template": path}) to an object, with errors.
+Object* ResolveReference(const nlohmann::json& j, LoadContext& ctx);
+// For component handles: the component of `type` on the referenced object or the component.
+Object* AsComponentTarget(Object* target, const std::function<Object*(GameObject&)>& pick);
+std::shared_ptr<Asset> LoadAsset(const nlohmann::json& j, std::type_index type, LoadContext& ctx);
+void ReadEvent(const nlohmann::json& j, EventBase& event, LoadContext& ctx);
+void CopyEvent(const EventBase& src, EventBase& dst, CopyContext& ctx);
+GameObject* GameObjectOf(Object* o);
+template <class T>
+Object* PickComponent(GameObject& o);
+}  // namespace detail
+
+template <class F, class = void>
+struct FieldTraits {
+  // Registered structs (plain data with fields of their own).
+  static_assert(std::is_class_v<F>, "unsupported field type");
+  static void Read(const nlohmann::json& j, F& out, LoadContext& ctx) {
+    detail::ReadStruct(j, std::type_index(typeid(F)), &out, ctx);
+  }
+  static void Copy(const F& src, F& dst, CopyContext& ctx) {
+    if (!detail::CopyStruct(std::type_index(typeid(F)), &src, &dst, ctx)) dst = src;
+  }
+};
+
+template <>
+struct FieldTraits<bool> {
+  static void Read(const nlohmann::json& j, bool& out, LoadContext& ctx) {
+    if (j.is_boolean())
+      out = j.get<bool>();
+    else
+      ctx.Error("expected true or false");
+  }
+  static void Copy(const bool& s, bool& d, CopyContext&) { d = s; }
+};
+
+template <class I>
+struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+  static void Read(const nlohmann::json& j, I& out, LoadContext& ctx) {
+    if (j.is_number_integer())
+      out = static_cast<I>(j.get<long long>());
+    else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
+      out = static_cast<I>(j.get<double>());
+    else
+      ctx.Error("expected an integer");
+  }
+  static void Copy(const I& s, I& d, CopyContext&) { d = s; }
+};
+
+template <class R>
+struct FieldTraits<R, std::enable_if_t<std::is_floating_point_v<R>>> {
+  static void Read(const nlohmann::json& j, R& out, LoadContext& ctx) {
+    if (j.is_number())
+      out = static_cast<R>(j.get<double>());
+    else
+      ctx.Error("expected a number");
+  }
+  static void Copy(const R& s, R& d, CopyContext&) { d = s; }
+};
+
+template <class E>
+struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(const nlohmann::json& j, E& out, LoadContext& ctx) {
+    std::int64_t v = 0;
+    if (detail::ReadEnum(j, typeid(E), v, ctx)) out = static_cast<E>(v);
+  }
+  static void Copy(const E& s, E& d, CopyContext&) { d = s; }
+};
+
+template <>
+struct FieldTraits<std::string> {
+  static void Read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
+    if (j.is_string())
+      out = j.get<std::string>();
+    else
+      ctx.Error("expected a string");
+  }
+  static void Copy(const std::string& s, std::string& d, CopyContext&) { d = s; }
+};
+
+// Maths values: arrays of numbers (or objects with named members for vectors).
+template <class V, int Min, int Max>
+struct FloatArrayTraits {
+  static void Read(const nlohmann::json& j, V& out, LoadContext& ctx) {
+    float f[4] = {};
+    Init(out, f);
+    if (detail::ReadFloats(j, f, Min, Max, ctx)) Store(out, f);
+  }
+  static void Copy(const V& s, V& d, CopyContext&) { d = s; }
+  static void Init(const V& v, float* f);
+  static void Store(V& v, const float* f);
+};
+
+template <>
+struct FieldTraits<Vector2> : FloatArrayTraits<Vector2, 2, 2> {};
+template <>
+struct FieldTraits<Vector3> : FloatArrayTraits<Vector3, 2, 3> {};
+template <>
+struct FieldTraits<Color> {
+  static void Read(const nlohmann::json& j, Color& out, LoadContext& ctx);
+  static void Copy(const Color& s, Color& d, CopyContext&) { d = s; }
+};
+template <>
+struct FieldTraits<Rect> : FloatArrayTraits<Rect, 4, 4> {};
+// Rotations are written as Euler angles in degrees.
+template <>
+struct FieldTraits<Quaternion> {
+  static void Read(const nlohmann::json& j, Quaternion& out, LoadContext& ctx);
+  static void Copy(const Quaternion& s, Quaternion& d, CopyContext&) { d = s; }
+};
+template <>
+struct FieldTraits<Vector2Int> {
+  static void Read(const nlohmann::json& j, Vector2Int& out, LoadContext& ctx);
+  static void Copy(const Vector2Int& s, Vector2Int& d, CopyContext&) { d = s; }
+};
+
+template <class T>
+struct FieldTraits<std::vector<T>> {
+  static void Read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!j.is_array()) {
+      ctx.Error("expected a list");
+      return;
+    }
+    out.clear();
+    out.resize(j.size());
+    std::string field = ctx.field;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      ctx.field = field + "[" + std::to_string(i) + "]";
+      FieldTraits<T>::Read(j[i], out[i], ctx);
+    }
+    ctx.field = field;
+  }
+  static void Copy(const std::vector<T>& s, std::vector<T>& d, CopyContext& ctx) {
+    d.resize(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) FieldTraits<T>::Copy(s[i], d[i], ctx);
+  }
+};
+
+// Object and component handles.
+template <class T>
+struct FieldTraits<Ref<T>> {
+  static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+    out.Reset();
+    if (j.is_null()) return;
+    ctx.Defer([&out, j](LoadContext& c) {
+      Object* target = detail::ResolveReference(j, c);
+      if (!target) return;
+      T* typed = nullptr;
+      if constexpr (std::is_same_v<T, GameObject>) {
+        typed = detail::GameObjectOf(target);
+      } else {
+        typed = dynamic_cast<T*>(detail::AsComponentTarget(target, &detail::PickComponent<T>));
+      }
+      if (!typed) {
+        c.Error("reference " + j.dump() + " does not lead to a " + TypeDisplayName());
+        return;
+      }
+      out = Ref<T>(typed);
+    });
+  }
+  static void Copy(const Ref<T>& s, Ref<T>& d, CopyContext& ctx) {
+    T* original = s.get();
+    if (!original) {
+      d.Reset();
+      return;
+    }
+    Object* mapped = ctx.Remap(AsObject(original));
+    d = Ref<T>(dynamic_cast<T*>(mapped));
+  }
+  static std::string TypeDisplayName();
+
+ private:
+  static Object* AsObject(T* p) {
+    if constexpr (std::is_base_of_v<Object, T>)
+      return p;
+    else
+      return dynamic_cast<Object*>(p);
+  }
+};
+
+// Assets by resource path.
+template <class A>
+struct FieldTraits<std::shared_ptr<A>> {
+  static void Read(const nlohmann::json& j, std::shared_ptr<A>& out, LoadContext& ctx) {
+    out = std::static_pointer_cast<A>(detail::LoadAsset(j, std::type_index(typeid(A)), ctx));
+  }
+  static void Copy(const std::shared_ptr<A>& s, std::shared_ptr<A>& d, CopyContext&) { d = s; }
+};
+
+template <class... Args>
+struct FieldTraits<Event<Args...>> {
+  static void Read(const nlohmann::json& j, Event<Args...>& out, LoadContext& ctx) {
+    detail::ReadEvent(j, out, ctx);
+  }
+  static void Copy(const Event<Args...>& s, Event<Args...>& d, CopyContext& ctx) {
+    detail::CopyEvent(s, d, ctx);
+  }
+};
+
+}  // namespace engine
+
+#include "engine/core/reflect/field_traits_impl.h"

@@ -1,0 +1,65 @@
+#include "engine/core/reflect/load_context.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+LoadContext::LoadContext(std::string file, const TypeRegistry& registry, ResourceCache* resources)
+    : file_(std::move(file)), registry_(&registry), resources_(resources) {
+  scopes_.emplace_back();
+  scopeStack_.push_back(0);
+}
+
+void LoadContext::Error(const std::string& message) {
+  std::string where = file_;
+  if (!objectPath.empty()) where += ": " + objectPath;
+  if (!component.empty()) where += " (" + component + ")";
+  if (!field.empty()) where += (component.empty() ? " ." : ".") + field;
+  std::string text = "SCENE: " + where + ": " + message;
+  Debug::LogError(text);
+  errors_.push_back(std::move(text));
+}
+
+void LoadContext::PushScope() {
+  scopes_.emplace_back();
+  scopeStack_.push_back(scopes_.size() - 1);
+}
+
+void LoadContext::PopScope() {
+  if (scopeStack_.size() > 1) scopeStack_.pop_back();
+}
+
+void LoadContext::DefineId(long long id, Object* object) {
+  auto& scope = scopes_[scopeStack_.back()];
+  if (!scope.emplace(id, object).second) Error("id " + std::to_string(id) + " is used twice");
+}
+
+Object* LoadContext::Lookup(long long id) const {
+  const auto& scope = scopes_[scopeStack_.back()];
+  auto it = scope.find(id);
+  return it == scope.end() ? nullptr : it->second;
+}
+
+void LoadContext::Defer(std::function<void(LoadContext&)> fixup) {
+  fixups_.push_back(Fixup{std::move(fixup), objectPath, component, field, scopeStack_.back()});
+}
+
+void LoadContext::RunFixups() {
+  auto fixups = std::move(fixups_);
+  fixups_.clear();
+  std::string p = objectPath, c = component, f = field;
+  for (Fixup& x : fixups) {
+    objectPath = x.objectPath;
+    component = x.component;
+    field = x.field;
+    scopeStack_.push_back(x.scope);
+    x.fn(*this);
+    scopeStack_.pop_back();
+  }
+  objectPath = p;
+  component = c;
+  field = f;
+  if (!fixups_.empty()) RunFixups();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// TypeInfo: what the engine knows of a registered component type: its scene-data fields
+// (readable from JSON and copyable for Instantiate), its callable operations (zero or one
+// argument) and how to add it to an object. Event fields are fields too.
+// Shown by reflection_test.cpp.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/reflect/arg_value.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class LoadContext;
+class CopyContext;
+
+struct OperationInfo {
+  std::string name;
+  ArgKind argument = ArgKind::None;
+  std::function<void(Object&, const ArgValue&)> invoke;
+};
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+  std::function<void(const Component&, Component&, CopyContext&)> copy;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<Component*(GameObject&)> add;  // empty for abstract types
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  const FieldInfo* FindField(std::string_view field) const;
+  const OperationInfo* FindOperation(std::string_view operation) const;
+};
+
+}  // namespace engine

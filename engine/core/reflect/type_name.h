@@ -1,0 +1,11 @@
+// DemangledName: the readable C++ name of a type ("Scene10::Door"), for messages.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+std::string DemangledName(const std::type_info& type);
+
+}  // namespace engine

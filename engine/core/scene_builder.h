@@ -1,0 +1,70 @@
+// SceneBuilder: makes detached (staging) object trees from scene and template JSON, and copies
+// object trees for Instantiate. Every problem in the data is logged with file, object path,
+// component and field, and skipped; the rest is built. Shown by scene_loader_test.cpp.
+//
+// Object entry: {"id": 1, "name": "Door", "tag": "Untagged", "layer": 0, "active": true,
+//   "transform": {"position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z]},
+//   "components": [{"id": 2, "type": "Timer", "enabled": true, "fields": {...}}],
+//   "children": [...]}
+// or a template instance: {"template": "Path/In/Resources", "id": ..., "name": ..., "active": ...,
+//   "transform": ..., "components": [overrides by type, or additions], "children": [additions]}.
+// A scene file is {"objects": [entries]}; a template file is one entry.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/reflect/load_context.h"
+
+namespace engine {
+
+class World;
+class TypeRegistry;
+class ResourceCache;
+class GameObject;
+class Template;
+class Component;
+struct TypeInfo;
+
+struct BuildResult {
+  bool parsed = false;  // false: the file could not be read or parsed at all
+  std::vector<GameObject*> roots;
+  std::vector<std::string> errors;
+};
+
+class SceneBuilder {
+ public:
+  SceneBuilder(World& world, const TypeRegistry& registry, ResourceCache* resources);
+
+  BuildResult BuildSceneFile(const std::string& file, const std::string& displayName);
+  BuildResult BuildScene(const nlohmann::json& doc, const std::string& displayName);
+  BuildResult BuildTemplate(const nlohmann::json& doc, const std::string& displayName);
+
+  // Copies a subtree into staging; `map` receives original -> copy for every object and component.
+  GameObject* CopySubtree(GameObject& original, CopyContext& map);
+
+  // Reads a JSON file; on failure logs "SCENE: <name>: ..." with line and column, returns null.
+  static nlohmann::json ReadJsonFile(const std::string& file, const std::string& displayName,
+                                     std::vector<std::string>* errors);
+
+ private:
+  GameObject* BuildObject(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent,
+                          const std::string& parentPath);
+  GameObject* BuildTemplateInstance(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent,
+                                    const std::string& parentPath);
+  void ApplyObjectKeys(const nlohmann::json& entry, GameObject& object, LoadContext& ctx);
+  void ReadTransform(const nlohmann::json& j, GameObject& object, LoadContext& ctx);
+  void BuildComponents(const nlohmann::json& list, GameObject& object, LoadContext& ctx, bool overrideByType);
+  void ReadFields(const nlohmann::json& fields, Component& component, const TypeInfo& type, LoadContext& ctx);
+  GameObject* CopyObjects(GameObject& original, GameObject* parent, CopyContext& map,
+                          std::vector<std::pair<GameObject*, GameObject*>>& pairs);
+
+  World& world_;
+  const TypeRegistry& registry_;
+  ResourceCache* resources_;
+};
+
+}  // namespace engine

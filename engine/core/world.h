@@ -1,0 +1,129 @@
+// World: owns every game object and scene of an engine context and carries out the life cycle:
+// activation, enabling, Start scheduling, the per-frame hook passes, deferred and immediate
+// destruction, keeping objects across loads, and scene teardown. Hooks that throw are logged as
+// exceptions with the component's "Name (Type)" and the pass goes on.
+// Order rules are documented in lifecycle.md; shown by lifecycle_test.cpp and destroy_test.cpp.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/multicast.h"
+#include "engine/core/routine_scheduler.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+struct SceneData {
+  int handle = 0;
+  std::string name;
+  std::string path;
+  int buildIndex = -1;
+  bool loaded = true;
+  bool persistent = false;
+  std::vector<GameObject*> roots;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- scenes ---
+  SceneData& CreateScene(std::string_view name, std::string_view path, int buildIndex);
+  SceneData* FindScene(int handle);
+  const SceneData* FindScene(int handle) const;
+  int persistentSceneHandle() const { return persistentHandle_; }
+  int activeSceneHandle() const { return activeHandle_; }
+  void SetActiveScene(int handle) { activeHandle_ = handle; }
+  // Loaded scenes other than the persistent one, in load order.
+  std::vector<int> loadedScenes() const;
+  // Activates a scene built in staging: attaches its roots and runs Awake/OnEnable depth-first.
+  void ActivateScene(int handle, const std::vector<GameObject*>& roots);
+  // Disables every live behaviour of the scene, then destroys every awoken one, then frees it.
+  void UnloadScene(int handle);
+
+  // --- objects ---
+  // A new object: at the root of `sceneHandle`, or detached (staging) when it is 0.
+  GameObject* NewObject(std::string_view name, int sceneHandle);
+  void SetParent(GameObject& child, GameObject* parent);
+  void SetSiblingIndex(GameObject& object, int index);
+  // Attaches a staging subtree under `parent` (or as a root of `sceneHandle`) and activates it.
+  void Attach(GameObject& root, GameObject* parent, int sceneHandle);
+  void SetActive(GameObject& object, bool value);
+  void ComponentAdded(Component& component);
+  void SetEnabled(Behaviour& behaviour, bool value);
+  void DontDestroyOnLoad(GameObject& object);
+
+  void Destroy(Object& target, float delaySeconds = 0);
+  void DestroyImmediate(Object& target);
+
+  // --- frame passes ---
+  void RunPendingStarts();
+  void RunUpdate();
+  void RunFixedUpdate();
+  void RunLateUpdate();
+  // Carries out due deferred destroys and frees memory of destroyed objects.
+  void FlushDestroys(float now);
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationFocus(bool focused);
+  void BroadcastApplicationQuit();
+  // App end: unloads every scene, then the persistent scene.
+  void Shutdown();
+
+  RoutineScheduler& routines() { return routines_; }
+
+  // Every object of the loaded scenes (persistent first), depth-first.
+  void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+  GameObject* Find(std::string_view path) const;
+
+  // Calls a hook, logging what it throws with the behaviour as context.
+  static void CallSafely(Behaviour& behaviour, void (Behaviour::*hook)());
+
+ private:
+  void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+  void RefreshActive(GameObject& root);
+  void Activate(const std::vector<GameObject*>& objects);
+  void Deactivate(const std::vector<GameObject*>& objects);
+  void EnableBehaviour(Behaviour& b);
+  void DisableBehaviour(Behaviour& b);
+  void DestroyObjectNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  void Bury(GameObject& object);
+  void RemoveFromParent(GameObject& object);
+  void RebuildUpdateList();
+  void RunPass(void (Behaviour::*hook)());
+  void MarkDirty() { updateListDirty_ = true; }
+  bool ParentActive(const GameObject& object) const;
+
+  std::vector<std::unique_ptr<SceneData>> scenes_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<Ref<Behaviour>> pendingStarts_;
+  struct PendingDestroy {
+    float due;
+    Ref<Object> target;
+  };
+  std::vector<PendingDestroy> pendingDestroys_;
+  std::vector<Behaviour*> updateList_;
+  bool updateListDirty_ = true;
+  int nextSceneHandle_ = 1;
+  int persistentHandle_ = 0;
+  int activeHandle_ = 0;
+  float now_ = 0;
+  RoutineScheduler routines_;
+};
+
+// Static helpers over the current world (the usual engine entry points).
+void Destroy(Object* target, float delaySeconds = 0);
+void DestroyImmediate(Object* target);
+void DontDestroyOnLoad(Object* target);
+
+}  // namespace engine
