@@ -67,7 +67,8 @@ class BackgroundTask {
 
 struct Tasks {
   // Main thread (it reads the current network service). `work` runs on a worker; it must not
-  // touch engine objects that the main thread uses, nor log.
+  // touch engine objects that the main thread uses, nor log directly: it posts log lines
+  // through a MainThreadDispatcher taken on the main thread.
   template <class F>
   static std::shared_ptr<BackgroundTask<std::invoke_result_t<F&>>> Run(F work) {
     return Run(Current<NetworkService>(), std::move(work));
@@ -76,11 +77,11 @@ struct Tasks {
   template <class F>
   static std::shared_ptr<BackgroundTask<std::invoke_result_t<F&>>> Run(NetworkService& service, F work) {
     using T = std::invoke_result_t<F&>;
-    static_assert(!std::is_void_v<T> && !std::is_reference_v<T>, "Tasks::Run needs work that returns a value");
+    static_assert(!std::is_void_v<T> && !std::is_reference_v<T>,
+                  "Tasks::Run needs work that returns a value");
     auto task = std::make_shared<BackgroundTask<T>>();
-    service.PostJob(detail::Job{
-        [task, work = std::move(work)]() mutable { task->Execute(work); },
-        [task] { task->Fail("not run: the network service shut down"); }});
+    service.PostJob(detail::Job{[task, work = std::move(work)]() mutable { task->Execute(work); },
+                                [task] { task->Fail("not run: the network service shut down"); }});
     return task;
   }
 

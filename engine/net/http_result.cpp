@@ -7,14 +7,22 @@ namespace engine {
 
 std::string_view HttpStatusName(HttpStatus status) {
   switch (status) {
-    case HttpStatus::Success: return "Success";
-    case HttpStatus::HttpError: return "HttpError";
-    case HttpStatus::Timeout: return "Timeout";
-    case HttpStatus::ConnectionFailed: return "ConnectionFailed";
-    case HttpStatus::TooLarge: return "TooLarge";
-    case HttpStatus::BadResponse: return "BadResponse";
-    case HttpStatus::Cancelled: return "Cancelled";
-    case HttpStatus::Unreachable: return "Unreachable";
+    case HttpStatus::Success:
+      return "Success";
+    case HttpStatus::HttpError:
+      return "HttpError";
+    case HttpStatus::Timeout:
+      return "Timeout";
+    case HttpStatus::ConnectionFailed:
+      return "ConnectionFailed";
+    case HttpStatus::TooLarge:
+      return "TooLarge";
+    case HttpStatus::BadResponse:
+      return "BadResponse";
+    case HttpStatus::Cancelled:
+      return "Cancelled";
+    case HttpStatus::Unreachable:
+      return "Unreachable";
   }
   return "Unknown";
 }

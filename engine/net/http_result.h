@@ -27,10 +27,10 @@ std::string_view HttpStatusName(HttpStatus status);
 
 struct HttpResult {
   HttpStatus status = HttpStatus::Cancelled;
-  long code = 0;  // HTTP status code of the last response, 0 when none arrived
+  long code = 0;     // HTTP status code of the last response, 0 when none arrived
   std::string body;  // Success and HttpError only
   std::vector<std::pair<std::string, std::string>> headers;  // Success and HttpError only
-  std::string error;  // empty on Success
+  std::string error;                                         // empty on Success
 
   bool ok() const { return status == HttpStatus::Success; }
 };

@@ -1,9 +1,7 @@
-// NetworkService: the per-process state of engine/net (HTTP, TCP, background tasks), which
-// never depends on the object core or on game code: libcurl's global set-up (once per process),
-// the HTTP worker, the task worker pool and the completions that Network::Poll() delivers on
-// the main thread. Reached through Current<NetworkService>(); a test or the app may own one.
-// Destroying it cancels running transfers and joins every thread. Shown by the tests in
-// engine/net/tests (shutdown: background_task_test.cpp, http_request_test.cpp).
+// NetworkService: per-process state of engine/net (never depends on the object core or game
+// code): libcurl's global set-up (once), the HTTP worker, the task pool and the completions
+// that Network::Poll() runs on the main thread. Reached through Current<NetworkService>(); tests
+// may own one. Destruction cancels transfers and joins every thread. Shown by engine/net/tests.
 #pragma once
 
 #include <cstddef>

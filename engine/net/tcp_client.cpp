@@ -18,9 +18,8 @@ std::shared_ptr<BackgroundTask<TcpResult>> TcpClient::Query(TcpRequestOptions op
   return Tasks::Run(service, [&service, options = std::move(options)] {
     TcpResult result = detail::ExchangeTcp(options, service.stopFd());
     if (!result.ok)
-      service.PostCompletion([text = fmt::format("TCP: {} failed: {}", detail::PeerName(options), result.error)] {
-        Debug::LogWarning(text);
-      });
+      service.PostCompletion([text = fmt::format("TCP: {} failed: {}", detail::PeerName(options),
+                                                 result.error)] { Debug::LogWarning(text); });
     return result;
   });
 }

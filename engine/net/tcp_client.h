@@ -15,7 +15,7 @@
 namespace engine {
 
 struct TcpRequestOptions {
-  std::string host;                                // name, IPv4 or IPv6 address
+  std::string host;  // name, IPv4 or IPv6 address
   std::uint16_t port = 0;
   std::string send;                                // bytes sent once connected; may be empty
   std::chrono::milliseconds connectTimeout{5000};  // for all addresses of the host together

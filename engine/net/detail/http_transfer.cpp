@@ -18,12 +18,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 bool IsTokenChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
-bool IsHeaderName(std::string_view name) {
-  return !name.empty() && std::ranges::all_of(name, IsTokenChar);
-}
+bool IsHeaderName(std::string_view name) { return !name.empty() && std::ranges::all_of(name, IsTokenChar); }
 
 bool IsHeaderValue(std::string_view value) {
   return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
@@ -38,9 +37,12 @@ std::string_view Trim(std::string_view s) {
 
 HttpStatus StatusOf(CURLcode code) {
   switch (code) {
-    case CURLE_OPERATION_TIMEDOUT: return HttpStatus::Timeout;
-    case CURLE_ABORTED_BY_CALLBACK: return HttpStatus::Cancelled;
-    case CURLE_FILESIZE_EXCEEDED: return HttpStatus::TooLarge;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpStatus::Timeout;
+    case CURLE_ABORTED_BY_CALLBACK:
+      return HttpStatus::Cancelled;
+    case CURLE_FILESIZE_EXCEEDED:
+      return HttpStatus::TooLarge;
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
@@ -51,7 +53,8 @@ HttpStatus StatusOf(CURLcode code) {
     case CURLE_HTTP2_STREAM:
     case CURLE_HTTP3:
       return HttpStatus::BadResponse;
-    default: return HttpStatus::ConnectionFailed;
+    default:
+      return HttpStatus::ConnectionFailed;
   }
 }
 

@@ -83,7 +83,8 @@ void HttpWorker::Loop() {
     }
     for (auto& request : incoming) Start(std::move(request));
     for (std::size_t i = active_.size(); i-- > 0;)
-      if (active_[i]->request()->isCancelled()) Abandon(active_.begin() + static_cast<std::ptrdiff_t>(i), "cancelled");
+      if (active_[i]->request()->isCancelled())
+        Abandon(active_.begin() + static_cast<std::ptrdiff_t>(i), "cancelled");
 
     int running = 0;
     curl_multi_perform(multi_, &running);

@@ -96,7 +96,8 @@ std::string PeerName(const TcpRequestOptions& options) {
 }
 
 TcpResult ExchangeTcp(const TcpRequestOptions& options, int stopFd) {
-  if (options.host.empty() || options.port == 0) return Failure("invalid address: host and port are required");
+  if (options.host.empty() || options.port == 0)
+    return Failure("invalid address: host and port are required");
   const auto connectDeadline = Clock::now() + options.connectTimeout;
 
   addrinfo hints{};
@@ -119,7 +120,8 @@ TcpResult ExchangeTcp(const TcpRequestOptions& options, int stopFd) {
 
   const auto readDeadline = Clock::now() + options.readTimeout;
   for (std::size_t sent = 0; sent < options.send.size();) {
-    const ssize_t n = ::send(socket.fd(), options.send.data() + sent, options.send.size() - sent, MSG_NOSIGNAL);
+    const ssize_t n =
+        ::send(socket.fd(), options.send.data() + sent, options.send.size() - sent, MSG_NOSIGNAL);
     if (n >= 0) {
       sent += static_cast<std::size_t>(n);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {

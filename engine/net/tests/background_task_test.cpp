@@ -43,8 +43,8 @@ TEST_F(BackgroundTaskTest, ExceptionBecomesAFaultWithItsMessage) {
     const char* error;
   };
   const Case cases[] = {
-      {"std exception", [] () -> int { throw std::runtime_error("disk on fire"); }, "disk on fire"},
-      {"anything else", [] () -> int { throw 42; }, "unknown exception"},
+      {"std exception", []() -> int { throw std::runtime_error("disk on fire"); }, "disk on fire"},
+      {"anything else", []() -> int { throw 42; }, "unknown exception"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

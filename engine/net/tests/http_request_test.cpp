@@ -48,9 +48,8 @@ class HttpRequestTest : public ::testing::Test {
       res.set_content("server fault", "text/plain");
     });
     s.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
-    s.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("ftp://127.0.0.1/file");
-    });
+    s.Get("/to-ftp",
+          [](const httplib::Request&, httplib::Response& res) { res.set_redirect("ftp://127.0.0.1/file"); });
     s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(4096, 'x'), "application/octet-stream");
     });
@@ -147,7 +146,7 @@ TEST_F(HttpRequestTest, BodyOverLimitIsTooLarge) {
     HttpStatus status;
   };
   const Case cases[] = {
-      {"/big", 4096, HttpStatus::Success},  // exactly at the limit
+      {"/big", 4096, HttpStatus::Success},   // exactly at the limit
       {"/big", 1000, HttpStatus::TooLarge},  // length announced up front
       {"/big-chunked", 4096, HttpStatus::Success},
       {"/big-chunked", 1000, HttpStatus::TooLarge},  // found out while reading
@@ -220,6 +219,13 @@ TEST_F(HttpRequestTest, CancelAbortsARunningRequest) {
   ASSERT_TRUE(PollUntil([&] { return called; }));
   EXPECT_EQ(request->result().status, HttpStatus::Cancelled);
   EXPECT_TRUE(log_.messages().empty());
+}
+
+TEST_F(HttpRequestTest, StalledRequestDoesNotHoldUpOthers) {
+  auto slow = Http::Get(HttpRequestOptions{http_.Url("/stall")});
+  ASSERT_TRUE(PollUntil([&] { return gate_.entered(); }));
+  EXPECT_TRUE(FetchPath("/ok").ok());
+  EXPECT_FALSE(slow->isDone());
 }
 
 TEST_F(HttpRequestTest, CallbackRunsOnlyInPollOnTheCallingThread) {

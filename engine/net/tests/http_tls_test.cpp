@@ -37,7 +37,8 @@ struct SelfSigned {
     X509_gmtime_adj(X509_getm_notAfter(c), 3600);
     X509_set_pubkey(c, key.get());
     X509_NAME* name = X509_get_subject_name(c);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(c, name);
     X509_sign(c, key.get(), EVP_sha256());
   }
@@ -49,7 +50,8 @@ TEST(HttpTls, UntrustedCertificateIsRefused) {
   testing::LogCapture log;
   SelfSigned identity;
   ASSERT_TRUE(identity.key && identity.cert);
-  LocalHttpServer https(std::make_unique<httplib::SSLServer>(identity.cert.get(), identity.key.get()), "https");
+  LocalHttpServer https(std::make_unique<httplib::SSLServer>(identity.cert.get(), identity.key.get()),
+                        "https");
   bool served = false;
   https.server().Get("/secret", [&](const httplib::Request&, httplib::Response& res) {
     served = true;

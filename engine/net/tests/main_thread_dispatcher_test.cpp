@@ -90,7 +90,8 @@ TEST_F(MainThreadDispatcherTest, ManyThreadsEnqueueWhileTheMainThreadDrains) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&, t] {
-      for (int i = 0; i < kEach; ++i) dispatcher_.Enqueue([&seen, t, i] { seen[static_cast<std::size_t>(t)].push_back(i); });
+      for (int i = 0; i < kEach; ++i)
+        dispatcher_.Enqueue([&seen, t, i] { seen[static_cast<std::size_t>(t)].push_back(i); });
     });
   std::atomic<int> joined{0};
   std::thread joiner([&] {
@@ -102,7 +103,8 @@ TEST_F(MainThreadDispatcherTest, ManyThreadsEnqueueWhileTheMainThreadDrains) {
   dispatcher_.Drain();
   for (int t = 0; t < kThreads; ++t) {
     ASSERT_EQ(seen[static_cast<std::size_t>(t)].size(), static_cast<std::size_t>(kEach));
-    for (int i = 0; i < kEach; ++i) EXPECT_EQ(seen[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)], i);
+    for (int i = 0; i < kEach; ++i)
+      EXPECT_EQ(seen[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)], i);
   }
 }
 

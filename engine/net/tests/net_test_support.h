@@ -74,6 +74,7 @@ class LocalHttpServer {
   void Start() {
     server_->set_keep_alive_max_count(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) return;  // requests then fail, naming the port
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

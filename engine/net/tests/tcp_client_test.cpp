@@ -51,8 +51,8 @@ TEST_F(TcpClientTest, PeerBehaviourDecidesTheOutcome) {
   };
   const Case cases[] = {
       {"daytime line", [&](int fd) { RawTcpServer::SendAll(fd, line); }, "", true, line},
-      {"echo of the sent bytes", [](int fd) { RawTcpServer::SendAll(fd, RawTcpServer::ReadSome(fd)); }, "ping\n",
-       true, "ping\n"},
+      {"echo of the sent bytes", [](int fd) { RawTcpServer::SendAll(fd, RawTcpServer::ReadSome(fd)); },
+       "ping\n", true, "ping\n"},
       {"closes at once", [](int) {}, "", false, "peer closed the connection without sending data"},
       {"never sends", [](int fd) { RawTcpServer::WaitForClose(fd); }, "", false, "no reply within 200 ms"},
       {"never closes",
@@ -79,7 +79,8 @@ TEST_F(TcpClientTest, PeerBehaviourDecidesTheOutcome) {
       EXPECT_TRUE(log_.messages().empty());
     } else {
       EXPECT_TRUE(r.data.empty());
-      EXPECT_TRUE(log_.Contains("TCP: 127.0.0.1:" + std::to_string(server.port()) + " failed: " + c.expected));
+      EXPECT_TRUE(
+          log_.Contains("TCP: 127.0.0.1:" + std::to_string(server.port()) + " failed: " + c.expected));
     }
   }
 }
