@@ -1,6 +1,6 @@
-// DiContainer: the composition root's services, one instance per binding. Build() creates the
-// eager bindings in binding order (dependencies first, depth-first), then runs Initialize()
-// hooks in binding order; DisposeAll() runs Dispose() in reverse. Main thread only.
+// DiContainer: the composition root's services, one instance per binding; knows nothing of
+// game objects. Build() creates eager bindings depth-first along dependencies, then runs
+// Initialize() in binding order; DisposeAll() runs Dispose() in reverse. Main thread only.
 // Shown by di_container_test.cpp and injector_test.cpp.
 #pragma once
 
@@ -37,10 +37,10 @@ class DiContainer {
   }
 
   // Creates the eager bindings, then initialises every instance created so far. Once only.
+  // An exception from a factory, Construct or hook is logged and the next one goes on.
   void Build();
   // Runs Dispose() of every created instance in reverse binding order, each once.
   void DisposeAll();
-  bool isBuilt() const { return built_; }
 
   // The service bound as I, created on first request; an unbound I is asserted (nullptr).
   template <class I>
@@ -51,10 +51,6 @@ class DiContainer {
   template <class I>
   std::shared_ptr<I> TryResolve() {
     return std::static_pointer_cast<I>(ResolveVoid(typeid(I), false, nullptr));
-  }
-  template <class I>
-  bool IsBound() const {
-    return table_.Find(typeid(I)) != nullptr;
   }
 
   // Runs T's injector on an existing object: the registered one, else its Construct member.

@@ -1,4 +1,5 @@
-// Forward declarations of the dependency-injection container's public types.
+// Forward declarations of the dependency-injection container's public types, for headers
+// that only pass them along.
 #pragma once
 
 namespace engine {

@@ -1,6 +1,6 @@
 // Optional<I>: a Construct parameter that receives the bound service or stays empty when
 // nothing is bound as I (required dependencies are plain std::shared_ptr<I>).
-// Shown by di_container_test.cpp (Injection.OptionalIsEmptyOrPresent).
+// Shown by di_container_test.cpp (ContainerTest.OptionalIsEmptyOrPresent).
 #pragma once
 
 #include <memory>

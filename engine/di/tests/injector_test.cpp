@@ -95,12 +95,18 @@ TEST_F(InjectorTest, SecondInjectorForATypeIsAssertedAndIgnored) {
 }
 
 struct NeedsPlain {
-  void Construct(std::shared_ptr<Plain>) { ADD_FAILURE() << "called without its dependency"; }
+  void Construct(std::shared_ptr<Plain> p) {
+    plain = std::move(p);
+    constructed = true;
+  }
+  std::shared_ptr<Plain> plain;
+  bool constructed = false;
 };
 
 TEST_F(InjectorTest, MissingRequiredServiceSkipsConstruct) {
   NeedsPlain object;
   EXPECT_FALSE(container.Inject(object));
+  EXPECT_FALSE(object.constructed);
   ASSERT_EQ(log.Texts(LogType::Assert).size(), 1u);
   EXPECT_THAT(log.Texts(LogType::Assert)[0],
               HasSubstr("DI: " + TypeName<NeedsPlain>() + " needs " + TypeName<Plain>() + ", which is not bound"));
