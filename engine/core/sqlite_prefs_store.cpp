@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/detail/prefs_db.h"
@@ -33,19 +34,27 @@ int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
   return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-detail::PrefsDb OpenOrRecover(const fs::path& file) {
+// The healthy store database at file, moving an unreadable one aside first; nothing, with
+// the reason logged, when none can be had.
+std::optional<detail::PrefsDb> OpenOrRecover(const fs::path& file) {
   detail::PrefsDb db = detail::OpenPrefsDb(file);
-  if (db.status != detail::PrefsDbStatus::Unreadable) return db;
-  const detail::MovedAside moved =
-      detail::MoveAside(file, detail::CorruptStamp(std::chrono::system_clock::now()));
-  if (moved.path.empty()) {
-    Debug::LogError(fmt::format("PREFS: store {} is unreadable ({}) and could not be moved aside ({})",
-                                file.string(), db.reason, moved.error));
-    return db;
+  if (db.status == detail::PrefsDbStatus::Unreadable) {
+    const detail::MovedAside moved =
+        detail::MoveAside(file, detail::CorruptStamp(std::chrono::system_clock::now()));
+    if (moved.path.empty()) {
+      Debug::LogError(fmt::format("PREFS: store {} is unreadable ({}) and could not be moved aside ({})",
+                                  file.string(), db.reason, moved.error));
+      return std::nullopt;
+    }
+    Debug::LogError(fmt::format("PREFS: store {} is unreadable ({}); moved aside to {}, starting fresh",
+                                file.string(), db.reason, moved.path.string()));
+    db = detail::OpenPrefsDb(file);
   }
-  Debug::LogError(fmt::format("PREFS: store {} is unreadable ({}); moved aside to {}, starting fresh",
-                              file.string(), db.reason, moved.path.string()));
-  return detail::OpenPrefsDb(file);
+  if (db.status != detail::PrefsDbStatus::Ok) {
+    Debug::LogError(fmt::format("PREFS: cannot open store {} ({})", file.string(), db.reason));
+    return std::nullopt;
+  }
+  return db;
 }
 
 }  // namespace
@@ -60,14 +69,10 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const fs::path& file) {
       return nullptr;
     }
   }
-  detail::PrefsDb db = OpenOrRecover(file);
-  if (db.status == detail::PrefsDbStatus::Unreadable && !db.db) return nullptr;  // logged
-  if (db.status != detail::PrefsDbStatus::Ok) {
-    Debug::LogError(fmt::format("PREFS: cannot open store {} ({})", file.string(), db.reason));
-    return nullptr;
-  }
+  std::optional<detail::PrefsDb> db = OpenOrRecover(file);
+  if (!db) return nullptr;
   std::unique_ptr<SqlitePrefsStore> store(
-      new SqlitePrefsStore(file, std::move(db.db), std::move(db.values)));
+      new SqlitePrefsStore(file, std::move(db->db), std::move(db->values)));
   if (!store->upsert_ || !store->deleteKey_ || !store->deleteAll_) {
     Debug::LogError(fmt::format("PREFS: cannot open store {} ({})", file.string(),
                                 sqlite3_errmsg(store->db_.get())));

@@ -1,8 +1,7 @@
-// SqlitePrefsStore: the app's PrefsStore, an SQLite file (WAL journal) in the data folder.
-// Every write is its own transaction and durable when it returns, even if the process is
-// killed right after; reads come from an in-memory mirror loaded at open, which only changes
-// once the write is stored. An unreadable file is moved aside and a fresh store starts.
-// Main thread only. Shown by tests/prefs_sqlite_*_test.cpp.
+// SqlitePrefsStore: the app's PrefsStore, an SQLite file (WAL) in the data folder. Each write
+// is one transaction, durable when it returns (survives a killed process); reads come from a
+// mirror that changes only once the write is stored. An unreadable file is moved aside and a
+// fresh store starts. Main thread only. Shown by tests/prefs_sqlite_*_test.cpp.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -70,7 +71,12 @@ Check CheckSchema(sqlite3* db, bool& fresh) {
     return false;
   });
   if (failed) return failed;
-  if (integrity != "ok") return Unreadable("integrity check failed: " + integrity);
+  if (integrity != "ok") {
+    constexpr std::string_view kHeader = "*** in database main ***\n";
+    if (integrity.starts_with(kHeader)) integrity.erase(0, kHeader.size());
+    std::replace(integrity.begin(), integrity.end(), '\n', ' ');
+    return Unreadable("integrity check failed: " + integrity);
+  }
 
   std::vector<std::string> columns;
   bool keyIsPrimary = false;
@@ -137,15 +143,18 @@ Check LoadValues(sqlite3* db, PrefsMap& values) {
   return std::nullopt;
 }
 
+// Every check reads only; the file is changed once it is known to be a healthy store.
 Check Prepare(sqlite3* db, PrefsMap& values) {
   bool fresh = false;
   if (Check failed = CheckSchema(db, fresh)) return failed;
+  if (!fresh)
+    if (Check failed = LoadValues(db, values)) return failed;
   if (Check failed = Configure(db)) return failed;
   if (fresh) {
     const int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return FromSqlite(db, rc);
   }
-  return LoadValues(db, values);
+  return std::nullopt;
 }
 
 }  // namespace

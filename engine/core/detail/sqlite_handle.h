@@ -1,6 +1,6 @@
 // Owning handles for SQLite connections and prepared statements. A connection closes with
 // sqlite3_close_v2, so statements that outlive it are still finalized safely.
-// Shown by tests/prefs_sqlite_store_test.cpp.
+// Shown by tests/prefs_store_contract_test.cpp (through SqlitePrefsStore).
 #pragma once
 
 #include <memory>
