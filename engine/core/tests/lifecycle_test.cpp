@@ -113,10 +113,12 @@ TEST_F(Lifecycle, ObjectDestroyedInItsAwakeGetsNoFurtherCallsButDisableAndDestro
   Recorder* first = AddRecorder(*o, journal, "first");
   AddRecorder(*o, journal, "second");
   first->onAwake = [](Recorder& self) { Destroy(&self.gameObject()); };
+  Ref<GameObject> handle(o);
   o->SetActive(true);
+  EXPECT_TRUE(handle) << "a deferred destroy is carried out at the end of the frame";
   world.Step();
   EXPECT_EQ(journal, (Journal{"first.Awake", "first.OnDestroy"}));
-  EXPECT_FALSE(Ref<GameObject>(o));
+  EXPECT_FALSE(handle);
 }
 
 TEST_F(Lifecycle, ThrowingHookIsLoggedWithObjectAndTypeAndTheFrameGoesOn) {
