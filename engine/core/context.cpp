@@ -37,6 +37,8 @@ Context::Context(ContextOptions options)
 Context::~Context() {
   if (!quit_) world_.Shutdown();
   resources_.Clear();
+  systems_.clear();
+  while (!ownedSystems_.empty()) ownedSystems_.pop_back();
 }
 
 void Context::RemoveSystem(FrameSystem* system) {

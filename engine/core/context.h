@@ -48,6 +48,14 @@ class Context {
   void Step(float unscaledDelta);
   void AddSystem(FrameSystem* system) { systems_.push_back(system); }
   void RemoveSystem(FrameSystem* system);
+  // Adds a system that the context owns and ends (in reverse order) after the world's teardown.
+  template <class T>
+  T& AddOwnedSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    AddSystem(system.get());
+    ownedSystems_.push_back(std::move(system));
+    return ref;
+  }
 
   void SetPaused(bool paused);
   void SetFocused(bool focused);
@@ -78,6 +86,7 @@ class Context {
   World world_;
   SceneSystem scenes_;
   std::vector<FrameSystem*> systems_;
+  std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
   float fixedAccumulator_ = 0;
   bool quit_ = false;
 

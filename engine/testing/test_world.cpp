@@ -15,6 +15,7 @@ TestWorld::TestWorld(TestWorldOptions options) {
   context_ = std::make_unique<Context>(std::move(co));
   log_ = std::make_unique<LogCapture>();
   if (options.registerTypes) options.registerTypes(context_->registry());
+  if (options.install) options.install(*context_);
   context_->world().SetActiveScene(context_->world().CreateScene("Test", "", -1).handle);
 }
 
