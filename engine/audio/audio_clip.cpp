@@ -21,8 +21,10 @@ void LogDecodeError(std::string_view where, std::string_view reason) {
   Debug::LogError(fmt::format("AUDIO: cannot decode {}: {}", where, reason));
 }
 
-// where names the clip or file in the error line.
-std::shared_ptr<AudioClip> FromDecoded(detail::DecodedPcm pcm, std::string name, std::string_view where) {
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromDecoded(detail::DecodedPcm&& pcm, std::string name,
+                                                  std::string_view where) {
   if (!pcm.error.empty()) {
     LogDecodeError(where, pcm.error);
     return nullptr;
@@ -31,11 +33,8 @@ std::shared_ptr<AudioClip> FromDecoded(detail::DecodedPcm pcm, std::string name,
     LogDecodeError(where, "too many frames");
     return nullptr;
   }
-  return std::make_shared<AudioClip>(AudioClip::Key(), std::move(name), pcm.channels, pcm.frequency,
-                                     std::move(pcm.samples));
+  return std::make_shared<AudioClip>(Key(), std::move(name), pcm.channels, pcm.frequency, std::move(pcm.samples));
 }
-
-}  // namespace
 
 AudioClip::AudioClip(Key, std::string name, int channels, int frequency, std::vector<float> pcm)
     : name_(std::move(name)),

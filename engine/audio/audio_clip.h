@@ -8,11 +8,16 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
 
 namespace engine {
+
+namespace detail {
+struct DecodedPcm;
+}  // namespace detail
 
 class AudioClip : public Object {
  public:
@@ -37,12 +42,19 @@ class AudioClip : public Object {
   int frequency() const { return frequency_; }  // frames per second
   std::span<const float> pcm() const { return pcm_; }  // interleaved, samples() * channels()
 
+ private:
   struct Key {  // only the factories above build clips; their data is checked there
     explicit Key() = default;
   };
+
+ public:
   AudioClip(Key, std::string name, int channels, int frequency, std::vector<float> pcm);
 
  private:
+  // The clip, or nullptr with one error naming where.
+  static std::shared_ptr<AudioClip> FromDecoded(detail::DecodedPcm&& pcm, std::string name,
+                                                std::string_view where);
+
   std::string name_;
   int samples_;
   int channels_;

@@ -1,8 +1,7 @@
-// The audio back end: decoded clips, mixer groups and the voices that play them, mixed into a
-// device buffer. It never depends on game objects or components; those drive it by VoiceId.
-// AudioEngine is thread-safe: every call locks one mutex, and Mix may run on the audio thread.
-// Voices are freed only on the main thread (Advance, ReleaseFinished, DestroyVoice), so clips
-// and mixers are never released by the audio thread. Shown by tests/audio_engine_test.cpp.
+// The audio back end's core: voices playing clips through mixer groups; never depends on game
+// objects or components, which drive it by VoiceId. Thread-safe: every call locks one mutex and
+// Mix may run on the audio thread; voices are freed on the main thread only, so clips and mixers
+// are never released by the audio thread. Shown by tests/audio_engine_test.cpp.
 #pragma once
 
 #include <cstdint>

@@ -2,11 +2,6 @@
 // that let game code set a group's volume by name. Built from JSON; the tree is fixed after
 // load. Group volumes are atomics: the main thread sets them, the audio thread reads
 // EffectiveGain. Groups keep their mixer alive. Shown by tests/audio_mixer_test.cpp.
-//
-// {"groups": [{"name": "Master", "volume": 0, "children": [{"name": "snd"}, {"name": "mus"}]}],
-//  "exposed": [{"name": "VolSnd", "group": "snd", "param": "volume"}]}
-// "volume" is in dB (default 0); "group" is a group's name or path ("Master/snd"); "param" may
-// be left out and "volume" is the only one.
 #pragma once
 
 #include <atomic>
@@ -44,8 +39,12 @@ class AudioMixer : public Object, public std::enable_shared_from_this<AudioMixer
   static constexpr float kMinDecibel = -80.f;
   static constexpr float kMaxDecibel = 20.f;
 
-  // Parses a mixer; errors are logged as "AUDIO: mixer <name>: ...". A broken group or exposed
-  // parameter is skipped and the rest works; text that is no mixer at all gives nullptr.
+  // {"groups": [{"name": "Master", "volume": 0, "children": [{"name": "snd"}, {"name": "mus"}]}],
+  //  "exposed": [{"name": "VolSnd", "group": "snd", "param": "volume"}]}
+  // "volume" is in dB (default 0); "group" is a group's name or path ("Master/snd"); "param"
+  // may be left out, "volume" is the only one. Errors are logged as "AUDIO: mixer <name>: ...";
+  // a broken group or exposed parameter is skipped and the rest works; text that is no mixer
+  // at all gives nullptr.
   static std::shared_ptr<AudioMixer> FromJson(std::string_view json, std::string name);
 
   // 20*log10 of the volume clamped to [0.0001, 1]: 0 gives -80 dB, 1 gives 0 dB.
@@ -62,9 +61,12 @@ class AudioMixer : public Object, public std::enable_shared_from_this<AudioMixer
   // Groups whose path contains subPath, in depth-first order.
   std::vector<std::shared_ptr<const AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
 
+ private:
   struct Key {  // built by FromJson only
     explicit Key() = default;
   };
+
+ public:
   AudioMixer(Key, std::string name);
 
  private:

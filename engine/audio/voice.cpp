@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/audio/audio_clip.h"
 
 namespace engine {
 namespace {
+
+constexpr double kOne = 4294967296.0;  // 1.0 in 32.32 fixed point
+constexpr float kFractionUnit = 1.f / 4294967296.f;
 
 // Writes one clip frame into one output frame. Out is 1 (mono), 2 (stereo) or 0 (wider: the
 // first two channels get left and right). Mono clips go to both sides, stereo to mono is averaged.
@@ -27,7 +31,8 @@ inline void Blend(const float* pcm, std::size_t i, std::size_t j, float t, float
   const float* a = pcm + i * ClipChannels;
   const float* b = pcm + j * ClipChannels;
   float left = a[0] + (b[0] - a[0]) * t;
-  float right = ClipChannels == 1 ? left : a[ClipChannels - 1] + (b[ClipChannels - 1] - a[ClipChannels - 1]) * t;
+  float right = left;
+  if constexpr (ClipChannels == 2) right = a[1] + (b[1] - a[1]) * t;
   Put<ClipChannels, Out>(left, right, out, gain);
 }
 
@@ -64,14 +69,18 @@ int MixRun(Run& run) {
     // Both blended frames are inside the clip for this many steps.
     double room = std::floor((last - run.position) / run.step);
     int n = static_cast<int>(std::min(room, static_cast<double>(run.count)));
-    double position = run.position;
+    // 32.32 fixed point from the run's first frame; rounding down keeps every index in range.
+    const std::size_t base = static_cast<std::size_t>(run.position);
+    const std::uint64_t start = static_cast<std::uint64_t>((run.position - static_cast<double>(base)) * kOne);
+    const std::uint64_t step = static_cast<std::uint64_t>(run.step * kOne);
     float* out = run.out;
-    for (int k = 0; k < n; ++k, out += stride, position += run.step) {
-      std::size_t i = std::min(static_cast<std::size_t>(position), run.frames - 2);
-      Blend<ClipChannels, Out>(run.pcm, i, i + 1, static_cast<float>(position - static_cast<double>(i)), out,
-                               run.gain);
+    for (int k = 0; k < n; ++k, out += stride) {
+      std::uint64_t at = start + static_cast<std::uint64_t>(k) * step;
+      std::size_t i = std::min(base + static_cast<std::size_t>(at >> 32), run.frames - 2);
+      float t = static_cast<float>(static_cast<std::uint32_t>(at)) * kFractionUnit;
+      Blend<ClipChannels, Out>(run.pcm, i, i + 1, t, out, run.gain);
     }
-    run.position = position;
+    run.position += n * run.step;
     done = n;
   }
   // Frames up to the clip end blend towards the first frame when looping, else hold the last.

@@ -1,5 +1,5 @@
 // DecodedPcm: what a file decoder hands to AudioClip, or the reason it failed.
-// Internal to the audio module.
+// Internal to the audio module; shown by tests/audio_clip_test.cpp.
 #pragma once
 
 #include <string>

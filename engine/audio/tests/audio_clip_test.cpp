@@ -181,7 +181,10 @@ class AudioClipFile : public ::testing::Test {
   void SetUp() override { std::filesystem::create_directories(dir_); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) / "audio_clip_file";
+  // One folder per test: ctest runs them in parallel processes.
+  std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) /
+                               (std::string("audio_clip_file_") +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(AudioClipFile, PicksTheDecoderByExtensionAndNamesTheClipAfterTheFile) {

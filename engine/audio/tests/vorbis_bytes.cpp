@@ -10,7 +10,7 @@ using Bytes = std::vector<std::uint8_t>;
 // Vorbis packs fields least significant bit first.
 class BitWriter {
  public:
-  void Put(std::uint64_t value, int bits) {
+  void Put(std::uint64_t value, int bits) {  // bits <= 64
     for (int i = 0; i < bits; ++i) {
       if (used_ == 0) bytes_.push_back(0);
       bytes_.back() |= static_cast<std::uint8_t>(((value >> i) & 1u) << used_);
@@ -37,7 +37,7 @@ Bytes Identification(const VorbisStreamDef& def) {
   w.Put(0, 32);
   w.Put(def.sounding.size(), 8);
   w.Put(static_cast<std::uint64_t>(def.frequency), 32);
-  w.Put(0, 32 * 3);
+  for (int i = 0; i < 3; ++i) w.Put(0, 32);  // no bitrate hints
   w.Put(kBlockBits | (kBlockBits << 4), 8);
   w.Put(1, 8);
   return w.Take();
