@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
-#include "engine/testing/log_capture.h"
 
 namespace engine {
 namespace {

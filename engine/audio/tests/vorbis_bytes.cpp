@@ -28,7 +28,7 @@ class BitWriter {
 };
 
 constexpr int kBlockBits = 8;  // 256-frame blocks, short and long alike
-constexpr int kSpectrum = 128;
+constexpr int kHalfBlock = 128;  // coefficients per block, and frames each block adds
 
 Bytes Identification(const VorbisStreamDef& def) {
   BitWriter w;
@@ -82,7 +82,7 @@ Bytes Setup() {
   Codebook(w, true);
   w.Put(0, 6);
   w.Put(0, 16);  // no time transforms
-  w.Put(0, 6);   // one floor, type 1, two posts spanning the spectrum
+  w.Put(0, 6);   // one floor, type 1, two posts spanning every coefficient
   w.Put(1, 16);
   w.Put(0, 5);
   w.Put(0, 2);   // multiplier 1
@@ -90,8 +90,8 @@ Bytes Setup() {
   w.Put(0, 6);   // one residue, type 1, one partition of every coefficient
   w.Put(1, 16);
   w.Put(0, 24);
-  w.Put(kSpectrum, 24);
-  w.Put(kSpectrum - 1, 24);
+  w.Put(kHalfBlock, 24);
+  w.Put(kHalfBlock - 1, 24);
   w.Put(0, 6);  // one class, book 0
   w.Put(0, 8);
   w.Put(1, 3);  // pass 0 uses book 1
@@ -128,7 +128,7 @@ Bytes Audio(const VorbisStreamDef& def) {
     if (sounding) w.Put(0, 1);  // class 0
   for (bool sounding : def.sounding)
     if (sounding)
-      for (int i = 0; i < kSpectrum; ++i) w.Put(1, 1);
+      for (int i = 0; i < kHalfBlock; ++i) w.Put(1, 1);
   return w.Take();
 }
 
@@ -170,8 +170,8 @@ std::vector<std::uint8_t> VorbisStream(const VorbisStreamDef& def) {
   Page(out, {Identification(def)}, 0x02, 0, 0);
   Page(out, {Comment(), Setup()}, 0x00, 0, 1);
   // The first block only primes the overlap; every later one adds half a block of frames.
-  int blocks = (def.frames + kSpectrum - 1) / kSpectrum;
-  Page(out, std::vector<Bytes>(static_cast<std::size_t>(blocks), Audio(def)), 0x00, (blocks - 1) * kSpectrum, 2);
+  int blocks = (def.frames + kHalfBlock - 1) / kHalfBlock;
+  Page(out, std::vector<Bytes>(static_cast<std::size_t>(blocks), Audio(def)), 0x00, (blocks - 1) * kHalfBlock, 2);
   Page(out, {Audio(def)}, 0x04, def.frames, 3);
   return out;
 }
