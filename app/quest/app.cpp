@@ -1,0 +1,198 @@
+#include "app/quest/app.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/quest/content_check.h"
+#include "app/quest/engine_setup.h"
+#include "engine/core/memory_prefs_store.h"
+#include "engine/core/sqlite_prefs_store.h"
+
+namespace quest_app {
+
+namespace {
+
+void PrintMessage(const engine::LogMessage& m) {
+  std::string line = "[" + std::string(engine::LogTypeName(m.type)) + "] " + m.text;
+  if (!m.stack.empty()) line += " (" + m.stack + ")";
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// What a preference holds, as text, and whether it exists: typed reads with two different
+// defaults tell which type the key has.
+std::optional<std::string> PrefAsText(engine::PrefsStore& prefs, const std::string& key) {
+  if (!prefs.HasKey(key)) return std::nullopt;
+  if (prefs.GetInt(key, INT_MIN) == prefs.GetInt(key, INT_MAX)) return std::to_string(prefs.GetInt(key));
+  float a = prefs.GetFloat(key, 1.f), b = prefs.GetFloat(key, 2.f);
+  if (a == b || (std::isnan(a) && std::isnan(b))) {
+    std::ostringstream s;
+    s << a;
+    return s.str();
+  }
+  return prefs.GetString(key);
+}
+
+bool PrefMatches(engine::PrefsStore& prefs, const std::string& key, const std::string& expected) {
+  if (!prefs.HasKey(key)) return false;
+  if (prefs.GetInt(key, INT_MIN) == prefs.GetInt(key, INT_MAX)) return std::to_string(prefs.GetInt(key)) == expected;
+  float a = prefs.GetFloat(key, 1.f), b = prefs.GetFloat(key, 2.f);
+  if (a == b) {
+    char* end = nullptr;
+    float e = std::strtof(expected.c_str(), &end);
+    return end && *end == '\0' && std::fabs(a - e) <= 1e-5f * std::max(1.f, std::fabs(e));
+  }
+  return prefs.GetString(key) == expected;
+}
+
+}  // namespace
+
+QuestApp::QuestApp(Options options) : options_(std::move(options)) {}
+
+QuestApp::~QuestApp() = default;
+
+bool QuestApp::Running() const { return context_ && !context_->quitRequested(); }
+
+bool QuestApp::Start() {
+  engine::ContextOptions co;
+  co.contentRoot = options_.content;
+  co.seed = options_.seed;
+  co.developmentBuild = options_.dev;
+  co.dataFolder = options_.data;
+  for (const std::string& d : options_.device)
+    if (!co.device.Parse(d)) {
+      std::fprintf(stderr, "quest: unreadable --device setting '%s' (expected KEY=VALUE)\n", d.c_str());
+      return false;
+    }
+  auto clock = std::make_unique<engine::ManualClock>();
+  clock_ = clock.get();
+  co.clock = std::move(clock);
+  if (!options_.fresh) co.prefs = engine::SqlitePrefsStore::Open(options_.data / "prefs.db");
+  context_ = std::make_unique<engine::Context>(std::move(co));
+  context_->log().messageReceived.Add([this](const engine::LogMessage& m) {
+    PrintMessage(m);
+    history_.push_back(m);
+  });
+  if (!options_.fresh && dynamic_cast<engine::MemoryPrefsStore*>(&context_->prefs()))
+    engine::Debug::LogError("PREFS: no store could be opened in " + options_.data.string() +
+                            "; settings and progress will not be kept");
+  RegisterAllComponents(context_->registry());
+  InstallSystems(*context_, SystemsConfig{options_.headless});
+  if (!context_->scenes().LoadBuildOrder() || context_->scenes().sceneCountInBuildSettings() == 0) {
+    std::fprintf(stderr, "quest: no scenes to play in %s\n", options_.content.string().c_str());
+    return false;
+  }
+  return context_->scenes().LoadSceneNow(0);
+}
+
+void QuestApp::Frame() {
+  float dt = 1.f / static_cast<float>(options_.fps);
+  clock_->Advance(dt);
+  context_->Step(dt);
+  ++framesRun_;
+}
+
+int QuestApp::Run() {
+  if (options_.check) return Check();
+  Script script;
+  if (!options_.script.empty()) {
+    std::ifstream in(options_.script);
+    if (!in) {
+      std::fprintf(stderr, "quest: cannot read script %s\n", options_.script.string().c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    script = ParseScript(text.str());
+    scriptName_ = options_.script.filename().string();
+    if (script.error) {
+      std::fprintf(stderr, "%s:%d: cannot parse: %s\n", scriptName_.c_str(), script.error->line,
+                   script.error->text.c_str());
+      return 2;
+    }
+  }
+  if (!Start()) return 1;
+  int code = 0;
+  if (!options_.script.empty()) {
+    code = RunScript(script);
+  } else {
+    while (Running() && (options_.frames < 0 || framesRun_ < options_.frames)) Frame();
+  }
+  if (!options_.screenshot.empty() && code == 0) {
+    std::fprintf(stderr, "quest: --screenshot needs the renderer, which this build does not have\n");
+    code = 2;
+  }
+  context_->Quit();
+  return code;
+}
+
+int QuestApp::RunScript(const Script& script) {
+  for (const ScriptLine& line : script.lines) {
+    if (!Running()) break;
+    int code = Execute(line);
+    if (code >= 0) return code;
+    if (options_.frames >= 0 && framesRun_ >= options_.frames) break;
+  }
+  return 0;
+}
+
+int QuestApp::Fail(const ScriptLine& line, const std::string& found) {
+  std::fprintf(stderr, "%s:%d: %s: found %s\n", scriptName_.c_str(), line.number, line.text.c_str(), found.c_str());
+  return 1;
+}
+
+int QuestApp::Execute(const ScriptLine& line) {
+  const auto& c = line.command;
+  if (auto* w = std::get_if<WaitCommand>(&c)) {
+    long long frames = static_cast<long long>(std::ceil(w->seconds * options_.fps - 1e-9));
+    for (long long i = 0; i < frames && Running(); ++i) Frame();
+    return -1;
+  }
+  if (auto* f = std::get_if<FramesCommand>(&c)) {
+    for (long long i = 0; i < f->count && Running(); ++i) Frame();
+    return -1;
+  }
+  if (std::holds_alternative<QuitCommand>(c)) {
+    engine::Application::Quit();
+    return 0;
+  }
+  if (auto* e = std::get_if<ExpectSceneCommand>(&c)) {
+    std::string name = context_->scenes().GetActiveScene().name();
+    return name == e->name ? -1 : Fail(line, "'" + name + "'");
+  }
+  if (auto* e = std::get_if<ExpectPrefCommand>(&c)) {
+    if (PrefMatches(context_->prefs(), e->key, e->value)) return -1;
+    auto text = PrefAsText(context_->prefs(), e->key);
+    return Fail(line, text ? "'" + *text + "'" : "no such key");
+  }
+  if (auto* e = std::get_if<ExpectActiveCommand>(&c)) {
+    engine::GameObject* found = nullptr;
+    context_->world().ForEachObject(
+        [&](engine::GameObject& o) {
+          if (!found && o.path() == e->path) found = &o;
+        },
+        true);
+    if (!found) return Fail(line, "no object at that path");
+    return found->activeInHierarchy() == e->active ? -1 : Fail(line, found->activeInHierarchy() ? "true" : "false");
+  }
+  if (auto* e = std::get_if<ExpectLogCommand>(&c)) {
+    for (const engine::LogMessage& m : history_)
+      if (m.text == e->text) return -1;
+    return Fail(line, "no such message");
+  }
+  std::fprintf(stderr, "%s:%d: %s: this build has no input or renderer for it yet\n", scriptName_.c_str(),
+               line.number, line.text.c_str());
+  return 2;
+}
+
+int QuestApp::Check() {
+  ContentReport report = CheckContent(options_.content);
+  for (const std::string& e : report.errors) std::printf("%s\n", e.c_str());
+  std::printf("%s: %d scenes, %d templates, %zu problems\n", report.errors.empty() ? "content OK" : "content BROKEN",
+              report.scenes, report.templates, report.errors.size());
+  return report.errors.empty() ? 0 : 1;
+}
+
+}  // namespace quest_app

@@ -1,0 +1,41 @@
+// QuestApp: the quest program. It builds the engine context over the content root and the data
+// folder, starts the first scene of the build order and runs frames (headless with a fixed step),
+// feeding the script's commands between frames. Run() returns the exit code: 0, 1 when an
+// expectation failed or content is broken (--check), 2 for a script that cannot be read.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/quest/options.h"
+#include "app/quest/script.h"
+#include "engine/core/context.h"
+
+namespace quest_app {
+
+class QuestApp {
+ public:
+  explicit QuestApp(Options options);
+  ~QuestApp();
+  int Run();
+
+ private:
+  int Check();
+  bool Start();
+  void Frame();
+  int RunScript(const Script& script);
+  // Runs one command; returns an exit code to stop with, or -1 to go on.
+  int Execute(const ScriptLine& line);
+  int Fail(const ScriptLine& line, const std::string& found);
+  bool Running() const;
+
+  Options options_;
+  engine::ManualClock* clock_ = nullptr;
+  std::unique_ptr<engine::Context> context_;
+  std::vector<engine::LogMessage> history_;
+  std::string scriptName_;
+  long long framesRun_ = 0;
+};
+
+}  // namespace quest_app

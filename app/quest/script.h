@@ -1,0 +1,52 @@
+// Scripts of the quest program: one command a line, '#' starts a comment.
+//   wait SECONDS | frames N | tap X Y | tap @Object/Path | drag X1 Y1 X2 Y2 SECONDS |
+//   hold X Y SECONDS | key NAME | tilt X Y Z | screenshot FILE | expect scene NAME |
+//   expect pref KEY VALUE | expect active PATH true|false | expect log TEXT | quit
+// Screen positions are pixels from the bottom-left corner. Shown by script_test.cpp.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace quest_app {
+
+struct WaitCommand { double seconds; };
+struct FramesCommand { long long count; };
+struct TapCommand { float x = 0, y = 0; std::string objectPath; };  // path set: tap that object
+struct DragCommand { float x1, y1, x2, y2; double seconds; };
+struct HoldCommand { float x, y; double seconds; };
+struct KeyCommand { std::string name; };
+struct TiltCommand { float x, y, z; };
+struct ScreenshotCommand { std::string file; };
+struct ExpectSceneCommand { std::string name; };
+struct ExpectPrefCommand { std::string key, value; };
+struct ExpectActiveCommand { std::string path; bool active; };
+struct ExpectLogCommand { std::string text; };
+struct QuitCommand {};
+
+using ScriptCommand = std::variant<WaitCommand, FramesCommand, TapCommand, DragCommand, HoldCommand, KeyCommand,
+                                   TiltCommand, ScreenshotCommand, ExpectSceneCommand, ExpectPrefCommand,
+                                   ExpectActiveCommand, ExpectLogCommand, QuitCommand>;
+
+struct ScriptLine {
+  int number;
+  std::string text;
+  ScriptCommand command;
+};
+
+struct ScriptError {
+  int line;
+  std::string text;
+};
+
+struct Script {
+  std::vector<ScriptLine> lines;
+  std::optional<ScriptError> error;  // the first line that cannot be parsed
+};
+
+Script ParseScript(std::string_view text);
+
+}  // namespace quest_app

@@ -1,0 +1,62 @@
+#include "app/quest/script.h"
+
+#include <gtest/gtest.h>
+
+namespace quest_app {
+namespace {
+
+TEST(Script, ReadsEveryCommand) {
+  Script s = ParseScript(
+      "# a comment\n"
+      "\n"
+      "wait 1.5\n"
+      "frames 10\n"
+      "tap 100 200\n"
+      "tap @Canvas/Options Button\n"
+      "drag 1 2 3 4 0.5\n"
+      "hold 5 6 2\n"
+      "key Escape\n"
+      "tilt 0 -1 0.5\n"
+      "screenshot out/shot.png\n"
+      "expect scene MainMenu\n"
+      "expect pref OptionsSoundsVol 0.5\n"
+      "expect pref Name two words\n"
+      "expect active Canvas/Panel false\n"
+      "expect log Loaded... 100%\n"
+      "  quit  \n");
+  ASSERT_FALSE(s.error) << s.error->line << ": " << s.error->text;
+  ASSERT_EQ(s.lines.size(), 15u);
+  EXPECT_EQ(std::get<WaitCommand>(s.lines[0].command).seconds, 1.5);
+  EXPECT_EQ(s.lines[0].number, 3);
+  EXPECT_EQ(std::get<FramesCommand>(s.lines[1].command).count, 10);
+  EXPECT_EQ(std::get<TapCommand>(s.lines[2].command).y, 200.f);
+  EXPECT_EQ(std::get<TapCommand>(s.lines[3].command).objectPath, "Canvas/Options Button");
+  EXPECT_EQ(std::get<DragCommand>(s.lines[4].command).seconds, 0.5);
+  EXPECT_EQ(std::get<HoldCommand>(s.lines[5].command).x, 5.f);
+  EXPECT_EQ(std::get<KeyCommand>(s.lines[6].command).name, "Escape");
+  EXPECT_EQ(std::get<TiltCommand>(s.lines[7].command).y, -1.f);
+  EXPECT_EQ(std::get<ScreenshotCommand>(s.lines[8].command).file, "out/shot.png");
+  EXPECT_EQ(std::get<ExpectSceneCommand>(s.lines[9].command).name, "MainMenu");
+  EXPECT_EQ(std::get<ExpectPrefCommand>(s.lines[10].command).value, "0.5");
+  EXPECT_EQ(std::get<ExpectPrefCommand>(s.lines[11].command).value, "two words");
+  EXPECT_FALSE(std::get<ExpectActiveCommand>(s.lines[12].command).active);
+  EXPECT_EQ(std::get<ExpectLogCommand>(s.lines[13].command).text, "Loaded... 100%");
+  EXPECT_TRUE(std::holds_alternative<QuitCommand>(s.lines[14].command));
+}
+
+TEST(Script, FirstUnreadableLineIsReportedWithItsNumberAndText) {
+  const char* bad[] = {
+      "wait", "wait -1", "wait soon", "wait 1 2", "frames 1.5", "frames -3", "tap 1", "tap @", "drag 1 2 3 4",
+      "hold 1 2", "key", "key A B", "tilt 1 2", "screenshot", "expect", "expect scene", "expect pref Key",
+      "expect active Path maybe", "expect log", "quit now", "jump 1", "wait nan",
+  };
+  for (const char* line : bad) {
+    Script s = ParseScript(std::string("wait 1\n") + line + "\nquit\n");
+    ASSERT_TRUE(s.error) << line;
+    EXPECT_EQ(s.error->line, 2) << line;
+    EXPECT_EQ(s.error->text, line);
+  }
+}
+
+}  // namespace
+}  // namespace quest_app
