@@ -12,13 +12,13 @@ namespace {
 constexpr std::uint32_t kLanes = 0x00FF00FFu;
 
 // t / 255 rounded, for two 16-bit lanes at once (each lane at most 255 * 255).
-inline std::uint32_t Div255Lanes(std::uint32_t t) {
+[[gnu::always_inline]] inline std::uint32_t Div255Lanes(std::uint32_t t) {
   t += 0x00800080u;
   return ((t + ((t >> 8) & kLanes)) >> 8) & kLanes;
 }
 
 // Source over an opaque-or-not destination: colour src*a + dst*(1-a), alpha a + dstA*(1-a).
-inline std::uint32_t Blend(std::uint32_t src, std::uint32_t dst) {
+[[gnu::always_inline]] inline std::uint32_t Blend(std::uint32_t src, std::uint32_t dst) {
   const std::uint32_t a = src >> 24;
   if (a == 255) return src;
   if (a == 0) return dst;
@@ -29,7 +29,7 @@ inline std::uint32_t Blend(std::uint32_t src, std::uint32_t dst) {
 }
 
 // a + (b - a) * w / 256 per channel, w in 0..255.
-inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+[[gnu::always_inline]] inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
   const std::uint32_t iw = 256 - w;
   const std::uint32_t rb = (((a & kLanes) * iw + (b & kLanes) * w) >> 8) & kLanes;
   const std::uint32_t ag = ((((a >> 8) & kLanes) * iw + ((b >> 8) & kLanes) * w) >> 8) & kLanes;
@@ -41,7 +41,7 @@ struct Tint {
   bool identity;
 };
 
-inline std::uint32_t ApplyTint(std::uint32_t p, const Tint& t) {
+[[gnu::always_inline]] inline std::uint32_t ApplyTint(std::uint32_t p, const Tint& t) {
   return ((p & 0xFFu) * t.r >> 8) | (((p >> 8) & 0xFFu) * t.g >> 8) << 8 | (((p >> 16) & 0xFFu) * t.b >> 8) << 16 |
          ((p >> 24) * t.a >> 8) << 24;
 }
@@ -58,43 +58,91 @@ struct TextureView {
   int width, height;
 };
 
-inline int ClampIndex(std::int64_t v, int size) {
+[[gnu::always_inline]] inline int ClampIndex(std::int64_t v, int size) {
   return v < 0 ? 0 : (v >= size ? size - 1 : static_cast<int>(v));
 }
 
-template <bool Bilinear>
-inline std::uint32_t Sample(const TextureView& t, std::int64_t x, std::int64_t y) {
+// Clamped sampling repeats the edge texels; unclamped is for spans known to stay inside.
+template <bool Bilinear, bool Clamped>
+[[gnu::always_inline]] inline std::uint32_t Sample(const TextureView& t, std::int64_t x, std::int64_t y) {
+  auto index = [](std::int64_t v, int size) {
+    if constexpr (Clamped) return ClampIndex(v, size);
+    (void)size;
+    return static_cast<int>(v);
+  };
   if constexpr (Bilinear) {
     x -= 0x8000;  // texel centres
     y -= 0x8000;
     const std::int64_t ix = x >> 16, iy = y >> 16;
     const auto wx = static_cast<std::uint32_t>((x >> 8) & 0xFF);
     const auto wy = static_cast<std::uint32_t>((y >> 8) & 0xFF);
-    const int x0 = ClampIndex(ix, t.width), x1 = ClampIndex(ix + 1, t.width);
-    const std::uint32_t* r0 = t.pixels + static_cast<std::size_t>(ClampIndex(iy, t.height)) * t.width;
-    const std::uint32_t* r1 = t.pixels + static_cast<std::size_t>(ClampIndex(iy + 1, t.height)) * t.width;
+    const int x0 = index(ix, t.width), x1 = index(ix + 1, t.width);
+    const std::uint32_t* r0 = t.pixels + static_cast<std::size_t>(index(iy, t.height)) * t.width;
+    const std::uint32_t* r1 = t.pixels + static_cast<std::size_t>(index(iy + 1, t.height)) * t.width;
     return Lerp(Lerp(r0[x0], r0[x1], wx), Lerp(r1[x0], r1[x1], wx), wy);
   } else {
-    return t.pixels[static_cast<std::size_t>(ClampIndex(y >> 16, t.height)) * t.width + ClampIndex(x >> 16, t.width)];
+    return t.pixels[static_cast<std::size_t>(index(y >> 16, t.height)) * t.width + index(x >> 16, t.width)];
   }
 }
 
+// The pixels [first, end) of a span of `count` where lo <= v + i * d < hi.
+void InsideRange(std::int64_t v, std::int64_t d, std::int64_t lo, std::int64_t hi, int count, int& first, int& end) {
+  auto in = [&](int i) { const std::int64_t x = v + d * i; return x >= lo && x < hi; };
+  if (d == 0) {
+    first = 0;
+    end = in(0) ? count : 0;
+    return;
+  }
+  const double a = static_cast<double>(lo - v) / static_cast<double>(d);
+  const double b = static_cast<double>(hi - v) / static_cast<double>(d);
+  const double f = d > 0 ? std::ceil(a) : std::floor(b) + 1;
+  const double e = d > 0 ? std::ceil(b) : std::floor(a) + 1;
+  first = static_cast<int>(std::clamp(f, 0.0, static_cast<double>(count)));
+  end = static_cast<int>(std::clamp(e, 0.0, static_cast<double>(count)));
+  while (first < end && !in(first)) ++first;  // rounding may be off by one
+  while (end > first && !in(end - 1)) --end;
+}
+
+// The part of a span whose samples need no clamping.
+template <bool Bilinear>
+void UnclampedRange(const TextureView& t, const TexelStep& s, int count, int& first, int& end) {
+  const std::int64_t offset = Bilinear ? 0x8000 : 0;
+  const std::int64_t maxX = (static_cast<std::int64_t>(t.width) - (Bilinear ? 1 : 0)) << 16;
+  const std::int64_t maxY = (static_cast<std::int64_t>(t.height) - (Bilinear ? 1 : 0)) << 16;
+  int fx = 0, ex = 0, fy = 0, ey = 0;
+  InsideRange(s.x - offset, s.dx, 0, maxX, count, fx, ex);
+  InsideRange(s.y - offset, s.dy, 0, maxY, count, fy, ey);
+  first = std::max(fx, fy);
+  end = std::max(first, std::min(ex, ey));
+}
+
 template <MaskMode M>
-inline bool Passes(const std::uint8_t* mask, int i) {
+[[gnu::always_inline]] inline bool Passes(const std::uint8_t* mask, int i) {
   if constexpr (M == MaskMode::VisibleInside) return mask[i] != 0;
   if constexpr (M == MaskMode::VisibleOutside) return mask[i] == 0;
   return true;
 }
 
-template <bool Bilinear, MaskMode M>
-void TexturedSpan(std::uint32_t* dst, const std::uint8_t* mask, int count, const TextureView& tex, TexelStep s,
-                  const Tint& tint) {
+template <bool Bilinear, bool Clamped, MaskMode M>
+[[gnu::always_inline]] inline void TexturedLoop(std::uint32_t* dst, const std::uint8_t* mask, int count,
+                                                const TextureView& tex, TexelStep s, const Tint& tint) {
   for (int i = 0; i < count; ++i, s.x += s.dx, s.y += s.dy) {
     if (!Passes<M>(mask, i)) continue;
-    std::uint32_t p = Sample<Bilinear>(tex, s.x, s.y);
+    std::uint32_t p = Sample<Bilinear, Clamped>(tex, s.x, s.y);
     if (!tint.identity) p = ApplyTint(p, tint);
     dst[i] = Blend(p, dst[i]);
   }
+}
+
+template <bool Bilinear, MaskMode M>
+void TexturedSpan(std::uint32_t* dst, const std::uint8_t* mask, int count, const TextureView& tex, TexelStep s,
+                  const Tint& tint) {
+  int first = 0, end = 0;
+  UnclampedRange<Bilinear>(tex, s, count, first, end);
+  auto at = [&s](int i) { return TexelStep{s.x + s.dx * i, s.y + s.dy * i, s.dx, s.dy}; };
+  TexturedLoop<Bilinear, true, M>(dst, mask, first, tex, s, tint);
+  TexturedLoop<Bilinear, false, M>(dst + first, mask ? mask + first : nullptr, end - first, tex, at(first), tint);
+  TexturedLoop<Bilinear, true, M>(dst + end, mask ? mask + end : nullptr, count - end, tex, at(end), tint);
 }
 
 template <MaskMode M>
@@ -112,7 +160,7 @@ void SolidSpan(std::uint32_t* dst, const std::uint8_t* mask, int count, std::uin
 template <bool Bilinear>
 void MaskSpan(std::uint8_t* mask, int count, const TextureView* tex, TexelStep s, std::uint32_t cutoff) {
   for (int i = 0; i < count; ++i, s.x += s.dx, s.y += s.dy)
-    if (!tex || (Sample<Bilinear>(*tex, s.x, s.y) >> 24) > cutoff) mask[i] = 1;
+    if (!tex || (Sample<Bilinear, true>(*tex, s.x, s.y) >> 24) > cutoff) mask[i] = 1;
 }
 
 using TexturedFn = void (*)(std::uint32_t*, const std::uint8_t*, int, const TextureView&, TexelStep, const Tint&);
