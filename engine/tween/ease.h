@@ -3,9 +3,11 @@
 // between. Tweens ease with OutQuad unless told otherwise. Any thread. Shown by ease_test.cpp.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,

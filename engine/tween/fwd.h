@@ -2,10 +2,12 @@
 // core and on AnimationCurve only.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
-enum class Ease;
-enum class LoopType;
+enum class Ease : std::uint8_t;
+enum class LoopType : std::uint8_t;
 class Tween;
 class Sequence;
 struct Tweens;

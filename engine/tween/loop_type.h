@@ -3,8 +3,10 @@
 // (sequences treat it as Restart). Shown by tween_test.cpp.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : std::uint8_t { Restart, Yoyo, Incremental };
 
 }  // namespace engine

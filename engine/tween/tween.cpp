@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/tween/detail/tween_store.h"
 
 namespace engine {
@@ -79,8 +80,9 @@ Tween& Tween::SetUpdate(bool unscaled) {
 
 Tween& Tween::SetTarget(Object* target) {
   TweenCore* c;
-  if (Lock(c)) {
-    c->target = Ref<Object>(target);
+  if (auto store = Lock(c)) {
+    store->extras(*c).target = Ref<Object>(target);
+    c->targetLife = target ? target->lifeToken().get() : nullptr;
     if (target)
       c->flags |= kTweenHasTarget;
     else
@@ -97,7 +99,13 @@ Tween& Tween::OnStart(std::function<void()> callback) {
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
   TweenCore* c;
-  if (auto store = Lock(c)) store->extras(*c).onUpdate = Wrap(std::move(callback));
+  if (auto store = Lock(c)) {
+    if (callback)
+      c->flags |= kTweenHasOnUpdate;
+    else
+      c->flags &= static_cast<std::uint16_t>(~kTweenHasOnUpdate);
+    store->extras(*c).onUpdate = Wrap(std::move(callback));
+  }
   return *this;
 }
 

@@ -63,8 +63,11 @@ std::vector<EventPass> EventPasses(const AnimationClip& clip, WrapMode wrap, dou
       }
     }
   }
-  std::sort(out.begin(), out.end(), [forward](const EventPass& a, const EventPass& b) {
+  // At a loop boundary the end of the cycle being left comes before the start of the next one.
+  std::sort(out.begin(), out.end(), [&](const EventPass& a, const EventPass& b) {
     if (a.at != b.at) return forward ? a.at < b.at : a.at > b.at;
+    const float ta = events[a.event].time, tb = events[b.event].time;
+    if (ta != tb) return forward ? ta > tb : ta < tb;
     return a.event < b.event;
   });
   return out;

@@ -26,6 +26,7 @@ enum TweenFlag : std::uint16_t {
   kTweenHasTarget = 1 << 6,
   kTweenSequence = 1 << 7,
   kTweenCurveEase = 1 << 8,
+  kTweenHasOnUpdate = 1 << 9,  // the per-step callback, checked without touching the extras
 };
 
 // Durations at or below this are instant: every loop completes in no time.
@@ -33,9 +34,10 @@ inline constexpr float kInstantDuration = 1e-6f;
 
 struct TweenCore {
   std::unique_ptr<TweenAccessor> accessor;  // null for sequences
-  Ref<Object> target;                       // the tween dies with it
+  const LifeToken* targetLife = nullptr;    // of the target (kept by TweenExtras::target)
   double elapsed = 0;                       // seconds since the delay ended, over every loop
   float duration = 0;                       // seconds of one loop
+  float inverseDuration = 0;                // 1 / duration, set when the tween starts
   float delay = 0;                          // seconds before the start
   float delayLeft = 0;
   int loops = 1;      // -1: forever
@@ -44,6 +46,9 @@ struct TweenCore {
   std::uint16_t flags = kTweenActive;
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
+
+  // The tween has a target and it was destroyed.
+  bool TargetGone() const { return (flags & kTweenHasTarget) && !targetLife->alive; }
 };
 
 using TweenCallback = std::shared_ptr<const std::function<void()>>;
@@ -56,6 +61,7 @@ struct SequenceItem {
 };
 
 struct TweenExtras {
+  Ref<Object> target;  // the tween dies with it
   TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
   std::shared_ptr<const AnimationCurve> easeCurve;
   std::vector<SequenceItem> items;  // sorted by `at` when the sequence starts

@@ -9,10 +9,6 @@
 
 namespace engine::detail {
 
-namespace {
-constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
-}
-
 float TweenStore::FullDuration(const TweenCore& core) {
   return core.delay + (core.duration <= kInstantDuration ? 0.f : core.duration * std::max(core.loops, 1));
 }
@@ -63,7 +59,7 @@ bool TweenStore::Extend(TweenCore& sequence, float seconds) {
 bool TweenStore::WalkSequence(std::size_t i, int fromLoop, int toLoop, bool end, int loop, float t) {
   for (int k = fromLoop; k < toLoop; ++k) {
     if (end && k == toLoop - 1) break;  // the last seek below carries it to the end
-    if (!SeekSequence(i, SequencePosition(cores_[i], k, 1))) return false;
+    if (!SeekSequence(i, SequencePosition(cores_[i], k, 1)) || !Call(i, &TweenExtras::onStepComplete)) return false;
     if (cores_[i].loopType != LoopType::Yoyo) {
       RewindChildren(i);
       if (!Alive(i)) return false;
@@ -110,7 +106,7 @@ bool TweenStore::SeekSequence(std::size_t i, float position) {
 void TweenStore::SeekChild(std::size_t child, float local, bool reached) {
   TweenCore& c = cores_[child];
   if (!(c.flags & kTweenActive)) return;
-  if ((c.flags & kTweenHasTarget) && !c.target) return KillIndex(child, true);
+  if (c.TargetGone()) return KillIndex(child, true);
   const bool started = c.flags & kTweenStarted;
   const double current = (c.delay - c.delayLeft) + c.elapsed;
   if (started ? std::abs(local - current) < 1e-6 : !reached) return;

@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/log.h"
 
 namespace engine::detail {
-
-namespace {
-constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
-}
 
 TweenId TweenStore::Add(TweenCore core) {
   std::uint32_t slot;
@@ -54,18 +49,36 @@ void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
     const std::uint16_t flags = cores_[i].flags;
     if ((flags & (kTweenActive | kTweenPaused | kTweenNested)) != kTweenActive) continue;
     try {
-      Step(i, (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime);
+      const float dt = (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime;
+      if (!StepWithinLoop(cores_[i], dt)) Step(i, dt);
     } catch (const std::exception& e) {
-      Debug::LogException(e, cores_[i].target.get());
+      Debug::LogException(e, extras(cores_[i]).target.get());
       KillIndex(i, true);
     }
   }
   Compact();
 }
 
+bool TweenStore::StepWithinLoop(TweenCore& c, float dt) {
+  constexpr std::uint16_t mask = kTweenStarted | kTweenSequence | kTweenHasOnUpdate;
+  if ((c.flags & mask) != kTweenStarted || c.delayLeft > 0 || c.TargetGone()) return false;
+  const double elapsed = c.elapsed + dt;
+  const double position = elapsed - c.loopsDone * static_cast<double>(c.duration);
+  if (!(position >= 0 && position < c.duration)) return false;
+  c.elapsed = elapsed;
+  ApplyValue(c, c.loopsDone, static_cast<float>(position) * c.inverseDuration);
+  return true;
+}
+
+void TweenStore::ApplyValue(TweenCore& c, int loop, float t) {
+  const float x = c.loopType == LoopType::Yoyo && (loop & 1) ? 1 - t : t;
+  const float eased = (c.flags & kTweenCurveEase) ? extras(c).easeCurve->Evaluate(x) : EaseValue(c.ease, x);
+  c.accessor->Apply(eased, c.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.f);
+}
+
 void TweenStore::Step(std::size_t i, float dt) {
   TweenCore& c = cores_[i];
-  if ((c.flags & kTweenHasTarget) && !c.target) return KillIndex(i, true);
+  if (c.TargetGone()) return KillIndex(i, true);
   if (c.delayLeft > 0) {
     c.delayLeft -= dt;
     if (c.delayLeft > 0) return;
@@ -79,6 +92,7 @@ void TweenStore::Step(std::size_t i, float dt) {
 bool TweenStore::Start(std::size_t i) {
   TweenCore& c = cores_[i];
   c.flags |= kTweenStarted;
+  c.inverseDuration = c.duration > kInstantDuration ? 1.f / c.duration : 0.f;
   if (c.flags & kTweenSequence) {
     TweenExtras& x = extras(c);
     std::stable_sort(x.items.begin(), x.items.end(),
@@ -86,7 +100,7 @@ bool TweenStore::Start(std::size_t i) {
     x.position = 0;
     x.includePosition = true;
   } else {
-    if ((c.flags & kTweenHasTarget) && !c.target) {
+    if (c.TargetGone()) {
       KillIndex(i, true);
       return false;
     }
@@ -109,25 +123,33 @@ bool TweenStore::SeekTo(std::size_t i, double elapsed, bool toEnd) {
     c.elapsed = 0;
   } else {
     const double d = c.duration;
-    const double full = forever ? std::numeric_limits<double>::infinity() : d * c.loops;
-    if (toEnd) elapsed = forever ? (before + 1) * d : full;
-    elapsed = std::clamp(elapsed, 0.0, full);
-    end = toEnd || elapsed >= full;
+    if (toEnd) elapsed = d * (forever ? before + 1 : c.loops);
+    if (elapsed < 0) elapsed = 0;
+    end = toEnd || (!forever && elapsed >= d * c.loops);
     if (end) {
       done = forever ? before + 1 : c.loops;
       loop = done - 1;
+      elapsed = d * done;
     } else {
-      done = static_cast<int>(std::floor(elapsed / d));
+      double position = elapsed - before * d;
+      done = before;
+      if (position < 0 || position >= d) {  // another loop: rare, so the division is too
+        done = static_cast<int>(std::floor(elapsed / d));
+        position = elapsed - done * d;
+      }
       loop = done;
-      t = static_cast<float>((elapsed - done * d) / d);
+      t = std::min(static_cast<float>(position) * c.inverseDuration, 1.f);
     }
     c.elapsed = elapsed;
   }
   c.loopsDone = done;
   const bool nested = c.flags & kTweenNested;
-  const bool alive = (c.flags & kTweenSequence) ? WalkSequence(i, before, done, end, loop, t) : Render(i, loop, t);
-  if (!alive || !Call(i, &TweenExtras::onUpdate)) return false;
-  for (int k = before; k < done; ++k)
+  const bool sequence = c.flags & kTweenSequence;
+  const bool alive = sequence ? WalkSequence(i, before, done, end, loop, t) : Render(i, loop, t);
+  if (!alive || ((cores_[i].flags & kTweenHasOnUpdate) && !Call(i, &TweenExtras::onUpdate))) return false;
+  // A sequence's walk completes the loops it passes; the last one ends here.
+  const int stepsLeft = sequence ? (end && done > before ? 1 : 0) : done - before;
+  for (int k = 0; k < stepsLeft; ++k)
     if (!Call(i, &TweenExtras::onStepComplete)) return false;
   if (end && !(cores_[i].flags & kTweenCompleted)) {
     cores_[i].flags |= kTweenCompleted;
@@ -139,19 +161,17 @@ bool TweenStore::SeekTo(std::size_t i, double elapsed, bool toEnd) {
 
 bool TweenStore::Render(std::size_t i, int loop, float t) {
   TweenCore& c = cores_[i];
-  if ((c.flags & kTweenHasTarget) && !c.target) {
+  if (c.TargetGone()) {
     KillIndex(i, true);
     return false;
   }
-  const float x = c.loopType == LoopType::Yoyo && (loop & 1) ? 1 - t : t;
-  const float eased = (c.flags & kTweenCurveEase) ? extras(c).easeCurve->Evaluate(x) : EaseValue(c.ease, x);
-  c.accessor->Apply(eased, c.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.f);
+  ApplyValue(c, loop, t);
   return Alive(i);
 }
 
 bool TweenStore::Invoke(std::size_t i, TweenCallback callback) {
   const TweenCore& c = cores_[i];
-  if ((c.flags & kTweenHasTarget) && !c.target) {
+  if (c.TargetGone()) {
     KillIndex(i, true);
     return false;
   }
@@ -163,6 +183,7 @@ void TweenStore::KillIndex(std::size_t i, bool silent) {
   TweenCore& c = cores_[i];
   if (!(c.flags & kTweenActive)) return;
   c.flags &= static_cast<std::uint16_t>(~kTweenActive);
+  firstDead_ = std::min(firstDead_, i);
   if (c.flags & kTweenSequence) {
     std::vector<std::size_t> children;
     for (const SequenceItem& item : extras(c).items)
@@ -172,7 +193,7 @@ void TweenStore::KillIndex(std::size_t i, bool silent) {
   if (!silent) {
     TweenCallback onKill = extras(cores_[i]).onKill;
     const TweenCore& dead = cores_[i];
-    if (onKill && *onKill && (!(dead.flags & kTweenHasTarget) || dead.target)) (*onKill)();
+    if (onKill && *onKill && !dead.TargetGone()) (*onKill)();
   }
 }
 
@@ -189,7 +210,7 @@ void TweenStore::Complete(TweenCore& core) {
 int TweenStore::KillTarget(const Object* target, bool complete) {
   int count = 0;
   for (std::size_t i = 0, n = cores_.size(); i < n; ++i) {
-    if (!Alive(i) || !(cores_[i].flags & kTweenHasTarget) || cores_[i].target.address() != target) continue;
+    if (!Alive(i) || !(cores_[i].flags & kTweenHasTarget) || extras(cores_[i]).target.address() != target) continue;
     ++count;
     if (complete)
       Complete(cores_[i]);
@@ -213,8 +234,10 @@ int TweenStore::KillAll(bool complete) {
 }
 
 void TweenStore::Compact() {
-  std::size_t w = 0;
-  for (std::size_t r = 0; r < cores_.size(); ++r) {
+  if (firstDead_ == kNoIndex) return;
+  std::size_t w = firstDead_;
+  firstDead_ = kNoIndex;
+  for (std::size_t r = w; r < cores_.size(); ++r) {
     if (cores_[r].flags & kTweenActive) {
       if (w != r) cores_[w] = std::move(cores_[r]);
       slots_[cores_[w].slot].core = static_cast<std::uint32_t>(w);

@@ -42,6 +42,7 @@ class TweenStore : public std::enable_shared_from_this<TweenStore> {
 
  private:
   static constexpr std::uint32_t kNoCore = 0xffffffffu;
+  static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
   struct Slot {
     std::uint32_t generation = 1;
     std::uint32_t core = kNoCore;
@@ -50,6 +51,10 @@ class TweenStore : public std::enable_shared_from_this<TweenStore> {
 
   TweenId Add(TweenCore core);
   bool Alive(std::size_t i) const { return cores_[i].flags & kTweenActive; }
+  // The common step: a started value tween without OnUpdate that stays inside its loop. False
+  // when the general Step must run.
+  bool StepWithinLoop(TweenCore& core, float dt);
+  void ApplyValue(TweenCore& core, int loop, float t);
   void Step(std::size_t i, float dt);
   bool Start(std::size_t i);
   bool SeekTo(std::size_t i, double elapsed, bool toEnd);
@@ -71,6 +76,7 @@ class TweenStore : public std::enable_shared_from_this<TweenStore> {
   std::vector<TweenCore> cores_;
   std::deque<Slot> slots_;  // stable addresses while callbacks create tweens
   std::vector<std::uint32_t> freeSlots_;
+  std::size_t firstDead_ = kNoIndex;  // lowest index killed since the last compaction
 };
 
 // The store of the current tween system; null (asserted) when none is installed.
