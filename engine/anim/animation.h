@@ -1,8 +1,6 @@
-// Animation: plays named clips on its object. Each clip gets a state (named after the clip unless
-// added under another name); Play stops the other states. The animation system advances playing
-// states once per frame after the routines, by scaled time (or real time with useUnscaledTime):
-// a state started since the last pass is sampled at its start time, later passes advance it,
-// pose the object and deliver the events passed. A Once clip stops (and rewinds) at its end.
+// Animation: plays named clips on its object, one state per clip; Play stops the other states.
+// A state started since the last animation pass is sampled at its start time; later passes
+// advance it, pose the object and deliver the events passed. A Once clip stops at its end.
 // Plays the default clip when enabled if playAutomatically. Shown by animation_test.cpp.
 #pragma once
 

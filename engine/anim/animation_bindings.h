@@ -1,8 +1,7 @@
-// AnimationBindings: the properties clips may animate, by (component type name, property): float
-// properties with a setter and a getter, and string properties (a sprite by resource path). The
-// engine's own are "Transform" localPosition/localScale/localEulerAngles .x/.y/.z and the object's
-// "GameObject" "active"; the render and interface modules add theirs with AddFloat/AddString.
-// One per context (Current<AnimationBindings>()). Shown by animation_clip_test.cpp.
+// AnimationBindings: the properties clips may animate, by (component type name, property): floats
+// (setter and getter) and strings (a sprite by resource path). The engine's own: Transform
+// localPosition/localScale/localEulerAngles .x/.y/.z and GameObject "active"; other modules add
+// theirs with AddFloat/AddString. One per context (Current<>()). Shown by animation_clip_test.cpp.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
-// AnimationClip: a resource (.anim.json, see animation_clip_load.cpp) of float curves and string
-// curves bound to properties of an object and its children, plus events. Curves are checked
-// against the AnimationBindings when they are set: an unknown binding is an error and that curve
-// is left out. The clip holds no playback state; SampleAnimation poses an object at a time.
+// AnimationClip: a resource (.anim.json) of float and string curves bound to properties of an
+// object and its children, plus events. Setting a curve checks its binding: an unknown one is
+// logged and that curve left out. No playback state; SampleAnimation poses an object at a time.
 // Shown by animation_clip_test.cpp.
 #pragma once
 

@@ -1,7 +1,6 @@
-// AnimationCurve: keyframes (time, value, in and out slope) evaluated piecewise as cubic Hermite
-// segments; an infinite slope on either side of a segment makes it a step that holds the left
-// key's value. Outside the keys the pre and post wrap modes apply (Loop, PingPong, else clamp).
-// It is also a scene-data field: {"keys": [[t, v, in, out], ...], "preWrap": .., "postWrap": ..}.
+// AnimationCurve: keyframes (time, value, in and out slope) evaluated as cubic Hermite segments;
+// an infinite slope makes the segment a step holding the left key. Pre and post wrap modes apply
+// outside the keys. Also a scene-data field ({"keys": [[t, v, in, out], ...], "postWrap": ..}).
 // Shown by animation_curve_test.cpp.
 #pragma once
 

@@ -1,8 +1,6 @@
-// AnimationState: the playback of one clip by an Animation component: name, clip, time in
-// seconds (unwrapped: it keeps growing over loops), speed, wrap mode, enabled (playing) and
-// weight (states of weight 0 are not applied). Owned by its Animation, which keeps states in the
-// order their clips were added; pointers stay valid for the component's life.
-// Shown by animation_test.cpp.
+// AnimationState: one clip's playback in an Animation: time in seconds (unwrapped, it grows over
+// loops), speed, wrap mode, enabled (playing) and weight (0: not applied). Owned by its Animation
+// and valid for the component's life. Shown by animation_test.cpp.
 #pragma once
 
 #include <memory>

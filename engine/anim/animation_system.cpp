@@ -28,6 +28,8 @@ void AdvanceAll(std::vector<Ref<T>>& list, Fn advance) {
       advance(*c);
     } catch (const std::exception& e) {
       Debug::LogException(e, r.get());
+    } catch (...) {
+      Debug::LogException("unknown exception", r.get());
     }
   }
   std::erase_if(list, [](const Ref<T>& r) { return !r; });

@@ -1,10 +1,7 @@
-// AnimationSystem: the animation module of an engine context (never depends on rendering or the
-// interface). InstallAnimation adds it: it owns the context's AnimationBindings and
-// StateMachineBehaviourRegistry (installed as the current ones), registers the clip (.anim.json)
-// and controller (.controller.json) loaders, and in the frame's Animate pass advances every
-// enabled Animation and Animator, in the order they became enabled, by scaled or real time.
-// A component enabled during the pass starts with the next one; an exception thrown by game
-// code during a component's pass is logged and the pass goes on. Shown by animation_test.cpp.
+// AnimationSystem: the animation module of a context (it never depends on rendering or the UI):
+// owns the current AnimationBindings and behaviour registry, loads clips and controllers, and in
+// the Animate pass advances every enabled Animation and Animator in enabling order (a component
+// enabled during the pass waits for the next). Shown by animation_test.cpp.
 #pragma once
 
 #include <vector>
@@ -30,6 +27,7 @@ class AnimationSystem final : public FrameSystem {
   // The installed system, or null.
   static AnimationSystem* current() { return CurrentSlot<AnimationSystem>::instance; }
 
+  // An exception thrown by game code during a component's pass is logged; the pass goes on.
   void Animate() override;
 
   AnimationBindings& bindings() { return bindings_; }

@@ -61,84 +61,89 @@ bool Animator::Build() {
     layer.state = data.defaultState;
     for (const AnimatorStateData& state : data.states) {
       auto& list = layer.behaviours.emplace_back();
-      for (const StateBehaviourSpec& spec : state.behaviours) list.push_back(spec.type->Clone(*spec.prototype));
+      for (const StateBehaviourEntry& entry : state.behaviours) list.push_back(entry.type->Clone(*entry.prototype));
     }
     layers_.push_back(std::move(layer));
   }
   return true;
 }
 
-Animator::Value* Animator::Parameter(int hash, std::string_view shown, ParamType type) {
-  auto warn = [&](const std::string& problem) {
-    Debug::LogWarning("ANIM: Animator '" + gameObject().name() + "': parameter '" + std::string(shown) + "' " + problem,
-                      this);
-  };
-  if (Build()) {
-    const auto& params = built_->parameters();
-    for (std::size_t i = 0; i < params.size(); ++i) {
-      if (params[i].nameHash != hash) continue;
-      if (params[i].type == type) return &values_[i];
-      warn(std::string("is a ") + KindName(params[i].type) + ", not a " + KindName(type));
-      return nullptr;
-    }
-  }
-  warn("does not exist");
+Animator::Value* Animator::Parameter(const std::string& name, ParamType type) {
+  const int index = Build() ? built_->FindParameter(name) : -1;
+  return Checked(index, name, type);
+}
+
+Animator::Value* Animator::Parameter(int id, ParamType type) {
+  int index = -1;
+  if (Build())
+    for (std::size_t i = 0; i < built_->parameters().size() && index < 0; ++i)
+      if (built_->parameters()[i].nameHash == id) index = static_cast<int>(i);
+  return Checked(index, std::to_string(id), type);
+}
+
+Animator::Value* Animator::Checked(int index, std::string_view shown, ParamType type) {
+  if (index >= 0 && built_->parameters()[index].type == type) return &values_[index];
+  const std::string problem =
+      index < 0 ? "does not exist"
+                : std::string("is a ") + KindName(built_->parameters()[index].type) + ", not a " + KindName(type);
+  Debug::LogWarning("ANIM: Animator '" + gameObject().name() + "': parameter '" + std::string(shown) + "' " + problem,
+                    this);
   return nullptr;
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-  if (Value* v = Parameter(StringToHash(name), name, ParamType::Bool)) v->b = value;
+  if (Value* v = Parameter(name, ParamType::Bool)) v->b = value;
 }
 void Animator::SetBool(int id, bool value) {
-  if (Value* v = Parameter(id, std::to_string(id), ParamType::Bool)) v->b = value;
+  if (Value* v = Parameter(id, ParamType::Bool)) v->b = value;
 }
 bool Animator::GetBool(const std::string& name) {
-  Value* v = Parameter(StringToHash(name), name, ParamType::Bool);
+  Value* v = Parameter(name, ParamType::Bool);
   return v && v->b;
 }
 bool Animator::GetBool(int id) {
-  Value* v = Parameter(id, std::to_string(id), ParamType::Bool);
+  Value* v = Parameter(id, ParamType::Bool);
   return v && v->b;
 }
 void Animator::SetInteger(const std::string& name, int value) {
-  if (Value* v = Parameter(StringToHash(name), name, ParamType::Int)) v->i = value;
+  if (Value* v = Parameter(name, ParamType::Int)) v->i = value;
 }
 void Animator::SetInteger(int id, int value) {
-  if (Value* v = Parameter(id, std::to_string(id), ParamType::Int)) v->i = value;
+  if (Value* v = Parameter(id, ParamType::Int)) v->i = value;
 }
 int Animator::GetInteger(const std::string& name) {
-  Value* v = Parameter(StringToHash(name), name, ParamType::Int);
+  Value* v = Parameter(name, ParamType::Int);
   return v ? v->i : 0;
 }
 int Animator::GetInteger(int id) {
-  Value* v = Parameter(id, std::to_string(id), ParamType::Int);
+  Value* v = Parameter(id, ParamType::Int);
   return v ? v->i : 0;
 }
 void Animator::SetFloat(const std::string& name, float value) {
-  if (Value* v = Parameter(StringToHash(name), name, ParamType::Float)) v->f = value;
+  if (Value* v = Parameter(name, ParamType::Float)) v->f = value;
 }
 void Animator::SetFloat(int id, float value) {
-  if (Value* v = Parameter(id, std::to_string(id), ParamType::Float)) v->f = value;
+  if (Value* v = Parameter(id, ParamType::Float)) v->f = value;
 }
 float Animator::GetFloat(const std::string& name) {
-  Value* v = Parameter(StringToHash(name), name, ParamType::Float);
+  Value* v = Parameter(name, ParamType::Float);
   return v ? v->f : 0.f;
 }
 float Animator::GetFloat(int id) {
-  Value* v = Parameter(id, std::to_string(id), ParamType::Float);
+  Value* v = Parameter(id, ParamType::Float);
   return v ? v->f : 0.f;
 }
 void Animator::SetTrigger(const std::string& name) {
-  if (Value* v = Parameter(StringToHash(name), name, ParamType::Trigger)) v->b = true;
+  if (Value* v = Parameter(name, ParamType::Trigger)) v->b = true;
 }
 void Animator::SetTrigger(int id) {
-  if (Value* v = Parameter(id, std::to_string(id), ParamType::Trigger)) v->b = true;
+  if (Value* v = Parameter(id, ParamType::Trigger)) v->b = true;
 }
 void Animator::ResetTrigger(const std::string& name) {
-  if (Value* v = Parameter(StringToHash(name), name, ParamType::Trigger)) v->b = false;
+  if (Value* v = Parameter(name, ParamType::Trigger)) v->b = false;
 }
 void Animator::ResetTrigger(int id) {
-  if (Value* v = Parameter(id, std::to_string(id), ParamType::Trigger)) v->b = false;
+  if (Value* v = Parameter(id, ParamType::Trigger)) v->b = false;
 }
 
 void Animator::Play(const std::string& stateName) { Play(stateName, -1, 0); }
@@ -258,6 +263,8 @@ bool Animator::CallBehaviours(int layer, Hook hook) {
       ((*b).*hook)(*this, info, layer);
     } catch (const std::exception& e) {
       Debug::LogException(e, this);
+    } catch (...) {
+      Debug::LogException("unknown exception", this);
     }
     if (!self) return false;
   }

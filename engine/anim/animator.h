@@ -1,10 +1,7 @@
-// Animator: runs an AnimatorController on its object. It keeps its own parameter values and,
-// per layer, the current state and its time. Each animation pass (scaled time, or real time with
-// UnscaledTime) per layer: a Play request is carried out; the state's time advances; the first
-// transition whose exit time and conditions hold switches at once (its triggers are consumed,
-// the old state's events up to now play, then exit and enter hooks); the current state is
-// sampled, its events play and OnStateUpdate runs. Unknown parameter or state names at run time
-// log a warning. Disabling pauses it; state and parameters are kept. Shown by animator_test.cpp.
+// Animator: runs an AnimatorController on its object with its own parameter values and, per
+// layer, the current state and its time; one pass per frame (steps below). Unknown parameter or
+// state names at run time log a warning. Disabling pauses it; state and parameters are kept.
+// Shown by animator_test.cpp.
 #pragma once
 
 #include <memory>
@@ -19,6 +16,10 @@
 
 namespace engine {
 
+// One pass, per layer: a Play request is carried out; the state's time advances; the first
+// transition (any-state ones first) whose exit time and conditions hold switches at once: its
+// triggers are consumed, the old state's events up to now play, then the exit and enter hooks
+// run; last the current state is sampled, its events play and OnStateUpdate runs.
 class Animator final : public Behaviour {
  public:
   std::shared_ptr<AnimatorController> runtimeAnimatorController;  // may be swapped at run time (restarts)
@@ -80,7 +81,10 @@ class Animator final : public Behaviour {
   using Hook = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
 
   bool Build();
-  Value* Parameter(int hash, std::string_view shown, AnimatorControllerParameterType type);
+  Value* Parameter(const std::string& name, AnimatorControllerParameterType type);
+  Value* Parameter(int id, AnimatorControllerParameterType type);
+  // The value at `index` when it has `type`, else null with a warning.
+  Value* Checked(int index, std::string_view shown, AnimatorControllerParameterType type);
   bool AdvanceLayer(const AnimatorController& controller, int layer, float deltaTime);
   bool SwitchState(int layer, int state, double time);
   bool CallBehaviours(int layer, Hook hook);

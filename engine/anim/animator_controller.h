@@ -1,8 +1,6 @@
-// AnimatorController: a state machine resource (.controller.json, read by
-// animator_controller_load.cpp): parameters with defaults, and layers of states (clip, speed,
-// loop, behaviours) with a default state and transitions (from a state or any state, with
-// conditions and an optional exit time). Immutable once loaded; animators share it and keep their
-// own parameter values and current states. Shown by animator_controller_test.cpp.
+// AnimatorController: a state machine resource (.controller.json): parameters with defaults and
+// layers of states (clip, speed, loop, behaviours) with a default state and transitions. It is
+// immutable once loaded; animators share it. Shown by animator_controller_test.cpp.
 #pragma once
 
 #include <memory>
@@ -41,7 +39,7 @@ struct AnimatorTransition {
   bool canTransitionToSelf = false;  // for any-state transitions into the current state
 };
 
-struct StateBehaviourSpec {
+struct StateBehaviourEntry {
   std::shared_ptr<const StateMachineBehaviourType> type;
   std::shared_ptr<const StateMachineBehaviour> prototype;  // carries the field values
 };
@@ -51,7 +49,7 @@ struct AnimatorStateData {
   std::shared_ptr<AnimationClip> clip;  // may be empty
   float speed = 1;                      // playback rate of this state
   bool loop = false;
-  std::vector<StateBehaviourSpec> behaviours;
+  std::vector<StateBehaviourEntry> behaviours;
   int nameHash = 0;
   int fullPathHash = 0;
   // Seconds; 1 for a state without a clip or with an empty one.

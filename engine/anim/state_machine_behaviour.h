@@ -1,9 +1,6 @@
-// StateMachineBehaviour: code attached to an animator state in the controller data. It is no
-// component: each Animator owns one instance per state, made from the registry by type name,
-// with the field values the controller gives. The hooks run inside the animator's update:
-// OnStateEnter when the state becomes current, OnStateUpdate after each update that sampled it,
-// OnStateExit when a transition or Play leaves it. Shown by animator_test.cpp.
-//   behaviours.Register<DoorSound>("DoorSound").Field("volume", &DoorSound::volume);
+// StateMachineBehaviour: code attached to animator states by the controller data; no component.
+// Each Animator owns one instance per state, made from the registry by type name with the data's
+// field values; the hooks run inside the animator's pass. Shown by animator_test.cpp.
 #pragma once
 
 #include <functional>

@@ -1,9 +1,6 @@
-// Sequence: a tween that plays other tweens (and callbacks) on its own timeline. Items go in
-// before it starts: Append at the current end, Join at the start of the last added tween,
-// Insert at a given time, AppendInterval extends the end, AppendCallback calls at the end.
-// Added tweens stop running by themselves; the sequence starts each when its timeline reaches
-// it (reading its start value then), and they die with the sequence. Loops, delay, time mode,
-// ease (Linear by default) and callbacks work as on any tween. Shown by sequence_test.cpp.
+// Sequence: a tween playing other tweens and callbacks on its own timeline; items go in before it
+// starts. Added tweens stop running alone: each starts (reading its start value) when the
+// timeline reaches it, and dies with the sequence. Shown by sequence_test.cpp.
 #pragma once
 
 #include <functional>
@@ -12,6 +9,10 @@
 
 namespace engine {
 
+// Append puts a tween at the current end, Join at the start of the last added one, Insert at a
+// given time; AppendInterval extends the end and AppendCallback calls at the end. Loops, delay,
+// time mode, ease (Linear by default) and callbacks work as on any tween; Incremental loops act
+// as Restart.
 class Sequence final : public Tween {
  public:
   Sequence() = default;

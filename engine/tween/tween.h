@@ -1,8 +1,6 @@
-// Tween: a weak handle to one tween of the current tween system (see tweens.h to make them).
-// A tween waits for its delay, reads its start value, then eases towards its end value over its
-// duration, once or in loops, and completes: OnComplete runs exactly once and the tween dies
-// (OnKill). Options and callbacks chain; an empty or stale handle ignores every call and reports
-// inactive. Defaults: OutQuad, no delay, one loop, scaled time. Shown by tween_test.cpp.
+// Tween: a weak handle to one tween of the current tween system (tweens.h makes them). After its
+// delay it reads its start value and eases to its end value, once or in loops; OnComplete runs
+// exactly once, then it dies (OnKill). Empty or stale handles ignore calls. Shown by tween_test.cpp.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +20,7 @@ class TweenStore;
 struct TweenCore;
 }  // namespace detail
 
+// Defaults: OutQuad, no delay, one loop, scaled time.
 class Tween {
  public:
   Tween() = default;

@@ -1,8 +1,7 @@
-// TweenSystem: the tween module of an engine context (depends on the core and on AnimationCurve
-// only). InstallTweens adds it and makes it the current one; in the frame's Animate pass it steps
-// every running tween once, in creation order, by scaled time (real time for SetUpdate(true)).
-// A tween whose target died is dropped without callbacks; an exception from a tween's getter,
-// setter or callback is logged and kills that tween. Its tweens end with it. Shown by tween_test.cpp.
+// TweenSystem: the tween module of a context (it depends on the core and AnimationCurve only);
+// each Animate pass steps every tween once in creation order, by scaled or real time. Tweens of
+// dead targets drop without callbacks; game-code exceptions are logged and kill their tween.
+// Shown by tween_test.cpp.
 #pragma once
 
 #include <memory>

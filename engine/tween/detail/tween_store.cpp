@@ -54,6 +54,9 @@ void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
     } catch (const std::exception& e) {
       Debug::LogException(e, extras(cores_[i]).target.get());
       KillIndex(i, true);
+    } catch (...) {
+      Debug::LogException("unknown exception", extras(cores_[i]).target.get());
+      KillIndex(i, true);
     }
   }
   Compact();

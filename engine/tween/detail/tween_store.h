@@ -1,8 +1,7 @@
-// TweenStore: every tween of one tween system. Cores sit in one vector in creation order and
-// are stepped by index (so callbacks may create tweens, which wait for the next step, or kill
-// any, which are skipped and removed after the step); slots give handles a stable id and a
-// generation that changes when the tween's record is reused. Main thread only.
-// Shown by tween_test.cpp and sequence_test.cpp.
+// TweenStore: every tween of one tween system. Cores sit in one vector in creation order, stepped
+// by index (tweens made in callbacks wait for the next step; killed ones are skipped and removed
+// after it); slots give handles an id and a generation that changes when a record is reused.
+// Main thread only. Shown by tween_test.cpp and sequence_test.cpp.
 #pragma once
 
 #include <cstdint>
