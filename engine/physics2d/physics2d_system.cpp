@@ -46,7 +46,7 @@ void Physics2DSystem::FixedStep() {
   const float dt = context_.time().fixedDeltaTime;
   if (!(dt > 0)) return;
   world_->Sync();
-  if (detail::IsFinite(settings.gravity))
+  if (ENGINE_ASSERT(detail::IsFinite(settings.gravity), "Physics2DSystem: gravity is not finite"))
     world_->world().SetGravity(detail::ToB2(settings.gravity));
   world_->PrepareStep(dt);
   world_->world().Step(dt, kVelocityIterations, kPositionIterations);
