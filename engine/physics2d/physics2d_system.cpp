@@ -36,8 +36,9 @@ Physics2DSystem* Physics2DSystem::current() {
 }
 
 void Physics2DSystem::WarnNoWorld(const Component& component) {
-  Debug::LogWarning("PHYSICS2D: no physics world is installed; " + detail::Describe(component) + " takes no part in physics",
-                    &component);
+  Debug::LogWarning(
+      "PHYSICS2D: no physics world is installed; " + detail::Describe(component) + " takes no part in physics",
+      &component);
 }
 
 void Physics2DSystem::SyncTransforms() { world_->Sync(); }

@@ -7,12 +7,9 @@
 
 namespace engine::detail {
 
-float Affine2D::MaxScale() const {
-  return std::sqrt(std::fmax(m0.sqrMagnitude(), m1.sqrMagnitude()));
-}
+float Affine2D::MaxScale() const { return std::sqrt(std::fmax(m0.sqrMagnitude(), m1.sqrMagnitude())); }
 
 bool Affine2D::IsFinite() const { return detail::IsFinite(m0) && detail::IsFinite(m1) && detail::IsFinite(t); }
-
 
 bool SameBitsAll(std::span<const Vector2> a, std::span<const Vector2> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
@@ -44,7 +41,8 @@ Affine2D FrameInOwner(const Transform& t, const Transform& owner) {
   }
   const Vector3 s = owner.lossyScale();
   const Vector2 scale{s.x, s.y};
-  return {Vector2::Scale(scale, Vector2(ex - o)), Vector2::Scale(scale, Vector2(ey - o)), Vector2::Scale(scale, Vector2(o))};
+  return {Vector2::Scale(scale, Vector2(ex - o)), Vector2::Scale(scale, Vector2(ey - o)),
+          Vector2::Scale(scale, Vector2(o))};
 }
 
 float PlanarAngle(Quaternion q) {

@@ -6,8 +6,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <span>
+#include <type_traits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -29,8 +29,8 @@ struct Affine2D {
   static Affine2D Scaling(Vector3 s) { return {{s.x, 0}, {0, s.y}, {}}; }
   // Bit-exact Scaling(s) test, float by float (no temporary to compare against).
   bool IsScaling(Vector3 s) const {
-    return Bits(m0.x) == Bits(s.x) && Bits(m1.y) == Bits(s.y) && Bits(m0.y) == 0 && Bits(m1.x) == 0 &&
-           Bits(t.x) == 0 && Bits(t.y) == 0;
+    return Bits(m0.x) == Bits(s.x) && Bits(m1.y) == Bits(s.y) && Bits(m0.y) == 0 && Bits(m1.x) == 0 && Bits(t.x) == 0 &&
+           Bits(t.y) == 0;
   }
   static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
   bool IsFinite() const;

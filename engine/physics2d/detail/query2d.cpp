@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/game_object.h"
 #include "engine/physics2d/detail/physics_access.h"
 #include "engine/physics2d/detail/shape_list.h"
 #include "engine/physics2d/detail/world2d.h"
@@ -75,8 +74,8 @@ std::vector<Collider2D*> PointQuery(World2D& world, Vector2 point, const QueryRu
 // Nearest hit per accepted collider, appended to `hits`; colliders the ray starts in are skipped.
 class RayCollector final : public b2RayCastCallback {
  public:
-  RayCollector(std::vector<RaycastHit2D>& hits, const QueryRules& rules, std::uint64_t insideStamp,
-               std::uint64_t stamp, float cast, bool all)
+  RayCollector(std::vector<RaycastHit2D>& hits, const QueryRules& rules, std::uint64_t insideStamp, std::uint64_t stamp,
+               float cast, bool all)
       : hits_(hits), rules_(rules), insideStamp_(insideStamp), stamp_(stamp), cast_(cast), all_(all) {}
 
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
@@ -108,8 +107,31 @@ class RayCollector final : public b2RayCastCallback {
 float Reach(const b2AABB& bounds, Vector2 origin) {
   float far = 0;
   for (float x : {bounds.lowerBound.x, bounds.upperBound.x})
-    for (float y : {bounds.lowerBound.y, bounds.upperBound.y}) far = std::max(far, (Vector2{x, y} - origin).magnitude());
+    for (float y : {bounds.lowerBound.y, bounds.upperBound.y})
+      far = std::max(far, (Vector2{x, y} - origin).magnitude());
   return far + 1.f;
+}
+
+// Appends `found` to `hits` nearest first, with fractions of a bounded `distance`. Sorting small
+// keys beats moving whole hits; distances are never negative, so their bits order like the
+// values; ties go by registration order.
+void AppendNearestFirst(std::vector<RaycastHit2D>& hits, const std::vector<RaycastHit2D>& found, float distance) {
+  struct Key {
+    std::uint64_t rank;
+    std::uint32_t index;
+  };
+  std::vector<Key> keys(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const auto bits = std::bit_cast<std::uint32_t>(found[i].distance);
+    const auto order = static_cast<std::uint32_t>(PhysicsAccess::State(*found[i].collider).order);
+    keys[i] = {std::uint64_t{bits} << 32 | order, static_cast<std::uint32_t>(i)};
+  }
+  std::sort(keys.begin(), keys.end(), [](Key a, Key b) { return a.rank < b.rank; });
+  hits.reserve(hits.size() + keys.size());
+  for (const Key& k : keys) {
+    hits.push_back(found[k.index]);
+    if (std::isfinite(distance)) hits.back().fraction = hits.back().distance / distance;
+  }
 }
 
 }  // namespace
@@ -151,25 +173,7 @@ std::vector<RaycastHit2D> Raycast(World2D& world, Vector2 origin, Vector2 direct
       found.reserve(all ? world.colliders().size() : 1);
       RayCollector collect(found, rules, insideStamp, world.NextStamp(), cast, all);
       world.world().RayCast(&collect, ToB2(origin), ToB2(origin + dir * cast));
-      // Sorting small keys beats moving whole hits. Distances are never negative, so their bits
-      // order like the values; ties go by registration order.
-      struct Key {
-        std::uint64_t rank;
-        std::uint32_t index;
-      };
-      std::vector<Key> keys(found.size());
-      for (std::size_t i = 0; i < found.size(); ++i) {
-        const auto bits = std::bit_cast<std::uint32_t>(found[i].distance);
-        const auto order = static_cast<std::uint32_t>(PhysicsAccess::State(*found[i].collider).order);
-        keys[i] = {std::uint64_t{bits} << 32 | order, static_cast<std::uint32_t>(i)};
-      }
-      std::sort(keys.begin(), keys.end(), [](Key a, Key b) { return a.rank < b.rank; });
-      const std::size_t first = hits.size();
-      hits.resize(first + keys.size());
-      for (std::size_t i = 0; i < keys.size(); ++i) {
-        RaycastHit2D& h = hits[first + i] = found[keys[i].index];
-        if (std::isfinite(distance)) h.fraction = h.distance / distance;
-      }
+      AppendNearestFirst(hits, found, distance);
     }
   }
   if (!all && hits.size() > 1) hits.resize(1);

@@ -93,12 +93,11 @@ void World2D::SyncCollider(Collider2D& c, bool reattach) {
     if (!s.ownBody || !SameBits(pose.position, s.position) || !SameBits(pose.rotation, s.rotation))
       PlaceOwnBody(c, pose);
     sameFrame = s.frame.IsScaling(pose.scale);
-    frame = Affine2D::Scaling(pose.scale);
   }
   if (!s.body) return;
   if (s.build || !sameFrame || !SameBits(c.offset, s.offset) || c.isTrigger != s.trigger ||
       !SameBits(c.density, s.density) || PhysicsAccess::GeometryChanged(c))
-    Rebuild(c, frame);
+    Rebuild(c, s.rigidbody ? frame : Affine2D::Scaling(pose.scale));
 }
 
 void World2D::Attach(Collider2D& c) {

@@ -5,10 +5,10 @@
 // Shown by collider2d_geometry_test.cpp and rigidbody2d_test.cpp.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 namespace engine {
 class Collider2D;

@@ -42,9 +42,9 @@ BodySettings Wanted(Rigidbody2D& rb, BodyState& s) {
   want.fixedRotation = rb.freezeRotation || Has(rb.constraints, RigidbodyConstraints2D::FreezeRotation);
   want.enabled = rb.simulated && s.poseValid;
   if (bad && !s.warned)
-    Debug::LogWarning("PHYSICS2D: " + Describe(rb) +
-                          " has a mass, drag or gravity scale out of range; the last good value is kept",
-                      &rb);
+    Debug::LogWarning(
+        "PHYSICS2D: " + Describe(rb) + " has a mass, drag or gravity scale out of range; the last good value is kept",
+        &rb);
   s.warned = bad;
   return want;
 }
