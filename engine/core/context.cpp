@@ -65,7 +65,7 @@ void Context::Step(float unscaledDelta) {
   for (FrameSystem* s : systems_) s->Animate();
   world_.RunLateUpdate();
 
-  world_.FlushDestroys(time_.time);
+  world_.FlushDestroys(time_.timeAsDouble);
   scenes_.ProcessRequests();
 
   for (FrameSystem* s : systems_) s->Render();

@@ -1,8 +1,9 @@
 // World: owns every game object and scene of an engine context and carries out the life cycle:
 // activation, enabling, Start scheduling, the per-frame hook passes, deferred and immediate
 // destruction, keeping objects across loads, and scene teardown. Hooks that throw are logged as
-// exceptions with the component's "Name (Type)" and the pass goes on.
-// Order rules are documented in lifecycle.md; shown by lifecycle_test.cpp and destroy_test.cpp.
+// exceptions with the component's "Name (Type)" and the pass goes on. Teardown disables every
+// enabled behaviour before the first OnDestroy; objects that hooks add under a dying object go
+// with it. Shown by lifecycle_test.cpp, destroy_test.cpp and query_test.cpp.
 #pragma once
 
 #include <functional>
@@ -61,6 +62,7 @@ class World {
   void SetEnabled(Behaviour& behaviour, bool value);
   void DontDestroyOnLoad(GameObject& object);
 
+  // Deferred to the frame end, or to the first frame end `delaySeconds` of scaled time later.
   void Destroy(Object& target, float delaySeconds = 0);
   void DestroyImmediate(Object& target);
 
@@ -69,8 +71,8 @@ class World {
   void RunUpdate();
   void RunFixedUpdate();
   void RunLateUpdate();
-  // Carries out due deferred destroys and frees memory of destroyed objects.
-  void FlushDestroys(float now);
+  // Carries out the deferred destroys due at scaled time `now` and frees destroyed objects.
+  void FlushDestroys(double now);
   void BroadcastApplicationPause(bool paused);
   void BroadcastApplicationFocus(bool focused);
   void BroadcastApplicationQuit();
@@ -89,13 +91,18 @@ class World {
  private:
   void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
   void RefreshActive(GameObject& root);
+  void RefreshScheduled(GameObject& root);
   void Activate(const std::vector<GameObject*>& objects);
   void Deactivate(const std::vector<GameObject*>& objects);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
-  void DestroyObjectNow(GameObject& object);
+  void StopBehaviours(GameObject& object);
+  void CallDestroyHooks(GameObject& object);
+  // Tears down the subtree of `root`, or every object of `scene` when root is null.
+  void TearDown(GameObject* root, SceneData* scene);
   void DestroyComponentNow(Component& component);
   void Bury(GameObject& object);
+  void FreeGraves();
   void RemoveFromParent(GameObject& object);
   void RebuildUpdateList();
   void RunPass(void (Behaviour::*hook)());
@@ -108,7 +115,7 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<Behaviour>> pendingStarts_;
   struct PendingDestroy {
-    float due;
+    double due;  // scaled time
     Ref<Object> target;
   };
   std::vector<PendingDestroy> pendingDestroys_;
@@ -117,7 +124,6 @@ class World {
   int nextSceneHandle_ = 1;
   int persistentHandle_ = 0;
   int activeHandle_ = 0;
-  float now_ = 0;
   RoutineScheduler routines_;
 };
 
