@@ -36,6 +36,7 @@ Context::Context(ContextOptions options)
 
 Context::~Context() {
   if (!quit_) world_.Shutdown();
+  world_.FlushDestroys(time_.timeAsDouble);
   resources_.Clear();
   systems_.clear();
   while (!ownedSystems_.empty()) ownedSystems_.pop_back();
@@ -46,7 +47,8 @@ void Context::RemoveSystem(FrameSystem* system) {
 }
 
 void Context::Step(float unscaledDelta) {
-  if (quit_) return;
+  if (quit_ || stepping_) return;
+  stepping_ = true;
   time_.BeginFrame(unscaledDelta);
   for (FrameSystem* s : systems_) s->EarlyUpdate();
 
@@ -70,6 +72,8 @@ void Context::Step(float unscaledDelta) {
 
   for (FrameSystem* s : systems_) s->Render();
   world_.routines().StepEndOfFrame();
+  stepping_ = false;
+  if (quitPending_) Quit();
 }
 
 void Context::SetPaused(bool paused) { world_.BroadcastApplicationPause(paused); }
@@ -78,6 +82,10 @@ void Context::SetFocused(bool focused) { world_.BroadcastApplicationFocus(focuse
 
 void Context::Quit() {
   if (quit_) return;
+  if (stepping_) {
+    quitPending_ = true;
+    return;
+  }
   world_.BroadcastApplicationQuit();
   world_.Shutdown();
   quit_ = true;

@@ -81,10 +81,15 @@ void RoutineScheduler::Finish(detail::RoutineRecord& record) {
   auto waiters = std::move(record.waiters);
   for (auto& w : waiters) {
     auto waiter = w.lock();
-    if (waiter && !waiter->finished && waiter->wait.kind == detail::WaitKind::Other &&
-        waiter->wait.other.get() == &record) {
-      waiter->wait.other.reset();
+    if (!waiter || waiter->finished || waiter->wait.kind != detail::WaitKind::Other ||
+        waiter->wait.other.get() != &record)
+      continue;
+    waiter->wait.other.reset();
+    if (waiter->hostLife->alive) {
       Resume(waiter);
+    } else {
+      TearDown(*waiter);
+      Finish(*waiter);
     }
   }
   if (!stepping_) Prune();
@@ -111,7 +116,12 @@ void RoutineScheduler::StopAll(const Behaviour& host) {
 void RoutineScheduler::StopEverything() {
   auto all = std::move(records_);
   records_.clear();
-  for (auto& r : all) TearDown(*r);
+  for (auto& r : all) {
+    if (r->running)
+      r->stopRequested = true;  // torn down when it next suspends
+    else
+      TearDown(*r);
+  }
 }
 
 bool RoutineScheduler::Due(const detail::RoutineRecord& r) const {

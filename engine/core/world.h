@@ -76,7 +76,8 @@ class World {
   void BroadcastApplicationPause(bool paused);
   void BroadcastApplicationFocus(bool focused);
   void BroadcastApplicationQuit();
-  // App end: unloads every scene, then the persistent scene.
+  // App end: unloads every scene, then the persistent scene. The memory of the objects stays
+  // until the next FlushDestroys, as a hook may be running on one of them.
   void Shutdown();
 
   RoutineScheduler& routines() { return routines_; }

@@ -184,7 +184,6 @@ void World::Shutdown() {
   for (auto& o : objects_) rest.push_back(o.get());
   for (GameObject* o : rest) Bury(*o);
   routines_.StopEverything();
-  FreeGraves();
   pendingStarts_.clear();
   pendingDestroys_.clear();
 }

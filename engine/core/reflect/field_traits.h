@@ -6,9 +6,13 @@
 // Bad values log an error naming the field and leave the default. Shown by scene_loader_test.cpp.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <typeindex>
 #include <vector>
 
@@ -74,12 +78,22 @@ struct FieldTraits<bool> {
 template <class I>
 struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
   static void Read(const nlohmann::json& j, I& out, LoadContext& ctx) {
-    if (j.is_number_integer())
-      out = static_cast<I>(j.get<long long>());
-    else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-      out = static_cast<I>(j.get<double>());
-    else
-      ctx.Error("expected an integer");
+    bool fits = false;
+    if (j.is_number_unsigned()) {
+      auto v = j.get<std::uint64_t>();
+      if ((fits = std::in_range<I>(v))) out = static_cast<I>(v);
+    } else if (j.is_number_integer()) {
+      auto v = j.get<std::int64_t>();
+      if ((fits = std::in_range<I>(v))) out = static_cast<I>(v);
+    } else if (j.is_number_float()) {
+      double d = j.get<double>();
+      if ((fits = d == std::trunc(d) && d >= static_cast<double>(std::numeric_limits<I>::min()) &&
+                  d <= static_cast<double>(std::numeric_limits<I>::max())))
+        out = static_cast<I>(d);
+    }
+    if (!fits)
+      ctx.Error("expected an integer from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
+                std::to_string(std::numeric_limits<I>::max()));
   }
   static void Copy(const I& s, I& d, CopyContext&) { d = s; }
 };
@@ -189,7 +203,7 @@ struct FieldTraits<Ref<T>> {
         typed = dynamic_cast<T*>(detail::AsComponentTarget(target, &detail::PickComponent<T>));
       }
       if (!typed) {
-        c.Error("reference " + j.dump() + " does not lead to a " + TypeDisplayName());
+        c.Error("reference " + j.dump() + " does not lead to a " + TypeDisplayName(c));
         return;
       }
       out = Ref<T>(typed);
@@ -204,7 +218,7 @@ struct FieldTraits<Ref<T>> {
     Object* mapped = ctx.Remap(AsObject(original));
     d = Ref<T>(dynamic_cast<T*>(mapped));
   }
-  static std::string TypeDisplayName();
+  static std::string TypeDisplayName(const LoadContext& ctx);
 
  private:
   static Object* AsObject(T* p) {

@@ -16,9 +16,12 @@ Object* PickComponent(GameObject& o) {
 }
 }  // namespace detail
 
+// The registered name of T, or its C++ name.
+std::string RegisteredName(const LoadContext& ctx, const std::type_info& type);
+
 template <class T>
-std::string FieldTraits<Ref<T>>::TypeDisplayName() {
-  return DemangledName(typeid(T));
+std::string FieldTraits<Ref<T>>::TypeDisplayName(const LoadContext& ctx) {
+  return RegisteredName(ctx, typeid(T));
 }
 
 template <>

@@ -14,7 +14,7 @@ void LoadContext::Error(const std::string& message) {
   std::string where = file_;
   if (!objectPath.empty()) where += ": " + objectPath;
   if (!component.empty()) where += " (" + component + ")";
-  if (!field.empty()) where += (component.empty() ? " ." : ".") + field;
+  if (!field.empty()) where += (component.empty() ? ": " : ".") + field;
   std::string text = "SCENE: " + where + ": " + message;
   Debug::LogError(text);
   errors_.push_back(std::move(text));

@@ -20,7 +20,8 @@ class LoadContext {
  public:
   LoadContext(std::string file, const TypeRegistry& registry, ResourceCache* resources);
 
-  // "SCENE: <file>: <object path> (<Component>).<field>: <message>", logged and kept.
+  // "SCENE: <file>: <object path> (<Component>).<field>: <message>" (an object's own keys:
+  // "<object path>: <key>: <message>"), logged and kept.
   void Error(const std::string& message);
   const std::vector<std::string>& errors() const { return errors_; }
 

@@ -63,6 +63,11 @@ class Probe : public Behaviour {
   void Toggle(bool b) { calls.push_back(b ? "Toggle on" : "Toggle off"); }
   void Point(GameObject* o) { calls.push_back("Point " + (o ? o->name() : std::string("none"))); }
   void Fire() { onFire.Invoke(); }
+  void Forget() {
+    calls.push_back("Forget");
+    onFire.SetPersistentCalls({});
+    onFire.RemoveAllListeners();
+  }
 };
 
 // A second registered type that shares an operation name with Probe.
@@ -116,7 +121,8 @@ inline void RegisterSampleComponents(TypeRegistry& r) {
       .Operation("Say", &Probe::Say)
       .Operation("Toggle", &Probe::Toggle)
       .Operation("Point", &Probe::Point)
-      .Operation("Fire", &Probe::Fire);
+      .Operation("Fire", &Probe::Fire)
+      .Operation("Forget", &Probe::Forget);
   r.Add<Echo>("Echo").Operation("Ping", &Echo::Ping);
   r.AddAbstract<Tool>("Tool").Field("charges", &Tool::charges);
   r.Add<Hammer>("Hammer").Base<Tool>().Field("weight", &Hammer::weight);
