@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
@@ -21,6 +22,7 @@ GameObject* Instantiate(const Template& original, Transform* parent = nullptr, c
 
 // Instantiates the component's object and returns the copy's matching component.
 template <class T>
+  requires std::is_base_of_v<Component, T>
 T* Instantiate(T& originalComponent, Transform* parent = nullptr, const BeforeAwake& beforeAwake = {}) {
   GameObject& source = originalComponent.gameObject();
   GameObject* copy = Instantiate(source, parent, beforeAwake);
