@@ -58,7 +58,7 @@ class DeviceState {
   float dpi = 420.f;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
   Rect safeArea{0, 0, 1080, 1920};
-  int sleepTimeout = -2;  // system setting
+  int sleepTimeout = -2;  // seconds; -1 never sleeps, -2 the system setting
   int targetFrameRate = -1;
   std::string clipboard;
   std::vector<std::string> openedUrls;

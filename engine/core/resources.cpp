@@ -113,12 +113,17 @@ std::vector<std::shared_ptr<Asset>> ResourceCache::LoadAll(std::type_index type,
 
 int ResourceCache::UnloadUnusedAssets() {
   int removed = 0;
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.use_count() == 1 && it->second->unloadable()) {
-      it = cache_.erase(it);
-      ++removed;
-    } else {
-      ++it;
+  // Dropping one asset may leave another (that only it held) unused: repeat until none goes.
+  for (bool again = true; again;) {
+    again = false;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.use_count() == 1 && it->second->unloadable()) {
+        it = cache_.erase(it);
+        ++removed;
+        again = true;
+      } else {
+        ++it;
+      }
     }
   }
   return removed;
