@@ -5,6 +5,7 @@
 // Shown by lifecycle_test.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
 
+  // Destroy() named it or its object (or an ancestor of its object): it goes at the frame end.
   bool isDestroyScheduled() const { return destroyScheduled_; }
 
  protected:
@@ -53,6 +55,7 @@ class Component : public Object {
   friend class Context;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  bool destroyRequested_ = false;  // Destroy() named this component
   bool destroyScheduled_ = false;
 };
 
@@ -72,12 +75,14 @@ class Behaviour : public Component {
  protected:
   Behaviour() = default;
 
+  // The per-frame hooks do nothing by default; a behaviour that keeps a default is left out of
+  // that pass after its first call (so overrides never call these defaults).
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { LeavePass(1); }
+  virtual void FixedUpdate() { LeavePass(0); }
+  virtual void LateUpdate() { LeavePass(2); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -96,7 +101,10 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startPending_ = false;
   bool hasRoutines_ = false;
-  int updateSlot_ = -1;  // index in the world's update list
+  std::uint8_t unusedPasses_ = 0;      // bit per pass (0 fixed, 1 update, 2 late) left at its default
+  int passSlots_[3] = {-1, -1, -1};    // index in the world's pass lists while runnable there
+
+  void LeavePass(int pass);
 };
 
 }  // namespace engine

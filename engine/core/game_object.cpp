@@ -15,7 +15,7 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string_view name) {
   World& world = Current<World>();
-  return world.NewObject(name, world.activeSceneHandle());
+  return world.NewObject(name, world.EnsureActiveScene());
 }
 
 void GameObject::SetActive(bool value) {
@@ -72,6 +72,11 @@ std::string Component::TypeName() const {
 std::string Component::ToString() const { return name() + " (" + TypeName() + ")"; }
 
 void Behaviour::SetEnabled(bool value) { Current<World>().SetEnabled(*this, value); }
+
+void Behaviour::LeavePass(int pass) {
+  unusedPasses_ |= static_cast<std::uint8_t>(1u << pass);
+  Current<World>().Unlist(*this, pass);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject().activeInHierarchy() && !isDestroyScheduled() &&

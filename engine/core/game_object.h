@@ -21,7 +21,7 @@ class Transform;
 
 class GameObject final : public Object {
  public:
-  // Creates an active object at the root of the active scene.
+  // Creates an active object at the root of the active scene (an unnamed one when none is loaded).
   static GameObject* Create(std::string_view name = "New Game Object");
   ~GameObject() override;
 

@@ -53,6 +53,12 @@ const SceneData* World::FindScene(int handle) const {
   return nullptr;
 }
 
+int World::EnsureActiveScene() {
+  const SceneData* active = FindScene(activeHandle_);
+  if (!active || !active->loaded || active->persistent) activeHandle_ = CreateScene("", "", -1).handle;
+  return activeHandle_;
+}
+
 std::vector<int> World::loadedScenes() const {
   std::vector<int> out;
   for (auto& s : scenes_)
@@ -92,10 +98,7 @@ GameObject* World::NewObject(std::string_view name, int sceneHandle) {
   o->transform_->gameObject_ = o;
   if (sceneHandle != 0) {
     SceneData* scene = FindScene(sceneHandle);
-    if (!scene || !scene->loaded) {
-      scene = &CreateScene("", "", -1);
-      activeHandle_ = scene->handle;
-    }
+    if (!scene || !scene->loaded) scene = FindScene(EnsureActiveScene());
     o->sceneHandle_ = scene->handle;
     scene->roots.push_back(o);
     o->activeInHierarchy_ = true;
@@ -130,7 +133,7 @@ void World::SetParent(GameObject& child, GameObject* parent) {
       return;
     }
   int scene = parent ? parent->sceneHandle_ : child.sceneHandle_;
-  if (scene == 0 && parent == nullptr) scene = activeHandle_;
+  if (scene == 0 && parent == nullptr) scene = EnsureActiveScene();
   RemoveFromParent(child);
   std::vector<GameObject*> subtree;
   CollectSubtree(child, subtree);
@@ -168,11 +171,7 @@ void World::Attach(GameObject& root, GameObject* parent, int sceneHandle) {
     return;
   }
   SceneData* scene = FindScene(sceneHandle);
-  if (!scene || !scene->loaded) scene = FindScene(activeHandle_);
-  if (!scene || !scene->loaded) {
-    scene = &CreateScene("", "", -1);
-    activeHandle_ = scene->handle;
-  }
+  if (!scene || !scene->loaded) scene = FindScene(EnsureActiveScene());
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   for (GameObject* o : subtree) o->sceneHandle_ = scene->handle;
@@ -190,7 +189,22 @@ void World::RefreshScheduled(GameObject& root) {
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
   for (GameObject* o : subtree)
-    o->destroyScheduled_ = o->destroyRequested_ || (o->parent_ && o->parent_->destroyScheduled_);
+    MarkScheduled(*o, o->destroyRequested_ || (o->parent_ && o->parent_->destroyScheduled_));
+}
+
+void World::MarkScheduled(GameObject& o, bool scheduled) {
+  o.destroyScheduled_ = scheduled;
+  for (auto& c : o.components_) {
+    bool was = c->destroyScheduled_;
+    c->destroyScheduled_ = c->destroyRequested_ || scheduled;
+    if (c->destroyScheduled_ == was) continue;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (b->destroyScheduled_)
+        Unlist(*b);
+      else
+        MarkDirty();
+    }
+  }
 }
 
 void World::RefreshActive(GameObject& root) {
@@ -249,6 +263,7 @@ void World::StopBehaviours(GameObject& o) {
 
 void World::EnableBehaviour(Behaviour& b) {
   b.live_ = true;
+  if (b.started_) MarkDirty();
   if (!b.started_ && !b.startPending_) {
     b.startPending_ = true;
     pendingStarts_.emplace_back(&b);
@@ -258,12 +273,14 @@ void World::EnableBehaviour(Behaviour& b) {
 
 void World::DisableBehaviour(Behaviour& b) {
   b.live_ = false;
+  Unlist(b);
   CallSafely(b, &Behaviour::OnDisable);
 }
 
 void World::ComponentAdded(Component& c) {
   MarkDirty();
   GameObject& o = *c.gameObject_;
+  c.destroyScheduled_ = c.destroyRequested_ || o.destroyScheduled_;
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b || !o.activeInHierarchy_ || o.destroyScheduled_) return;
   b->awoken_ = true;

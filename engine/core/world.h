@@ -31,6 +31,8 @@ struct SceneData {
 
 class World {
  public:
+  friend class Behaviour;
+
   World();
   ~World();
   World(const World&) = delete;
@@ -43,6 +45,8 @@ class World {
   int persistentSceneHandle() const { return persistentHandle_; }
   int activeSceneHandle() const { return activeHandle_; }
   void SetActiveScene(int handle) { activeHandle_ = handle; }
+  // The active scene, made (unnamed) when none is loaded, for objects created by code.
+  int EnsureActiveScene();
   // Loaded scenes other than the persistent one, in load order.
   std::vector<int> loadedScenes() const;
   // Activates a scene built in staging: attaches its roots and runs Awake/OnEnable depth-first.
@@ -105,9 +109,15 @@ class World {
   void Bury(GameObject& object);
   void FreeGraves();
   void RemoveFromParent(GameObject& object);
-  void RebuildUpdateList();
-  void RunPass(void (Behaviour::*hook)());
-  void MarkDirty() { updateListDirty_ = true; }
+  void MarkScheduled(GameObject& object, bool scheduled);
+  void RebuildPassLists();
+  // Takes a behaviour out of one pass list (0, 1, 2) or all (-1) as it stops being runnable.
+  void Unlist(Behaviour& b, int pass = -1);
+  void ClosePassListGaps();
+  // Runs one of the per-frame hooks (0 FixedUpdate, 1 Update, 2 LateUpdate) over its list.
+  template <int Pass>
+  void RunPass();
+  void MarkDirty() { passListsDirty_ = true; }
   bool ParentActive(const GameObject& object) const;
 
   std::vector<std::unique_ptr<SceneData>> scenes_;
@@ -120,8 +130,13 @@ class World {
     Ref<Object> target;
   };
   std::vector<PendingDestroy> pendingDestroys_;
-  std::vector<Behaviour*> updateList_;
-  bool updateListDirty_ = true;
+  // Per pass, the runnable behaviours (started, enabled, active, not being destroyed) of the
+  // loaded scenes in update order, without those that keep the pass's default hook. Rebuilt
+  // when something may have become runnable; a behaviour that stops being runnable leaves a
+  // null entry, so a pass touches nothing else.
+  std::vector<Behaviour*> passLists_[3];
+  bool passListsDirty_ = true;
+  bool passListsHaveGaps_ = false;
   int nextSceneHandle_ = 1;
   int persistentHandle_ = 0;
   int activeHandle_ = 0;

@@ -22,7 +22,10 @@ void World::Destroy(Object& target, float delaySeconds) {
       ENGINE_ASSERT(false, "Destroy: a Transform cannot be removed from its object");
       return;
     }
-    if (delaySeconds <= 0) c->destroyScheduled_ = true;
+    if (delaySeconds <= 0) {
+      c->destroyRequested_ = c->destroyScheduled_ = true;
+      if (auto* b = dynamic_cast<Behaviour*>(c)) Unlist(*b);
+    }
   }
   double now = Current<TimeState>().timeAsDouble;
   pendingDestroys_.push_back({now + std::max(0.0, static_cast<double>(delaySeconds)), Ref<Object>(&target)});
@@ -66,7 +69,8 @@ void World::TearDown(GameObject* root, SceneData* scene) {
     }
     for (GameObject* o : now)
       if (!o->dead_ && seen.insert(o).second) {
-        o->destroyRequested_ = o->destroyScheduled_ = true;
+        o->destroyRequested_ = true;
+        MarkScheduled(*o, true);
         doomed.push_back(o);
       }
   };
@@ -93,21 +97,19 @@ void World::TearDown(GameObject* root, SceneData* scene) {
     scene->loaded = false;
   }
   for (GameObject* o : doomed) Bury(*o);
-  MarkDirty();
 }
 
 void World::DestroyComponentNow(Component& c) {
   GameObject& o = *c.gameObject_;
-  c.destroyScheduled_ = true;
+  c.destroyRequested_ = c.destroyScheduled_ = true;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    Unlist(*b);
     if (b->live_) DisableBehaviour(*b);
     if (b->hasRoutines_) routines_.StopAll(*b);
     if (b->awoken_) {
       b->awoken_ = false;
       CallSafely(*b, &Behaviour::OnDestroy);
     }
-    if (b->updateSlot_ >= 0 && b->updateSlot_ < static_cast<int>(updateList_.size()))
-      updateList_[b->updateSlot_] = nullptr;
   }
   auto it = std::find_if(o.components_.begin(), o.components_.end(),
                          [&](const auto& p) { return p.get() == &c; });
@@ -122,12 +124,14 @@ void World::DestroyComponentNow(Component& c) {
 // its own object can still return through it.
 void World::Bury(GameObject& o) {
   if (o.dead_) return;
+  MarkDirty();
   o.dead_ = true;
   o.activeInHierarchy_ = false;
   for (auto& c : o.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get());
-        b && b->updateSlot_ >= 0 && b->updateSlot_ < static_cast<int>(updateList_.size()))
-      updateList_[b->updateSlot_] = nullptr;
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      b->live_ = false;
+      Unlist(*b);
+    }
     c->MarkDeadFromWorld();
   }
   o.MarkDeadFromWorld();

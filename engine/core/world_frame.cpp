@@ -29,40 +29,89 @@ void World::RunPendingStarts() {
     Behaviour* b = r.get();
     if (!b) continue;
     b->startPending_ = false;
-    if (b->started_ || !b->live_ || b->destroyScheduled_ || b->gameObject_->destroyScheduled_) continue;
+    if (b->started_ || !b->live_ || b->destroyScheduled_) continue;
     b->started_ = true;
+    MarkDirty();
     CallSafely(*b, &Behaviour::Start);
   }
 }
 
-void World::RebuildUpdateList() {
-  for (Behaviour* b : updateList_)
-    if (b) b->updateSlot_ = -1;
-  updateList_.clear();
-  ForEachObject(
-      [this](GameObject& o) {
-        for (auto& c : o.components_)
-          if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            b->updateSlot_ = static_cast<int>(updateList_.size());
-            updateList_.push_back(b);
-          }
-      },
-      true);
-  updateListDirty_ = false;
-}
-
-void World::RunPass(void (Behaviour::*hook)()) {
-  if (updateListDirty_) RebuildUpdateList();
-  for (std::size_t i = 0; i < updateList_.size(); ++i) {
-    Behaviour* b = updateList_[i];
-    if (!b || !b->live_ || !b->started_ || b->destroyScheduled_ || b->gameObject_->destroyScheduled_) continue;
-    CallSafely(*b, hook);
+void World::Unlist(Behaviour& b, int pass) {
+  for (int p = 0; p < 3; ++p) {
+    if ((pass >= 0 && p != pass) || b.passSlots_[p] < 0) continue;
+    passLists_[p][static_cast<std::size_t>(b.passSlots_[p])] = nullptr;
+    b.passSlots_[p] = -1;
+    passListsHaveGaps_ = true;
   }
 }
 
-void World::RunUpdate() { RunPass(&Behaviour::Update); }
-void World::RunFixedUpdate() { RunPass(&Behaviour::FixedUpdate); }
-void World::RunLateUpdate() { RunPass(&Behaviour::LateUpdate); }
+void World::ClosePassListGaps() {
+  for (int p = 0; p < 3; ++p) {
+    std::erase(passLists_[p], nullptr);
+    for (std::size_t i = 0; i < passLists_[p].size(); ++i) passLists_[p][i]->passSlots_[p] = static_cast<int>(i);
+  }
+  passListsHaveGaps_ = false;
+}
+
+void World::RebuildPassLists() {
+  for (int p = 0; p < 3; ++p) {
+    for (Behaviour* b : passLists_[p])
+      if (b) b->passSlots_[p] = -1;
+    passLists_[p].clear();
+  }
+  ForEachObject(
+      [this](GameObject& o) {
+        for (auto& c : o.components_) {
+          auto* b = dynamic_cast<Behaviour*>(c.get());
+          if (!b || !b->started_ || !b->live_ || b->destroyScheduled_) continue;
+          for (int p = 0; p < 3; ++p)
+            if (!(b->unusedPasses_ & (1u << p))) {
+              b->passSlots_[p] = static_cast<int>(passLists_[p].size());
+              passLists_[p].push_back(b);
+            }
+        }
+      },
+      false);
+  passListsDirty_ = false;
+  passListsHaveGaps_ = false;
+}
+
+template <int Pass>
+void World::RunPass() {
+  if (passListsDirty_)
+    RebuildPassLists();
+  else if (passListsHaveGaps_)
+    ClosePassListGaps();
+  // Hooks only flag that the lists need a rebuild and null the entries of behaviours that stop
+  // being runnable, so the list keeps its size during the pass.
+  const std::vector<Behaviour*>& list = passLists_[Pass];
+  const std::size_t n = list.size();
+  std::size_t i = 0;
+  Behaviour* b = nullptr;
+  while (i < n) {
+    try {
+      for (; i < n; ++i) {
+        if (!(b = list[i])) continue;
+        if constexpr (Pass == 0)
+          b->FixedUpdate();
+        else if constexpr (Pass == 1)
+          b->Update();
+        else
+          b->LateUpdate();
+      }
+    } catch (const std::exception& e) {
+      Debug::LogException(e, b);
+      ++i;
+    } catch (...) {
+      Debug::LogException("unknown exception", b);
+      ++i;
+    }
+  }
+}
+
+void World::RunFixedUpdate() { RunPass<0>(); }
+void World::RunUpdate() { RunPass<1>(); }
+void World::RunLateUpdate() { RunPass<2>(); }
 
 namespace {
 template <class Fn>

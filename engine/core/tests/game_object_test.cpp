@@ -31,6 +31,15 @@ TEST_F(GameObjects, NewObjectIsAnActiveRootOfTheActiveSceneWithItsTransformFirst
   EXPECT_EQ(GameObject::Create()->name(), "New Game Object");
 }
 
+TEST_F(GameObjects, WithoutALoadedSceneANewObjectGetsOneAndLivesThere) {
+  for (int h : world.world().loadedScenes()) world.world().UnloadScene(h);
+  GameObject* o = GameObject::Create("Orphan");
+  EXPECT_TRUE(o->activeInHierarchy());
+  EXPECT_TRUE(o->scene().isLoaded());
+  EXPECT_EQ(o->scene(), world.context().scenes().GetActiveScene());
+  EXPECT_EQ(o->scene().GetRootGameObjects(), (std::vector<GameObject*>{o}));
+}
+
 TEST_F(GameObjects, ActiveInHierarchyFollowsEveryAncestor) {
   GameObject* root = world.CreateObject("Root");
   GameObject* mid = world.CreateObject("Mid", root);

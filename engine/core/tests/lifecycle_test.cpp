@@ -95,6 +95,25 @@ TEST_F(Lifecycle, DisablingABehaviourCallsOnDisableAtOnceAndStopsItsUpdates) {
   EXPECT_EQ(journal, (Journal{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, ABehaviourDisabledEarlierInThePassIsSkippedAndReenabledJoinsTheNextPass) {
+  Recorder* first = AddRecorder(*world.CreateObject("A"), journal, "first");
+  Recorder* second = AddRecorder(*world.CreateObject("B"), journal, "second");
+  world.Step();
+  first->onUpdate = [&](Recorder&) {
+    second->SetEnabled(false);
+    second->SetEnabled(true);
+    second->SetEnabled(false);
+  };
+  journal.clear();
+  world.Step();
+  EXPECT_EQ(journal, (Journal{"first.Update", "second.OnDisable", "second.OnEnable", "second.OnDisable",
+                              "first.LateUpdate"}));
+  first->onUpdate = [&](Recorder&) { second->SetEnabled(true); };
+  journal.clear();
+  world.Step();
+  EXPECT_EQ(journal, (Journal{"first.Update", "second.OnEnable", "first.LateUpdate", "second.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, StartIsSkippedWhileDisabledAndRunsOnceEnabledAgain) {
   GameObject* o = world.CreateObject("A");
   Recorder* r = AddRecorder(*o, journal, "r");
