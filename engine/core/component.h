@@ -100,7 +100,7 @@ class Behaviour : public Component {
   bool live_ = false;  // OnEnable ran without a matching OnDisable
   bool started_ = false;
   bool startPending_ = false;
-  bool hasRoutines_ = false;
+  std::vector<detail::RoutineRecord*> hostedRoutines_;  // its unfinished routines
   std::uint8_t unusedPasses_ = 0;      // bit per pass (0 fixed, 1 update, 2 late) left at its default
   int passSlots_[3] = {-1, -1, -1};    // index in the world's pass lists while runnable there
 

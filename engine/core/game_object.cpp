@@ -90,7 +90,7 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
 void Behaviour::StopCoroutine(const Coroutine& handle) { Current<World>().routines().Stop(handle); }
 
 void Behaviour::StopAllCoroutines() {
-  if (hasRoutines_) Current<World>().routines().StopAll(*this);
+  if (!hostedRoutines_.empty()) Current<World>().routines().StopAll(*this);
 }
 
 }  // namespace engine

@@ -257,7 +257,7 @@ void World::StopBehaviours(GameObject& o) {
     Behaviour* b = r.get();
     if (!b) continue;
     if (b->live_) DisableBehaviour(*b);
-    if (b->hasRoutines_) routines_.StopAll(*b);
+    if (!b->hostedRoutines_.empty()) routines_.StopAll(*b);
   }
 }
 

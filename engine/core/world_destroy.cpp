@@ -105,7 +105,7 @@ void World::DestroyComponentNow(Component& c) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     Unlist(*b);
     if (b->live_) DisableBehaviour(*b);
-    if (b->hasRoutines_) routines_.StopAll(*b);
+    if (!b->hostedRoutines_.empty()) routines_.StopAll(*b);
     if (b->awoken_) {
       b->awoken_ = false;
       CallSafely(*b, &Behaviour::OnDestroy);
