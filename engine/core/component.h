@@ -1,8 +1,7 @@
 // Component: everything attached to a GameObject. Behaviour adds the enabled flag and the
-// life-cycle hooks, which the engine calls in the order documented in lifecycle.md:
-// Awake when the object is first active (even if disabled), OnEnable/OnDisable as the behaviour
-// becomes live or not, Start before the first Update, OnDestroy when an awoken behaviour dies.
-// Shown by lifecycle_test.cpp.
+// life-cycle hooks: Awake when the object is first active (even if disabled), OnEnable/OnDisable
+// as the behaviour becomes live or not, Start before the first Update, OnDestroy when an awoken
+// behaviour dies. Shown by lifecycle_test.cpp.
 #pragma once
 
 #include <cstdint>

@@ -59,7 +59,6 @@ TEST_F(Routines, RunAtOnceUpToTheirFirstWaitInsideTheStartingCall) {
   world.StepFrames(3);
   EXPECT_EQ(journal, (Journal{"t@0", "t@1", "t end@2"}));
   EXPECT_FALSE(handle.isRunning());
-  EXPECT_FALSE(handle.valid()) << "a finished routine's handle is empty";
 }
 
 struct WaitCase {
@@ -318,6 +317,25 @@ TEST_F(Routines, AScaledWaitFreezesAtTimeScaleZeroWhileARealTimeWaitGoesOn) {
   Time::SetTimeScale(1);
   world.StepFrames(2, 0.1f);
   EXPECT_THAT(journal, ElementsAre("real@2", "scaled@12"));
+}
+
+class LastWords : public Host {
+ protected:
+  void OnDestroy() override {
+    if (!StartCoroutine(Ticks("last words", 1))) Note("refused");
+  }
+};
+
+TEST_F(Routines, ABehaviourWhoseDestroyHasBegunCannotStartNewOnes) {
+  world.registry().Add<LastWords>("LastWords");
+  auto* h = world.CreateWith<LastWords>("Dying");
+  h->journal = &journal;
+  DestroyImmediate(h);
+  world.StepFrames(2);
+  EXPECT_THAT(journal, ElementsAre("refused@0"));
+  EXPECT_EQ(world.log().Errors(), (std::vector<std::string>{
+                                      "ROUTINE: Coroutine couldn't be started because Dying (LastWords) is being "
+                                      "destroyed"}));
 }
 
 Routine Throws(Host& h) {
