@@ -1,8 +1,7 @@
 // RoutineScheduler: keeps started routines in start order and resumes those whose wait is over,
-// once per frame (end-of-frame waits in their own pass). A routine stopped while it runs is
-// torn down when it next suspends. The host of an unfinished routine is alive: every way a
-// behaviour dies or its object leaves the hierarchy stops its routines first, and a behaviour
-// whose OnDestroy has begun cannot start new ones. Shown by routine_test.cpp.
+// once per frame (end-of-frame waits in their own pass); one stopped while it runs is torn down
+// when it next suspends. The host of an unfinished routine is alive: every way it dies stops its
+// routines, and one whose OnDestroy began cannot start more. Shown by routine_test.cpp.
 #pragma once
 
 #include <cstdint>

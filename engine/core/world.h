@@ -1,9 +1,7 @@
 // World: owns every game object and scene of an engine context and carries out the life cycle:
-// activation, enabling, Start scheduling, the per-frame hook passes, deferred and immediate
-// destruction, keeping objects across loads, and scene teardown. Hooks that throw are logged as
-// exceptions with the component's "Name (Type)" and the pass goes on. Teardown disables every
-// enabled behaviour before the first OnDestroy; objects that hooks add under a dying object go
-// with it. Shown by lifecycle_test.cpp, destroy_test.cpp and query_test.cpp.
+// activation, Start scheduling, the per-frame passes, deferred and immediate destruction,
+// persistent objects and scene teardown. Hooks that throw are logged with "Name (Type)" and the
+// pass goes on. Shown by lifecycle_test.cpp, destroy_test.cpp and query_test.cpp.
 #pragma once
 
 #include <functional>
@@ -29,6 +27,8 @@ struct SceneData {
   std::vector<GameObject*> roots;
 };
 
+// Teardown disables every enabled behaviour before the first OnDestroy; objects that hooks add
+// under a dying object (or to an unloading scene) go with it.
 class World {
  public:
   friend class Behaviour;
@@ -86,7 +86,8 @@ class World {
 
   RoutineScheduler& routines() { return routines_; }
 
-  // Every object of the loaded scenes (persistent first), depth-first.
+  // Every object of the loaded scenes (persistent first), depth-first; `fn` must not change the
+  // hierarchy (collect first, then act).
   void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
   GameObject* Find(std::string_view path) const;
 

@@ -142,21 +142,21 @@ void World::BroadcastApplicationQuit() {
 
 // --- queries ---
 
+namespace {
+void Walk(GameObject& o, const std::function<void(GameObject&)>& fn, bool includeInactive) {
+  if (!includeInactive && !o.activeInHierarchy()) return;
+  fn(o);
+  for (GameObject* c : o.children()) Walk(*c, fn, includeInactive);
+}
+}  // namespace
+
 void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
-  std::vector<const SceneData*> order;
-  if (const SceneData* p = FindScene(persistentHandle_)) order.push_back(p);
-  for (auto& s : scenes_)
-    if (s->loaded && !s->persistent) order.push_back(s.get());
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (!includeInactive && !o.activeInHierarchy_) return;
-    fn(o);
-    std::vector<GameObject*> children = o.children_;
-    for (GameObject* c : children) walk(*c);
+  auto visit = [&](const SceneData& s) {
+    for (GameObject* root : s.roots) Walk(*root, fn, includeInactive);
   };
-  for (const SceneData* s : order) {
-    std::vector<GameObject*> roots = s->roots;
-    for (GameObject* r : roots) walk(*r);
-  }
+  if (const SceneData* p = FindScene(persistentHandle_)) visit(*p);
+  for (auto& s : scenes_)
+    if (s->loaded && !s->persistent) visit(*s);
 }
 
 GameObject* World::Find(std::string_view path) const {

@@ -1,4 +1,5 @@
-// Template parts of field_traits.h that need the complete object types.
+// Template parts of field_traits.h that need the complete object types (include field_traits.h).
+// Shown by scene_loader_test.cpp.
 #pragma once
 
 #include "engine/core/game_object.h"

@@ -28,6 +28,15 @@ class Marker : public Recorder {
   Marker() { journal = sink; }
 };
 
+// Notes in Awake which object its reference leads to.
+class Linker : public Behaviour {
+ public:
+  Ref<GameObject> target;
+
+ protected:
+  void Awake() override { Marker::sink->push_back(gameObject().name() + " links " + (target ? target->name() : "none")); }
+};
+
 class Scenes : public ::testing::Test {
  protected:
   Scenes() {
@@ -41,7 +50,11 @@ class Scenes : public ::testing::Test {
       {"name": "Keeper", "components": [{"type": "Marker", "fields": {"label": "keeper"}}]}]})");
     content.Write("Scenes/Menu.scene.json", R"({"objects": [
       {"name": "Title", "components": [{"type": "Marker", "fields": {"label": "title"}}]}]})");
-    content.Write("Scenes/levels/one.scene.json", R"({"objects": [{"name": "Floor"}]})");
+    content.Write("Scenes/levels/one.scene.json", R"({"objects": [
+      {"id": 1, "name": "Floor", "components": [{"type": "Linker", "fields": {"target": 3}}],
+       "children": [{"id": 2, "name": "Tile", "components": [{"type": "Marker", "fields": {"label": "tile"}}]}]},
+      {"id": 3, "name": "Wall", "components": [{"type": "Linker", "fields": {"target": 2}},
+                                               {"type": "Marker", "fields": {"label": "wall"}}]}]})");
     content.Write("Scenes/broken.json", R"({"objects": [)");
   }
   ~Scenes() override { Marker::sink = nullptr; }
@@ -59,7 +72,10 @@ class Scenes : public ::testing::Test {
   Journal journal;
   TempDir content;
   TestWorld world{{.contentRoot = content.path(),
-                   .registerTypes = [](TypeRegistry& r) { r.Add<Marker>("Marker").Field("label", &Marker::label); }}};
+                   .registerTypes = [](TypeRegistry& r) {
+                     r.Add<Marker>("Marker").Field("label", &Marker::label);
+                     r.Add<Linker>("Linker").Field("target", &Linker::target);
+                   }}};
 };
 
 TEST_F(Scenes, BuildOrderComesFromBuildJson) {
@@ -118,6 +134,26 @@ TEST_F(Scenes, ALoadCompletesAtTheFrameEndAfterTheCallReturnsAndStartsOnTheNextS
     SceneManager::activeSceneChanged().Remove(t2);
     SceneManager::sceneLoaded().Remove(t3);
   }
+}
+
+TEST_F(Scenes, ActivationRunsAwakeDepthFirstWithReferencesResolvedThenTheLoadedNotice) {
+  SceneManager::sceneLoaded().Add([&](Scene s, LoadSceneMode) { journal.push_back("loaded " + s.name()); });
+  SceneManager::LoadScene("Level");
+  world.Step();
+  std::erase_if(journal, [](const std::string& e) { return e.find("Update") != std::string::npos ||
+                                                           e.starts_with("intro") || e.starts_with("logo") ||
+                                                           e.starts_with("idle") || e.starts_with("keeper"); });
+  EXPECT_THAT(journal, ElementsAre("Floor links Wall", "tile.Awake", "tile.OnEnable", "Wall links Tile", "wall.Awake",
+                                   "wall.OnEnable", "loaded Level"));
+}
+
+TEST_F(Scenes, ValidateReportsTheProblemsOfASceneAndBuildsNothingLive) {
+  content.Write("Scenes/Menu.scene.json", R"({"objects": [{"name": "Bad", "components": [{"type": "Nope"}]}]})");
+  EXPECT_THAT(scenes().Validate(1), ElementsAre("SCENE: Scenes/Menu.scene.json: Bad (Nope): unknown component type"));
+  EXPECT_THAT(scenes().Validate(2), ElementsAre());
+  EXPECT_TRUE(journal.empty()) << "nothing woke up";
+  EXPECT_EQ(Active(), "Boot");
+  EXPECT_EQ(Find("Bad"), nullptr);
 }
 
 TEST_F(Scenes, AHandlerAskingForAnotherLoadGetsItOnTheNextFrameEnd) {
