@@ -76,6 +76,9 @@ class Context {
   SceneSystem& scenes() { return scenes_; }
 
  private:
+  // Calls one part of every frame system; what a system throws is logged and the frame goes on.
+  void RunSystems(void (FrameSystem::*part)());
+
   std::unique_ptr<Clock> clock_;
   Logger log_;
   TimeState time_;

@@ -35,20 +35,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
 }
 
 Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
-  Transform* old = transform_;
-  replacement->gameObject_ = this;
-  replacement->localPosition_ = old->localPosition_;
-  replacement->localRotation_ = old->localRotation_;
-  replacement->localScale_ = old->localScale_;
-  Transform* raw = replacement.get();
-  for (auto& c : components_)
-    if (c.get() == old) {
-      c = std::move(replacement);
-      break;
-    }
-  transform_ = raw;
-  Current<World>().ComponentAdded(*raw);
-  return raw;
+  return Current<World>().ReplaceTransform(*this, std::move(replacement));
 }
 
 std::string GameObject::path() const {

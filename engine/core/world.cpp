@@ -289,6 +289,24 @@ void World::ComponentAdded(Component& c) {
     EnableBehaviour(*b);
 }
 
+Transform* World::ReplaceTransform(GameObject& o, std::unique_ptr<Transform> replacement) {
+  Transform* old = o.transform_;
+  replacement->gameObject_ = &o;
+  replacement->localPosition_ = old->localPosition_;
+  replacement->localRotation_ = old->localRotation_;
+  replacement->localScale_ = old->localScale_;
+  Transform* raw = replacement.get();
+  for (auto& c : o.components_)
+    if (c.get() == old) {
+      old->MarkDeadFromWorld();
+      componentGraveyard_.push_back(std::exchange(c, std::move(replacement)));
+      break;
+    }
+  o.transform_ = raw;
+  ComponentAdded(*raw);
+  return raw;
+}
+
 void World::SetEnabled(Behaviour& b, bool value) {
   if (b.enabled_ == value) return;
   b.enabled_ = value;

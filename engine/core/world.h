@@ -63,6 +63,9 @@ class World {
   void Attach(GameObject& root, GameObject* parent, int sceneHandle);
   void SetActive(GameObject& object, bool value);
   void ComponentAdded(Component& component);
+  // Swaps in a derived transform with the old one's local values; the old one is dead at once
+  // and freed at the frame end.
+  Transform* ReplaceTransform(GameObject& object, std::unique_ptr<Transform> transform);
   void SetEnabled(Behaviour& behaviour, bool value);
   void DontDestroyOnLoad(GameObject& object);
 

@@ -23,7 +23,7 @@ void LoadContext::DefineId(long long id, Object* object) {
 
 Object* LoadContext::Lookup(long long id) const {
   auto it = ids_.find(id);
-  return it == ids_.end() ? nullptr : it->second;
+  return it == ids_.end() || !it->second->IsAlive() ? nullptr : it->second;
 }
 
 void LoadContext::Defer(std::function<void(LoadContext&)> fixup) {

@@ -25,7 +25,8 @@ class LoadContext {
   void Error(const std::string& message);
   const std::vector<std::string>& errors() const { return errors_; }
 
-  // Ids are local to a file (a template is a file of its own).
+  // Ids are local to a file (a template is a file of its own); an object that died since it got
+  // its id is not found.
   void DefineId(long long id, Object* object);
   Object* Lookup(long long id) const;
 

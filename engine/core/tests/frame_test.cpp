@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/tests/recorder.h"
@@ -78,6 +80,23 @@ TEST(Frame, RunsEveryPartInItsOrder) {
   EXPECT_THAT(journal, ElementsAre("EarlyUpdate", "FixedUpdate", "FixedStep", "FixedUpdate", "FixedStep", "Update",
                                    "load asked", "routine", "Animate", "LateUpdate", "victim.OnDisable", "victim.OnDestroy", "loaded Next", "Render",
                                    "end of frame"));
+}
+
+class Faulty : public FrameSystem {
+ public:
+  void Animate() override { throw std::runtime_error("animation broke"); }
+};
+
+TEST(Frame, AThrowingFrameSystemIsLoggedAndTheFrameGoesOn) {
+  Journal journal;
+  TestWorld world({.install = [&](Context& c) {
+    c.AddOwnedSystem(std::make_unique<Faulty>());
+    c.AddOwnedSystem(std::make_unique<SystemJournal>(journal));
+  }});
+  world.StepFrames(2, 0.f);
+  EXPECT_EQ(world.log().Texts(LogType::Exception), (std::vector<std::string>{"animation broke", "animation broke"}));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Render"), 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Animate"), 2) << "the next system still runs";
 }
 
 TEST(Frame, UpdatesPersistentObjectsFirstThenEachSceneDepthFirst) {

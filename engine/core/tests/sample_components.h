@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/reflect/event.h"
 #include "engine/core/reflect/type_registry.h"
+#include "engine/core/transform.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
@@ -83,6 +84,9 @@ class Tool : public Behaviour {
   int charges = 3;
 };
 
+// A derived transform, as a UI transform is.
+class WideTransform : public Transform {};
+
 class Hammer : public Tool {
  public:
   float weight = 2.f;  // kilograms
@@ -126,6 +130,7 @@ inline void RegisterSampleComponents(TypeRegistry& r) {
   r.Add<Echo>("Echo").Operation("Ping", &Echo::Ping);
   r.AddAbstract<Tool>("Tool").Field("charges", &Tool::charges);
   r.Add<Hammer>("Hammer").Base<Tool>().Field("weight", &Hammer::weight);
+  r.Add<WideTransform>("WideTransform");
 }
 
 }  // namespace engine::testing
