@@ -122,7 +122,7 @@ void InputState::Release(Finger& finger, Vector2 position, float now) {
 bool InputState::ApplyKey(const PlatformEvent& event) {
   const std::optional<KeyCode> code = KeyCodeFromName(event.key);
   if (!code) {
-    Debug::LogWarning("INPUT: unknown key '" + event.key + "' ignored");
+    Debug::LogWarning("INPUT: unknown key '" + event.key + "'; ignored");
     return true;
   }
   Button& key = keys_[static_cast<int>(*code)];
