@@ -1,8 +1,10 @@
 #include "engine/input/input_state.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
+#include "engine/input/pointer_events.h"
 
 namespace engine {
 
@@ -59,6 +61,10 @@ InputState::Finger* InputState::FindFinger(int id) {
 }
 
 bool InputState::ApplyPointer(const PlatformEvent& event, float now) {
+  if (event.pointerId == PointerEventData::kInvalidPointerId) {
+    Debug::LogWarning("INPUT: pointer id " + std::to_string(event.pointerId) + " is reserved; event ignored");
+    return true;
+  }
   Finger* finger = FindFinger(event.pointerId);
   if (finger && finger->changed) return false;
   const bool held = finger && finger->held();
@@ -87,7 +93,6 @@ bool InputState::ApplyPointer(const PlatformEvent& event, float now) {
 
 void InputState::Press(const PlatformEvent& event, float now) {
   const int id = event.pointerId;
-  std::erase_if(fingers_, [id](const Finger& f) { return f.touch.fingerId == id; });
   Finger f;
   f.touch.fingerId = id;
   f.touch.position = f.frameStart = event.position;

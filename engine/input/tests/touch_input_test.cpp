@@ -138,6 +138,13 @@ TEST_F(TouchInput, FingersAreReportedInPressOrderAndSingleTouchKeepsTheFirst) {
   EXPECT_FALSE(Input::multiTouchEnabled());
 }
 
+TEST_F(TouchInput, TheReservedPointerIdIsRefused) {
+  Queue(E::PointerDown, {10, 10}, PointerEventData::kInvalidPointerId);
+  world.Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_TRUE(world.log().Contains("INPUT: pointer id -2147483648 is reserved; event ignored"));
+}
+
 TEST_F(TouchInput, OutOfRangeTouchAsserts) {
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_EQ(world.log().Errors().size(), 1u);
