@@ -1,9 +1,7 @@
-// EventSystem: turns pointers into pointer events on objects. Once per frame, after input is
-// sampled, for each touch (or the hovering mouse when no finger is down) it raycasts through
-// every registered raycaster in descending priority, takes the first hit and runs the pointer
-// sequence (see detail/pointer_sequence.h). While enabled it registers with the input system;
-// the first one enabled is current. Disabling it ends every press as canceled and exits every
-// hover. Shown by tests/event_sequence_test.cpp and tests/event_bubbling_test.cpp.
+// EventSystem: each frame after input sampling, raycasts every touch (or the hovering mouse when
+// no finger is down) through the registered raycasters, highest priority first, and runs the
+// pointer sequence on the first hit. The first one enabled is current; disabling it cancels
+// every press and hover. Shown by tests/event_sequence_test.cpp and tests/event_system_test.cpp.
 #pragma once
 
 #include <map>

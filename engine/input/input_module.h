@@ -1,7 +1,6 @@
-// engine/input: touches, mouse, keys and tilt, the scripted finger, and pointer events on
-// objects (the event system and the 2D-collider raycaster). It builds on the core, the
-// renderer's camera and platform events, 2D physics and the platform accelerometer; it never
-// depends on the interface toolkit (which adds its raycaster) or the game.
+// engine/input: touches, mouse, keys, tilt, the scripted finger and pointer events on objects.
+// Builds on the core, render (camera, platform events), 2D physics and the platform
+// accelerometer; never on the interface toolkit (which adds its own raycaster) or the game.
 // Shown by tests/input_module_test.cpp.
 #pragma once
 

@@ -1,8 +1,6 @@
-// InputSimulator: the scripted finger of tests and scripted runs. Every call queues the same
-// samples a real finger or key would (pointer and key events, tilt readings) behind the gestures
-// already queued; the input system takes them at each frame's input pass. Drag and Hold run over
-// frames by unscaled time; a press and release queued together land on two frames. Step frames
-// until busy() is false to play a gesture out. Calls with bad input log and return false.
+// InputSimulator: the scripted finger of tests and scripted runs. Calls queue, behind earlier
+// gestures, the same events a finger or key would; Drag and Hold play over frames by unscaled
+// time. Step frames until busy() is false. Bad input is logged and the call returns false.
 // Shown by tests/input_simulator_test.cpp.
 #pragma once
 

@@ -1,8 +1,7 @@
-// InputState: what the input front reports for one frame, built from the frame's pointer and
-// key events. Rules: a finger or key takes at most one press or release per frame (later
-// events of it wait for the next frame, so a press and release queued together span two
-// frames); pointer 0 is also the mouse (left button); a pointer-0 move with no finger down is a
-// hover and makes the mouse present. Shown by tests/touch_input_test.cpp and tests/keys_test.cpp.
+// InputState: one frame of touches, mouse and keys built from the frame's events. A finger or key
+// changes (press or release) at most once a frame; its later events wait for the next frame.
+// Pointer 0 is also the mouse; a pointer-0 move with no finger down is a hover.
+// Shown by tests/touch_input_test.cpp and tests/keys_test.cpp.
 #pragma once
 
 #include <array>

@@ -1,9 +1,7 @@
-// InputSystem: the input frame system of an engine context, current while it lives (with its
-// RaycasterRegistry). EarlyUpdate: the frame's samples (still-waiting ones, the window backend's
-// events, queued events, the simulator's gestures) go into the InputState in order; window
-// events are carried out (quit, focus, pause); held window arrow keys tilt the accelerometer;
-// then the current EventSystem dispatches pointer events. Main thread.
-// Shown by tests/touch_input_test.cpp and tests/event_sequence_test.cpp.
+// InputSystem: the input frame system, current while it lives, with its RaycasterRegistry.
+// EarlyUpdate applies the frame's samples (waiting ones, window events, queued ones, gestures),
+// carries out window events (quit, focus, pause), tilts by held window arrows, then lets the
+// current EventSystem dispatch. Main thread. Shown by tests/touch_input_test.cpp.
 #pragma once
 
 #include <array>

@@ -1,9 +1,7 @@
-// Physics2DRaycaster: finds the 2D colliders under a pointer through the main camera (which
-// looks along +z): the colliders containing the screen point's world point, in front of the
-// camera, on a layer of eventMask that the camera draws. Results go top first: the hit
-// object's renderer by sorting layer value, then sortingOrder (no renderer: the Default layer,
-// order 0), then nearest to the camera. It ranks below every interface canvas and registers
-// with Current<RaycasterRegistry>() while enabled. Shown by tests/physics2d_raycaster_test.cpp.
+// Physics2DRaycaster: the 2D colliders under a pointer, through the main camera (looking along
+// +z): in front of it, on layers of eventMask it draws. Top first: renderer sorting layer, then
+// sortingOrder (no renderer: Default, 0), then nearest. Below every canvas; registered while
+// enabled. Shown by tests/physics2d_raycaster_test.cpp.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,6 @@
-// Delivery of one pointer event to the components of an object. A component takes events while
-// it is alive and, for a behaviour, enabled on an active object (a plain component: while its
-// object is active). The handler of an event is the first object from the hit up through its
-// parents with such a component; every one of them is called, in component order, each call
-// guarded so that a throwing handler is logged and the rest still run.
+// Delivery of a pointer event: the handler is the first object from the hit up through its
+// parents with a component taking the event (alive; a behaviour enabled and active); every such
+// component is called in component order, each guarded so a throw is logged and the rest run.
 // Shown by tests/event_bubbling_test.cpp.
 #pragma once
 

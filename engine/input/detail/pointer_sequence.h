@@ -1,10 +1,7 @@
-// The event sequence of one pointer, step by step; the EventSystem calls these once per frame
-// with the pointer's current hit. Press: enter, down (pointerPress is the down handler, else the
-// click handler), potential drag. Drag: begin once the pointer moved more than the threshold
-// from the press, then drag; a press object other than the drag object gets its up then. Release:
-// up to pointerPress, click when the hit's click handler is pointerPress, else drop when
-// dragging, then end-drag. Hover: exit for the objects left, enter for the objects entered,
-// below their common parent. Shown by tests/event_sequence_test.cpp.
+// One pointer's event steps. Press: enter, down (else the click handler takes it), potential drag.
+// Drag: begins past the threshold; another press object gets its up then. Release: up, then click
+// when released over the press object, else drop; then end-drag. Hover: exit left, enter entered.
+// Shown by tests/event_sequence_test.cpp.
 #pragma once
 
 #include <vector>

@@ -4,7 +4,6 @@
 
 #include "engine/input/input.h"
 #include "engine/input/tests/input_fixture.h"
-#include "engine/render/render_system.h"
 
 namespace engine::testing {
 namespace {
@@ -132,10 +131,18 @@ TEST_F(Tilt, ScriptedTiltSetsTheAcceleration) {
   EXPECT_EQ(Input::acceleration(), Vector3(0.5f, -0.25f, -0.8f));
 }
 
-TEST_F(Tilt, ArrowKeysHeldInTheWindowTiltEachFrameScriptedOnesDoNot) {
-  auto window = std::make_unique<ScriptedWindow>();
-  ScriptedWindow* w = window.get();
-  RenderSystem::current()->SetBackend(std::move(window));
+TEST(WindowTilt, ArrowKeysHeldInTheWindowTiltEachFrameScriptedOnesDoNot) {
+  ScriptedWindow* w = nullptr;
+  TestWorldOptions options = InputWorldOptions();
+  options.install = [&w](Context& c) {
+    InstallPlatform(c);
+    auto window = std::make_unique<ScriptedWindow>();
+    w = window.get();
+    InstallRender(c, std::move(window));
+    InstallInput(c);
+  };
+  TestWorld world(options);
+  InputSimulator& sim = InputSystem::current()->simulator();
   auto key = [&](PlatformEventType type, std::string name) {
     PlatformEvent e;
     e.type = type;
@@ -153,7 +160,7 @@ TEST_F(Tilt, ArrowKeysHeldInTheWindowTiltEachFrameScriptedOnesDoNot) {
   EXPECT_FLOAT_EQ(Input::acceleration().x, 1.f) << "held on, up to 1 g";
   EXPECT_NEAR(Input::acceleration().y, 0.1f, 1e-5f);
   key(PlatformEventType::KeyUp, "Right");
-  sim().Key("Left");
+  sim.Key("Left");
   world.StepFrames(3);
   EXPECT_FLOAT_EQ(Input::acceleration().x, 1.f);
   EXPECT_FLOAT_EQ(Input::acceleration().z, -1.f);
