@@ -1,0 +1,19 @@
+// engine/input: touches, mouse, keys, tilt, the scripted finger and pointer events on objects.
+// Builds on the core, render (camera, platform events), 2D physics and the platform
+// accelerometer; never on the interface toolkit (which adds its own raycaster) or the game.
+// Shown by tests/input_module_test.cpp.
+#pragma once
+
+namespace engine {
+
+class Context;
+class TypeRegistry;
+
+// Adds the context's InputSystem (current while it lives, with its raycaster registry).
+void InstallInput(Context& context);
+
+// "EventSystem" and "Physics2DRaycaster" (its eventMask is a LayerMask, which the physics
+// module registers).
+void RegisterInputComponents(TypeRegistry& registry);
+
+}  // namespace engine
