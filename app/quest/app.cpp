@@ -10,8 +10,11 @@
 
 #include "app/quest/content_check.h"
 #include "app/quest/engine_setup.h"
+#include "engine/core/find.h"
 #include "engine/core/memory_prefs_store.h"
 #include "engine/core/sqlite_prefs_store.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/font_library.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_window_backend.h"
@@ -117,18 +120,10 @@ void QuestApp::Frame() {
     now = Clock::now();
     dt = std::chrono::duration<float>(now - lastFrame_).count();
     lastFrame_ = now;
-    PollWindow();
   }
   clock_->Advance(dt);
   context_->Step(dt);
   ++framesRun_;
-}
-
-void QuestApp::PollWindow() {
-  engine::RenderSystem* render = engine::RenderSystem::current();
-  if (!render) return;
-  for (const engine::PlatformEvent& e : render->PollEvents())
-    if (e.type == engine::PlatformEventType::Quit) engine::Application::Quit();
 }
 
 int QuestApp::Run() {
@@ -231,9 +226,38 @@ int QuestApp::Execute(const ScriptLine& line) {
     bool same = near(p.r, (e->rgb >> 16) & 0xFF) && near(p.g, (e->rgb >> 8) & 0xFF) && near(p.b, e->rgb & 0xFF);
     return same ? -1 : Fail(line, found);
   }
-  std::fprintf(stderr, "%s:%d: %s: this build has no input for it yet\n", scriptName_.c_str(),
-               line.number, line.text.c_str());
-  return 2;
+  return Gesture(line);
+}
+
+int QuestApp::Gesture(const ScriptLine& line) {
+  engine::InputSystem* input = engine::InputSystem::current();
+  if (!input) return Fail(line, "no input system");
+  engine::InputSimulator& finger = input->simulator();
+  const auto& c = line.command;
+  bool accepted = false;
+  if (auto* t = std::get_if<TapCommand>(&c)) {
+    engine::Vector2 at{t->x, t->y};
+    if (!t->objectPath.empty()) {
+      engine::GameObject* target = engine::Find(t->objectPath);
+      engine::Camera* camera = engine::Camera::main();
+      if (!target) return Fail(line, "no active object at that path");
+      if (!camera) return Fail(line, "no main camera");
+      engine::Vector3 screen = camera->WorldToScreenPoint(target->transform().position());
+      at = engine::Vector2{screen.x, screen.y};
+    }
+    accepted = finger.Tap(at);
+  } else if (auto* d = std::get_if<DragCommand>(&c)) {
+    accepted = finger.Drag({d->x1, d->y1}, {d->x2, d->y2}, static_cast<float>(d->seconds));
+  } else if (auto* h = std::get_if<HoldCommand>(&c)) {
+    accepted = finger.Hold({h->x, h->y}, static_cast<float>(h->seconds));
+  } else if (auto* k = std::get_if<KeyCommand>(&c)) {
+    accepted = finger.Key(k->name);
+  } else if (auto* t = std::get_if<TiltCommand>(&c)) {
+    accepted = finger.Tilt({t->x, t->y, t->z});
+  }
+  if (!accepted) return Fail(line, "the input was refused");
+  while (finger.busy() && Running()) Frame();
+  return -1;
 }
 
 bool QuestApp::TakeScreenshot(const std::string& file) {

@@ -30,7 +30,7 @@ class QuestApp {
   int Execute(const ScriptLine& line);
   int Fail(const ScriptLine& line, const std::string& found);
   bool Running() const;
-  void PollWindow();
+  int Gesture(const ScriptLine& line);
   bool TakeScreenshot(const std::string& file);
 
   Options options_;

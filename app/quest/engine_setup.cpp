@@ -4,6 +4,7 @@
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/context.h"
+#include "engine/input/input_module.h"
 #include "engine/net/network_system.h"
 #include "engine/physics2d/physics2d_module.h"
 #include "engine/platform/platform_services.h"
@@ -19,6 +20,7 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterRenderComponents(registry);
   engine::RegisterPhysics2DComponents(registry);
   engine::RegisterAnimationComponents(registry);
+  engine::RegisterInputComponents(registry);
   engine::testing::RegisterTestComponents(registry);
 }
 
@@ -27,6 +29,7 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallNetwork(context);
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
   engine::InstallPhysics2D(context);
+  engine::InstallInput(context);
   engine::InstallAnimation(context);
   engine::InstallTweens(context);
   engine::InstallRender(context, std::move(config.window));

@@ -11,4 +11,9 @@ expect pixel 540 960 E03020
 expect pixel 540 1100 E03020
 expect pixel 540 1200 203050
 expect pixel 5 5 203050
+# A tap on the banner's collider reaches its TapRelay, which shows "Tapped"; one beside it does not.
+tap 100 100
+expect active Tapped false
+tap @Banner
+expect active Tapped true
 quit

@@ -3,6 +3,7 @@
 #include "engine/core/reflect/type_registry.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/testing/tap_relay.h"
 
 namespace engine::testing {
 
@@ -21,6 +22,7 @@ void RegisterTestComponents(TypeRegistry& registry) {
       .Field("scene", &SceneTimer::scene)
       .Field("onElapsed", &SceneTimer::onElapsed)
       .Operation("Restart", &SceneTimer::Restart);
+  registry.Add<TapRelay>("TapRelay").Field("onClick", &TapRelay::onClick);
 }
 
 }  // namespace engine::testing

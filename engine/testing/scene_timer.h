@@ -30,7 +30,7 @@ class SceneTimer : public Behaviour {
   bool fired_ = false;
 };
 
-// Registers the engine's test components ("SceneTimer") for scene data.
+// Registers the engine's test components ("SceneTimer", "TapRelay") for scene data.
 void RegisterTestComponents(TypeRegistry& registry);
 
 }  // namespace engine::testing
