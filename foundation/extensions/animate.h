@@ -1,8 +1,7 @@
-// Animate: a routine that calls func(elapsed, progress 0..1) every frame for `allTime`
-// seconds of scaled (DoScaledTime) or unscaled (DoRealTime) frame time. The first call comes
-// one frame after the start with one frame's time; the last has progress 1 (elapsed is not
-// clamped); an allTime of 0 or less gives one call with progress 0. At time scale 0 the scaled
-// form keeps calling with frozen values. Shown by extensions/tests/animate_test.cpp.
+// Animate: routines calling func(elapsed, progress 0..1) every frame for `allTime` seconds of
+// scaled or unscaled frame time, from one frame after the start; the last call has progress 1
+// (elapsed not clamped), an allTime <= 0 gives one call with progress 0, and the scaled form
+// keeps calling with frozen values at time scale 0. Shown by extensions/tests/animate_test.cpp.
 #pragma once
 
 #include <functional>

@@ -1,9 +1,7 @@
-// ObservableValue<T>: one value persisted through load/save functions under an optional
-// preference name (empty: not persisted). Setting a value that compares different stores it,
-// saves it, then tells the listeners in the order they were added and then the callbacks; an
-// equal value changes nothing. A listener that throws is logged and the others are still told;
-// listeners may be added or removed while being told. Main thread only.
-// Shown by observable/tests/observable_value_test.cpp.
+// ObservableValue<T>: a value saved through load/save functions under an optional preference
+// name; a value that compares different is stored, saved, then told to the listeners in order
+// and then the callbacks. A throwing listener is logged and the rest are still told; listeners
+// may come and go while told. Main thread. Shown by observable/tests/observable_value_test.cpp.
 #pragma once
 
 #include <algorithm>

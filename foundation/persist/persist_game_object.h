@@ -1,8 +1,7 @@
 // PersistGameObject: keeps its object across scene loads, one per key. At creation the first
-// object of a key is registered for the life of the app and every IOnPersistInitHandler below
-// it (inactive ones included, hierarchy order) is told once; a later object with a taken key
-// destroys itself and tells nobody. A key whose object was destroyed is taken over by the next
-// object that brings it. Main thread only. Shown by persist/tests/persist_game_object_test.cpp.
+// object of a key registers and tells every IOnPersistInitHandler below it once (inactive ones
+// included, hierarchy order); a later one with a live key destroys itself silently, a key whose
+// object died is taken over. Main thread. Shown by persist/tests/persist_game_object_test.cpp.
 #pragma once
 
 #include <map>
