@@ -10,6 +10,9 @@ namespace {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
+  // Plain text, so that the ratio lines after the table start at the beginning of a line.
+  CollectingReporter() : ConsoleReporter(OO_Tabular) {}
+
   std::map<std::string, double> cpuTimePerIteration;
 
   void ReportRuns(const std::vector<Run>& runs) override {

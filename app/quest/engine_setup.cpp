@@ -1,16 +1,23 @@
 #include "app/quest/engine_setup.h"
 
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/context.h"
 #include "engine/net/network_system.h"
+#include "engine/platform/platform_services.h"
 #include "engine/testing/scene_timer.h"
 
 namespace quest_app {
 
-void RegisterAllComponents(engine::TypeRegistry& registry) { engine::testing::RegisterTestComponents(registry); }
+void RegisterAllComponents(engine::TypeRegistry& registry) {
+  engine::RegisterAudioComponents(registry);
+  engine::testing::RegisterTestComponents(registry);
+}
 
 void InstallSystems(engine::Context& context, const SystemsConfig& config) {
-  (void)config;
+  engine::InstallPlatform(context);
   engine::InstallNetwork(context);
+  engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
 }
 
 }  // namespace quest_app

@@ -37,11 +37,12 @@ std::shared_ptr<AudioClip> AudioClip::FromDecoded(detail::DecodedPcm&& pcm, std:
 }
 
 AudioClip::AudioClip(Key, std::string name, int channels, int frequency, std::vector<float> pcm)
-    : name_(std::move(name)),
-      samples_(static_cast<int>(pcm.size() / static_cast<std::size_t>(channels))),
+    : samples_(static_cast<int>(pcm.size() / static_cast<std::size_t>(channels))),
       channels_(channels),
       frequency_(frequency),
-      pcm_(std::move(pcm)) {}
+      pcm_(std::move(pcm)) {
+  SetIdentity(std::move(name), {});
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int frequency,
                                              std::vector<float> samples) {
@@ -64,27 +65,28 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::span<const std::uint8_t> byte
   return FromDecoded(detail::ReadVorbis(bytes), name, name);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::string_view where) {
+  if (where.empty()) where = path;
   std::filesystem::path file(path);
   std::string extension = file.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension != ".wav" && extension != ".ogg") {
-    LogDecodeError(path, fmt::format("unknown extension '{}'", extension));
+    LogDecodeError(where, fmt::format("unknown extension '{}'", extension));
     return nullptr;
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    LogDecodeError(path, "cannot open the file");
+    LogDecodeError(where, "cannot open the file");
     return nullptr;
   }
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
-    LogDecodeError(path, "cannot read the file");
+    LogDecodeError(where, "cannot read the file");
     return nullptr;
   }
   detail::DecodedPcm pcm = extension == ".wav" ? detail::ReadWav(bytes) : detail::ReadVorbis(bytes);
-  return FromDecoded(std::move(pcm), file.stem().string(), path);
+  return FromDecoded(std::move(pcm), file.stem().string(), where);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
-// AudioClip: an immutable asset of decoded PCM (interleaved floats, 1 or 2 channels, any rate).
-// Decoders return nullptr on bad data and log one "AUDIO: cannot decode <name>: <reason>" error.
-// Samples never change after creation, so the audio thread may read them without a lock.
-// Shown by tests/audio_clip_test.cpp.
+// AudioClip: an asset of decoded PCM (interleaved floats, 1 or 2 channels, any rate), loaded
+// from Resources as .wav or .ogg (audio_loaders.h). Decoders return nullptr on bad data and log
+// one "AUDIO: cannot decode <where>: <reason>" error. Samples never change after creation, so
+// the audio thread may read them without a lock. Shown by tests/audio_clip_test.cpp.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/asset.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ namespace detail {
 struct DecodedPcm;
 }  // namespace detail
 
-class AudioClip : public Object {
+class AudioClip final : public Asset {
  public:
   // A clip from code (tones, tests). samples holds frames * channels values; channels is 1 or
   // 2 and frequency positive, or this asserts and returns nullptr. Non-finite samples become 0.
@@ -33,9 +33,9 @@ class AudioClip : public Object {
   static std::shared_ptr<AudioClip> FromOgg(std::span<const std::uint8_t> bytes,
                                             const std::string& name);
   // Reads a .wav or .ogg file (extension case ignored); the clip is named after the file stem.
-  static std::shared_ptr<AudioClip> FromFile(const std::string& path);
+  // Errors name where, or the path when where is empty.
+  static std::shared_ptr<AudioClip> FromFile(const std::string& path, std::string_view where = {});
 
-  std::string name() const override { return name_; }
   float length() const { return static_cast<float>(samples_) / static_cast<float>(frequency_); }  // seconds
   int samples() const { return samples_; }  // frames
   int channels() const { return channels_; }
@@ -55,7 +55,6 @@ class AudioClip : public Object {
   static std::shared_ptr<AudioClip> FromDecoded(detail::DecodedPcm&& pcm, std::string name,
                                                 std::string_view where);
 
-  std::string name_;
   int samples_;
   int channels_;
   int frequency_;

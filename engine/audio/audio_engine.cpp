@@ -43,6 +43,10 @@ VoiceId AudioEngine::Add(Voice voice) {
   return VoiceId{index + 1, slot.generation};
 }
 
+bool AudioEngine::Frozen(const Voice& voice) const {
+  return listenerPaused_ && !voice.settings.ignoreListenerPause;
+}
+
 void AudioEngine::CollectFinished(std::vector<VoiceSettings>& released) {
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
     Slot& slot = slots_[i];
@@ -174,11 +178,12 @@ void AudioEngine::Mix(float* out, int frames, int channels, int rate) {
   std::fill(out, end, 0.f);
   {
     std::lock_guard lock(mutex_);
-    if (listenerPaused_) return;
     for (Slot& slot : slots_) {
-      if (!slot.used || !slot.voice.isPlaying()) continue;
-      const AudioMixerGroup* group = slot.voice.settings.group.get();
-      float gain = slot.voice.settings.volume * listenerVolume_ * (group ? group->EffectiveGain() : 1.f);
+      if (!slot.used || !slot.voice.isPlaying() || Frozen(slot.voice)) continue;
+      const VoiceSettings& settings = slot.voice.settings;
+      const AudioMixerGroup* group = settings.group.get();
+      float gain = settings.volume * (settings.ignoreListenerVolume ? 1.f : listenerVolume_) *
+                   (group ? group->EffectiveGain() : 1.f);
       slot.voice.MixInto(out, frames, channels, rate, gain);
     }
   }
@@ -188,9 +193,9 @@ void AudioEngine::Mix(float* out, int frames, int channels, int rate) {
 void AudioEngine::Advance(double seconds) {
   std::vector<VoiceSettings> released;  // dropped after the lock
   std::lock_guard lock(mutex_);
-  if (!listenerPaused_ && std::isfinite(seconds) && seconds > 0.0)
+  if (std::isfinite(seconds) && seconds > 0.0)
     for (Slot& slot : slots_)
-      if (slot.used) slot.voice.Advance(seconds);
+      if (slot.used && !Frozen(slot.voice)) slot.voice.Advance(seconds);
   CollectFinished(released);
 }
 

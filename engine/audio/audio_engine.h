@@ -46,7 +46,8 @@ class AudioEngine {
   std::optional<Voice> Find(VoiceId id) const;
   int voiceCount() const;
 
-  // The listener: a volume over every voice (0..1) and a pause that freezes them all.
+  // The listener: a volume over every voice (0..1) and a pause that freezes them all, except
+  // voices whose settings ignore the listener volume or pause.
   void SetListenerVolume(float volume);
   float listenerVolume() const;
   void SetListenerPaused(bool paused);
@@ -71,6 +72,7 @@ class AudioEngine {
 
   Voice* Lookup(VoiceId id);  // with mutex_ held
   VoiceId Add(Voice voice);   // with mutex_ held
+  bool Frozen(const Voice& voice) const;  // held by the listener pause; with mutex_ held
   // Frees finished one-shots into released, which the caller drops after unlocking.
   void CollectFinished(std::vector<VoiceSettings>& released);
 

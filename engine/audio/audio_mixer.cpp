@@ -25,7 +25,7 @@ class AudioMixer::Loader {
   explicit Loader(AudioMixer& mixer) : mixer_(mixer) {}
 
   void Error(std::string_view what) const {
-    Debug::LogError(fmt::format("AUDIO: mixer {}: {}", mixer_.name_, what));
+    Debug::LogError(fmt::format("AUDIO: mixer {}: {}", mixer_.name(), what));
   }
 
   void Group(const nlohmann::json& entry, const AudioMixerGroup* parent, int depth) {
@@ -64,11 +64,9 @@ class AudioMixer::Loader {
       return Error(fmt::format("exposed parameter '{}': only \"volume\" can be exposed", name));
     for (const auto& [existing, target] : mixer_.exposed_)
       if (existing == name) return Error(fmt::format("exposed parameter '{}' is defined twice", name));
-    auto match = std::find_if(mixer_.groups_.begin(), mixer_.groups_.end(),
-                              [&](const auto& g) { return g->path() == group || g->name_ == group; });
-    if (match == mixer_.groups_.end())
-      return Error(fmt::format("exposed parameter '{}' names missing group '{}'", name, group));
-    mixer_.exposed_.emplace_back(std::move(name), match->get());
+    AudioMixerGroup* match = mixer_.Lookup(group);
+    if (!match) return Error(fmt::format("exposed parameter '{}' names missing group '{}'", name, group));
+    mixer_.exposed_.emplace_back(std::move(name), match);
   }
 
  private:
@@ -85,7 +83,7 @@ float AudioMixerGroup::EffectiveGain() const {
   return gain;
 }
 
-AudioMixer::AudioMixer(Key, std::string name) : name_(std::move(name)) {}
+AudioMixer::AudioMixer(Key, std::string name) { SetIdentity(std::move(name), {}); }
 
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(std::string_view json, std::string name) {
   auto mixer = std::make_shared<AudioMixer>(Key(), std::move(name));
@@ -125,7 +123,7 @@ bool AudioMixer::SetFloat(std::string_view name, float decibel) {
   for (auto& [exposed, group] : exposed_) {
     if (exposed != name) continue;
     if (!std::isfinite(decibel)) {
-      Debug::LogError(fmt::format("AUDIO: mixer {}: parameter '{}' set to {}", name_, name, decibel));
+      Debug::LogError(fmt::format("AUDIO: mixer {}: parameter '{}' set to {}", this->name(), name, decibel));
       return false;
     }
     group->volume_.store(ClampDecibel(decibel), std::memory_order_relaxed);
@@ -150,6 +148,18 @@ std::vector<std::shared_ptr<const AudioMixerGroup>> AudioMixer::FindMatchingGrou
   for (const auto& group : groups_)
     if (group->path().find(subPath) != std::string::npos) found.emplace_back(self, group.get());
   return found;
+}
+
+AudioMixerGroup* AudioMixer::Lookup(std::string_view nameOrPath) const {
+  for (const auto& group : groups_)
+    if (group->path() == nameOrPath || group->name_ == nameOrPath) return group.get();
+  return nullptr;
+}
+
+std::shared_ptr<const AudioMixerGroup> AudioMixer::FindGroup(std::string_view nameOrPath) const {
+  const AudioMixerGroup* group = Lookup(nameOrPath);
+  if (!group) return nullptr;
+  return std::shared_ptr<const AudioMixerGroup>(shared_from_this(), group);
 }
 
 }  // namespace engine

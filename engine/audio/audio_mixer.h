@@ -1,7 +1,7 @@
-// AudioMixer: a mixer asset of nested groups with volumes in decibels, and exposed parameters
-// that let game code set a group's volume by name. Built from JSON; the tree is fixed after
-// load. Group volumes are atomics: the main thread sets them, the audio thread reads
-// EffectiveGain. Groups keep their mixer alive. Shown by tests/audio_mixer_test.cpp.
+// AudioMixer: a mixer asset (Resources .mixer.json) of nested groups with volumes in decibels,
+// and exposed parameters that let game code set a group's volume by name. Built from JSON; the
+// tree is fixed after load. Group volumes are atomics: the main thread sets them, the audio
+// thread reads EffectiveGain. Groups keep their mixer alive. Shown by tests/audio_mixer_test.cpp.
 #pragma once
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class AudioMixerGroup : public Object {
   std::atomic<float> volume_;
 };
 
-class AudioMixer : public Object, public std::enable_shared_from_this<AudioMixer> {
+class AudioMixer final : public Asset, public std::enable_shared_from_this<AudioMixer> {
  public:
   static constexpr float kMinDecibel = -80.f;
   static constexpr float kMaxDecibel = 20.f;
@@ -51,8 +52,6 @@ class AudioMixer : public Object, public std::enable_shared_from_this<AudioMixer
   static float LinearToDecibel(float volume);
   static float DecibelToLinear(float decibel);
 
-  std::string name() const override { return name_; }
-
   // Sets an exposed parameter, clamped to [-80, 20] dB. Unknown name: false, nothing changes.
   bool SetFloat(std::string_view name, float decibel);
   // Reads an exposed parameter in dB. Unknown name: false, decibel untouched.
@@ -60,6 +59,8 @@ class AudioMixer : public Object, public std::enable_shared_from_this<AudioMixer
 
   // Groups whose path contains subPath, in depth-first order.
   std::vector<std::shared_ptr<const AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;
+  // The first group, depth-first, whose path or name is nameOrPath; nullptr when none is.
+  std::shared_ptr<const AudioMixerGroup> FindGroup(std::string_view nameOrPath) const;
 
  private:
   struct Key {  // built by FromJson only
@@ -72,7 +73,8 @@ class AudioMixer : public Object, public std::enable_shared_from_this<AudioMixer
  private:
   class Loader;
 
-  std::string name_;
+  AudioMixerGroup* Lookup(std::string_view nameOrPath) const;
+
   std::vector<std::unique_ptr<AudioMixerGroup>> groups_;  // depth-first
   std::vector<std::pair<std::string, AudioMixerGroup*>> exposed_;
 };

@@ -1,5 +1,6 @@
 // Forward declarations of the audio module's public types, for headers that only pass them on.
-// The module decodes clips, keeps mixer groups and mixes voices; see audio_engine.h.
+// The module decodes clips, keeps mixer groups and mixes voices (audio_engine.h, never depending
+// on the object core); its components and frame system drive that back end (audio_system.h).
 #pragma once
 
 namespace engine {
@@ -14,5 +15,10 @@ class AudioEngine;
 class AudioDevice;
 class NullAudioDevice;
 class SdlAudioDevice;
+class AudioSystem;
+class AudioSource;
+class AudioListener;
+enum class AudioOutput;
+enum class AudioRolloffMode;
 
 }  // namespace engine

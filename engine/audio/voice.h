@@ -17,6 +17,10 @@ struct VoiceSettings {
   float pitch = 1.f;   // playback speed, 0..3; 2 plays twice as fast and an octave up
   bool loop = false;
   bool mute = false;   // keeps playing, silently
+  bool ignoreListenerPause = false;   // plays on while the listener is paused
+  bool ignoreListenerVolume = false;  // not scaled by the listener volume
+
+  bool operator==(const VoiceSettings&) const = default;
 };
 
 struct Voice {

@@ -224,5 +224,24 @@ TEST(AudioEngineListener, PauseFreezesEveryVoice) {
   EXPECT_THAT(Mix(engine, 2), Pointwise(FloatNear(1e-6f), std::vector<float>{0.25f, 0.251f}));
 }
 
+TEST(AudioEngineListener, VoicesMayIgnoreItsPauseAndVolume) {
+  struct Case {
+    bool ignorePause, ignoreVolume;
+    float level;  // clip 0.5, listener volume 0.5, paused
+  };
+  for (Case c : {Case{false, false, 0.f}, Case{false, true, 0.f}, Case{true, false, 0.25f}, Case{true, true, 0.5f}}) {
+    SCOPED_TRACE(::testing::Message() << "ignore pause " << c.ignorePause << ", volume " << c.ignoreVolume);
+    AudioEngine engine;
+    engine.SetListenerVolume(0.5f);
+    engine.SetListenerPaused(true);
+    VoiceId id = Start(engine, {.clip = Constant(0.5f),
+                                .ignoreListenerPause = c.ignorePause,
+                                .ignoreListenerVolume = c.ignoreVolume});
+    EXPECT_EQ(Mix(engine, 2), std::vector<float>(2, c.level));
+    engine.Advance(0.5);
+    EXPECT_NEAR(engine.Find(id)->time(), c.ignorePause ? 0.502 : 0.0, 1e-9);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,13 @@
+// Scene-data registration of the audio components: "AudioSource" with its fields, the
+// AudioRolloffMode enum and the operations Play, PlayDelayed, Stop, Pause and UnPause, and
+// "AudioListener". The app and tests call it once per registry.
+// Shown by tests/audio_resources_test.cpp.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterAudioComponents(TypeRegistry& registry);
+
+}  // namespace engine
