@@ -69,4 +69,6 @@ class IEnumerableExtensions {
   static UglySpan<Seq> Span(const Seq& enumerable, int from, int to) {
     return UglySpan<Seq>(enumerable, from, to);
   }
+  template <class Seq>
+  static UglySpan<Seq> Span(const Seq&& enumerable, int from, int to) = delete;
 };

@@ -54,6 +54,8 @@ class UglySpan {
     }
   }
 
+  UglySpan(const Seq&& enumerable, int from, int to) = delete;  // would outlive its source
+
   const Seq& source() const { return *source_; }
   int from() const { return from_; }
   int to() const { return to_; }
