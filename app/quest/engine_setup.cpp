@@ -5,19 +5,23 @@
 #include "engine/core/context.h"
 #include "engine/net/network_system.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/render.h"
+#include "engine/render/render_backend.h"
 #include "engine/testing/scene_timer.h"
 
 namespace quest_app {
 
 void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterAudioComponents(registry);
+  engine::RegisterRenderComponents(registry);
   engine::testing::RegisterTestComponents(registry);
 }
 
-void InstallSystems(engine::Context& context, const SystemsConfig& config) {
+void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallPlatform(context);
   engine::InstallNetwork(context);
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
+  engine::InstallRender(context, std::move(config.window));
 }
 
 }  // namespace quest_app
