@@ -9,6 +9,7 @@
 #include "engine/testing/test_world.h"
 #include "foundation/extensions/game_object_extensions.h"
 #include "foundation/extensions/iclonable_extensions.h"
+#include "foundation/extensions/sprite_rendrer_extensions.h"
 #include "foundation/extensions/transform_extensions.h"
 
 namespace {
@@ -58,6 +59,18 @@ TEST(TransformExtensions, MoveTowardsStepsAndLandsOnTheTarget) {
   EXPECT_NEAR(t.position().y, 2, 1e-5) << "a negative step moves away";
   TransformExtensions::MoveTowardsLocal(t, {3, 0, 0}, 100);
   EXPECT_EQ(t.localPosition(), engine::Vector3(3, 0, 0));
+}
+
+TEST(SpriteRendrerExtensions, EachSetterReplacesOneChannel) {
+  engine::testing::TestWorld world;
+  auto* sr = world.CreateWith<engine::SpriteRenderer>("Sprite");
+  sr->color = {0.1f, 0.2f, 0.3f, 0.4f};
+  SpriteRendrerExtensions::SetR(*sr, 1);
+  SpriteRendrerExtensions::SetAlpha(*sr, 0);
+  EXPECT_EQ(sr->color, engine::Color(1, 0.2f, 0.3f, 0));
+  SpriteRendrerExtensions::SetG(*sr, 0.5f);
+  SpriteRendrerExtensions::SetB(*sr, 0.6f);
+  EXPECT_EQ(sr->color, engine::Color(1, 0.5f, 0.6f, 0));
 }
 
 struct Shape : ICloneable {
