@@ -94,4 +94,9 @@ void Utils::ControllEnabled(engine::Behaviour* comp, bool value, SimpleFunc onVa
   PlonUtils::ControllEnabled(comp, value, std::move(onValueDifferent));
 }
 
+void Utils::ControllAnimBool(engine::Animator* anim, const std::string& boolName, bool value,
+                             SimpleFunc onValueDifferent) {
+  PlonUtils::ControllAnimBool(anim, boolName, value, std::move(onValueDifferent));
+}
+
 }  // namespace Custom

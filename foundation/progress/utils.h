@@ -12,6 +12,7 @@
 #include "foundation/utils/plon_utils.h"
 
 namespace engine {
+class Animator;
 class Behaviour;
 class GameObject;
 }  // namespace engine
@@ -45,7 +46,10 @@ class Utils {
   static std::vector<std::string> GetAllScenesNames();
 
   static void ControllActive(engine::GameObject* obj, bool value, SimpleFunc onValueDifferent = {});
+  // Behaviours and colliders alike (the engine's colliders are behaviours).
   static void ControllEnabled(engine::Behaviour* comp, bool value, SimpleFunc onValueDifferent = {});
+  static void ControllAnimBool(engine::Animator* anim, const std::string& boolName, bool value,
+                               SimpleFunc onValueDifferent = {});
 
   template <class Set>
   static std::vector<typename Set::value_type> HashSetToArray(const Set& hashSet) {

@@ -16,11 +16,16 @@
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/physics2d/physics.h"
 #include "foundation/utils/detail/pref_collection.h"
 
 namespace engine {
+class Animator;
 class Behaviour;
+class BoxCollider;
 class Transform;
+struct Ray;
+struct RaycastHit;
 }  // namespace engine
 
 class PlonUtils {
@@ -30,11 +35,23 @@ class PlonUtils {
   using SimpleFunc = std::function<void()>;
   using AnimateDelegArg1 = std::function<void(float time)>;
   using AnimateDelegArg2 = std::function<void(float lerpTime, float elapsedTime)>;
+  using TagSet = std::set<std::string, std::less<>>;
+
+  // Orders 3D ray-cast hits by the distance of their points from `lookPoint`.
+  struct CastHitComparer {
+    engine::Vector3 lookPoint;
+    // 1 when h1 is farther than h2, -1 when nearer, 0 when equally far.
+    int Compare(const engine::RaycastHit& h1, const engine::RaycastHit& h2) const;
+  };
 
   // --- change-only setters: act and call back only when the flag really changes ---
   // Compares the object's own active flag, not the result of its parents' flags.
   static void ControllActive(engine::GameObject* obj, bool value, SimpleFunc onValueDifferent = {});
+  // Behaviours and colliders alike (the engine's colliders are behaviours).
   static void ControllEnabled(engine::Behaviour* comp, bool value, SimpleFunc onValueDifferent = {});
+  // An unknown parameter changes nothing, so it never calls back.
+  static void ControllAnimBool(engine::Animator* anim, const std::string& boolName, bool value,
+                               SimpleFunc onValueDifferent = {});
 
   // --- ranges, angles, interpolation (single precision) ---
   // Both ends included; false when min > max or v is not a number.
@@ -57,8 +74,33 @@ class PlonUtils {
   static bool PointInAngle(engine::Vector3 lookPos, engine::Vector3 lookDir, float angle, engine::Vector3 point);
   static bool PointInAngle_XZ(engine::Vector3 lookPos, engine::Vector3 lookDir, float angle, engine::Vector3 point);
 
+  // --- 3D box collider geometry (centre and size in the local space of its transform) ---
+  // Per axis centre + size / 2, centre - size / 2 or the centre, by the sign of edgeDir.
+  static engine::Vector3 GetBoxEdge(const engine::BoxCollider& box, engine::Vector3 edgeDir);
+  static engine::Vector3 GetBoxEdge_inWorld(const engine::BoxCollider& box, engine::Vector3 edgeDir);
+  // World distances between the right/left, up/down and forward/back face points.
+  static engine::Vector3 GetBoxSize_inWorld(const engine::BoxCollider& box);
+  static bool PointInsideBox(engine::Vector3 point, const engine::BoxCollider& box);  // ends included
+  static engine::Vector3 WorldToBoxPoint(engine::Vector3 point, const engine::BoxCollider& box);
   // Moves `t` so that the world point `customPivot`, which moves with it, lands on `pos`.
   static void SetPosByCustomPivot(engine::Transform& t, engine::Vector3 pos, engine::Vector3 customPivot);
+
+  // --- ray search over 3D physics; a missing tag set accepts (find) or blocks (blocking) nothing ---
+  // Along the transform's forward direction from its position.
+  static bool FindByRay(std::vector<engine::RaycastHit>& matchHits, const TagSet* findTags, const TagSet* blockingTags,
+                        const engine::BoxCollider* ignoreThis, const engine::Transform& lookTransform,
+                        float maxDistance);
+  // The hits nearest first filtered by FindInCastHits; with no match, matchHits gets every hit and
+  // the result is false.
+  static bool FindByRay(std::vector<engine::RaycastHit>& matchHits, const TagSet* findTags, const TagSet* blockingTags,
+                        const engine::BoxCollider* ignoreThis, const engine::Ray& lookRay, float maxDistance);
+  static void SortCastHits(engine::Vector3 lookPos, std::vector<engine::RaycastHit>& hits);
+  // Walks the hits in order: skips ignoreThis, takes a hit whose tag findTags holds, and stops
+  // after a hit whose tag blockingTags holds. True when something was taken.
+  static bool FindInCastHits(const std::vector<engine::RaycastHit>& hits, std::vector<engine::RaycastHit>& match,
+                             const TagSet* findTags, const TagSet* blockingTags, const engine::BoxCollider* ignoreThis);
+  static bool FindInCastHits(const std::vector<engine::RaycastHit>& hits, std::vector<engine::RaycastHit>& match,
+                             const TagSet* findTags, const TagSet* blockingTags, const engine::GameObject* ignoreThis);
 
   // --- timed routines on scaled game time; the first call comes one frame after the start ---
   static engine::Routine AnimateByFuncL(float fullTime, AnimateDelegArg1 animDeleg);   // progress

@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "foundation/utils/plon_utils.h"
@@ -12,4 +13,11 @@ void PlonUtils::ControllEnabled(engine::Behaviour* comp, bool value, SimpleFunc 
   if (!comp || comp->enabled() == value) return;
   comp->SetEnabled(value);
   if (onValueDifferent) onValueDifferent();
+}
+
+void PlonUtils::ControllAnimBool(engine::Animator* anim, const std::string& boolName, bool value,
+                                 SimpleFunc onValueDifferent) {
+  if (!anim || anim->GetBool(boolName) == value) return;
+  anim->SetBool(boolName, value);
+  if (anim->GetBool(boolName) == value && onValueDifferent) onValueDifferent();
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
 #include "engine/testing/test_world.h"
 #include "foundation/progress/utils.h"
@@ -54,6 +58,28 @@ TEST(PlonUtilsSetters, ControllEnabledAndMissingTargets) {
   PlonUtils::ControllEnabled(nullptr, true, [&] { ++calls; });
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(world.log().messages().empty()) << "missing targets are no error";
+}
+
+TEST(PlonUtilsSetters, ControllAnimBoolCallsBackOnlyOnARealChange) {
+  engine::testing::TestWorld world;
+  auto* anim = world.CreateWith<engine::Animator>("Door");
+  engine::AnimatorParameter open;
+  open.name = "open";
+  open.type = engine::AnimatorControllerParameterType::Bool;
+  engine::AnimatorLayerData layer;
+  layer.states.push_back({.name = "Idle"});
+  anim->runtimeAnimatorController =
+      std::make_shared<engine::AnimatorController>(std::vector{open}, std::vector{layer});
+  int calls = 0;
+  PlonUtils::ControllAnimBool(anim, "open", false, [&] { ++calls; });
+  EXPECT_EQ(calls, 0);
+  Custom::Utils::ControllAnimBool(anim, "open", true, [&] { ++calls; });
+  EXPECT_TRUE(anim->GetBool("open"));
+  EXPECT_EQ(calls, 1);
+  PlonUtils::ControllAnimBool(anim, "open", true, [&] { ++calls; });
+  PlonUtils::ControllAnimBool(anim, "missing", true, [&] { ++calls; });
+  PlonUtils::ControllAnimBool(nullptr, "open", false, [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
