@@ -14,6 +14,8 @@ class PersistGameObject;
 class ForceAwakeCaller;
 class IForcedAwakeReceiver;
 class PlonUtils;
+class PlonMonoBehaviour;
+class TestBoxEdge;
 class FunctionButtonAttribute;
 class IEnumerableExtensions;
 class IListExtensions;
@@ -26,6 +28,7 @@ class TransformExtensions;
 class Vector2Extensions;
 class Vector3Extensions;
 class ColorExtensions;
+class SpriteRendrerExtensions;
 class Animate;
 template <class Seq>
 class UglySpan;
