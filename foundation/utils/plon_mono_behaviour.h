@@ -1,0 +1,31 @@
+// PlonMonoBehaviour: component base that looks up its transform, object, sprite renderer and
+// 3D box collider on first use and caches them; a missing or destroyed one is looked up again
+// on the next read. Shown by utils/tests/plon_mono_behaviour_test.cpp.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class BoxCollider;
+class GameObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+class PlonMonoBehaviour : public engine::Behaviour {
+ public:
+  engine::Transform* thisTransform();
+  engine::GameObject* thisGameObject();
+  engine::SpriteRenderer* thisSpriteRenderer();
+  engine::BoxCollider* thisBox();
+
+ protected:
+  PlonMonoBehaviour() = default;
+
+ private:
+  engine::Ref<engine::Transform> thisTransform_;
+  engine::Ref<engine::GameObject> thisGameObject_;
+  engine::Ref<engine::SpriteRenderer> thisSpriteRenderer_;
+  engine::Ref<engine::BoxCollider> _thisBox;
+};

@@ -1,0 +1,21 @@
+// TestBoxEdge: debug component that writes the world size of `box` to the log on every
+// physics step. Without a box it reports the missing scene data once and disables itself.
+// Shown by utils/tests/plon_utils_box_test.cpp.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+class BoxCollider;
+}
+
+class TestBoxEdge : public engine::Behaviour {
+ public:
+  engine::Vector3 cross;                 // edge direction to mark, signs per axis
+  engine::Ref<engine::BoxCollider> box;  // the box to measure
+
+ protected:
+  void FixedUpdate() override;
+};
