@@ -12,6 +12,7 @@
 #include "engine/render/render_backend.h"
 #include "engine/testing/scene_timer.h"
 #include "engine/tween/tween_system.h"
+#include "foundation/register_foundation.h"
 
 namespace quest_app {
 
@@ -22,6 +23,7 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterAnimationComponents(registry);
   engine::RegisterInputComponents(registry);
   engine::testing::RegisterTestComponents(registry);
+  RegisterFoundationComponents(registry);
 }
 
 void InstallSystems(engine::Context& context, SystemsConfig config) {
