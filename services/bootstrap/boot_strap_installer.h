@@ -1,0 +1,28 @@
+// BootStrapInstaller: the composition root, the installer component of the app-wide container.
+// InstallBindings binds itself (for its initialisation hook), AlarmNotificationService, then
+// MonetizationInstaller's and CommonInstaller's services; every binding is a single instance
+// for the life of the app. Initialize starts the ad service for rewarded ads. The five object
+// templates come from the data of the container's object. Shown by tests/boot_strap_installer_test.cpp.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/asset.h"
+#include "services/bootstrap/component_installer.h"
+
+namespace TestAds::Core {
+
+class BootStrapInstaller final : public QuorSubmodules::QuorCommon::General::Installers::ComponentInstaller {
+ public:
+  std::shared_ptr<engine::Template> _adsService;    // template carrying the AdsService component
+  std::shared_ptr<engine::Template> _cheatService;  // template carrying the CheatService component
+  std::shared_ptr<engine::Template> _popupService;  // template carrying the PopupService component
+  std::shared_ptr<engine::Template> _sceneService;  // template carrying the SceneSerivce component
+  std::shared_ptr<engine::Template> _soundService;  // template carrying the SoundService component
+
+  void InstallBindings() override;
+  // The container's initialisation hook: IAdsService::Init with the single format Reward.
+  void Initialize();
+};
+
+}  // namespace TestAds::Core
