@@ -1,8 +1,6 @@
-// CheckStatesContainer: the check-state definitions of one scene (name, default value, offered
-// values), placed once in a scene that uses check-states. `local()` is the active scene's
-// container: cached with the scene's name and searched again (first one on an active object of
-// the loaded scenes) when the name changed or the cached one is gone. `infosDict()` is built
-// from `infosList` on first use and kept; a duplicate name is logged and the first one kept.
+// CheckStatesContainer: a scene's check-state definitions. local() is the active scene's one,
+// cached with the scene name and searched again when the name changes or it is gone;
+// infosDict() is built once from infosList, a duplicate name logged and the first kept.
 // Shown by tests/check_states_container_test.cpp.
 #pragma once
 

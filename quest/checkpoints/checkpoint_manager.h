@@ -1,9 +1,7 @@
-// CheckpointManager: reads and writes quest progress through the progress store and tells the
-// scene about every write. Global flags live at "CHECKPOINT_" + key, the active scene's flags
-// and check-states at "CHECKPOINT_" + scene name + key (int 1/0, resp. text); a missing flag
-// reads false. Setters always write, then raise their event with the bare key; handlers run in
-// subscription order. Every scene unload drops all handlers; every load initialises the active
-// scene's react objects, then its activators. Main thread. Shown by tests/checkpoint_manager_test.cpp.
+// CheckpointManager: quest flags at "CHECKPOINT_" + key (global) or + scene + key (active scene;
+// check-states share that key space). Setters always write, then raise their event with the
+// bare key; a scene unload drops every handler, a load initialises the scene's react objects
+// and activators. Main thread. Shown by tests/checkpoint_manager_test.cpp.
 #pragma once
 
 #include <optional>

@@ -1,11 +1,7 @@
-// SimpleQuest: the quest root, one object kept across scene loads that carries the five quest
-// managers as children and holds three app services. Instance() gives the root, creating the
-// object "SimpleQuest" on first use (never once the app is quitting); the creation step of the
-// first root initialises it (container services, managers found or made, then started in the
-// order checkpoints, scenes, dialogs, dialog items); a later root destroys its own object.
-// While the time scale is 0 it pauses the active scene's playing sounds (not those tagged
-// "Ambient") and resumes them after. Focus, pause and the root's destruction are relayed
-// through the static events. Main thread. Shown by tests/simple_quest_test.cpp.
+// SimpleQuest: the quest root, kept across loads; Instance() makes "SimpleQuest" on first use
+// (never while quitting). The first root starts its services and five managers, a later one
+// removes itself; at time scale 0 it pauses the active scene's sounds (not "Ambient") and it
+// relays focus, pause and its own end. Main thread. Shown by tests/simple_quest_test.cpp.
 #pragma once
 
 #include <memory>

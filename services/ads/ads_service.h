@@ -1,7 +1,6 @@
-// AdsService: the ad service component of the ad-service object template, bound as itself,
-// IAdsService and IAdsDebugInfo. Construct keeps the container and takes the app configuration
-// provider and the app-open dispatcher from it; Init takes the routine host and the main-thread
-// executor. It has no ad network to serve from, so no advert is ever on screen.
+// AdsService: the ad service component of its template, bound as itself, IAdsService and
+// IAdsDebugInfo. Construct takes the config provider and app-open dispatcher from the container,
+// Init the routine host and main-thread executor; with no ad network, no advert is ever shown.
 // Shown by ../bootstrap/tests/boot_strap_installer_test.cpp.
 #pragma once
 

@@ -1,8 +1,7 @@
-// AppContainer: holder of the app-wide dependency-injection container, on a persistent object
-// made from the built-in template "AppContainer" (which carries the installer components and
-// their data) the first time anything asks for the container. Building runs every installer's
-// InstallBindings, creates the eager services and runs the initialisation hooks; the dispose
-// hooks run at app quit. Main thread. Shown by tests/boot_strap_installer_test.cpp.
+// AppContainer: holder of the app-wide container on a persistent object made from the template
+// "AppContainer" on the first Get(): its installers bind, the eager services are made and the
+// initialisation hooks run; the dispose hooks run at app quit. Main thread.
+// Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
 #include <memory>

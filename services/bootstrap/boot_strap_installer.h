@@ -1,8 +1,7 @@
-// BootStrapInstaller: the composition root, the installer component of the app-wide container.
-// InstallBindings binds itself (for its initialisation hook), AlarmNotificationService, then
-// MonetizationInstaller's and CommonInstaller's services; every binding is a single instance
-// for the life of the app. Initialize starts the ad service for rewarded ads. The five object
-// templates come from the data of the container's object. Shown by tests/boot_strap_installer_test.cpp.
+// BootStrapInstaller: the composition root. InstallBindings binds itself, AlarmNotificationService,
+// then the monetization and common services, each one instance for the app's life; Initialize
+// starts the ad service for rewarded ads. Its five templates are data of the container's object.
+// Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
-// CommonInstaller: binds the common services, each a single instance for the life of the app,
-// in this order: LocalizationAdapter, PopupService (from its template), SceneSerivce (from its
-// template), MoreGamesService, RateService, SoundService (from its template), MusicService; all
-// made when the container is built. Shown by tests/boot_strap_installer_test.cpp.
+// CommonInstaller: binds LocalizationAdapter, PopupService, SceneSerivce, MoreGamesService,
+// RateService, SoundService and MusicService, in that order, one instance each, all made when
+// the container is built. Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,7 @@
-// MonetizationInstaller: binds the monetization services and shared utilities, each a single
-// instance for the life of the app, in this order: AppConfigProvider, AdsService (from its
-// template), ConsentService, CheatService (from its template), AppOpenEventDispatcher (first
-// use), ApplicationEventService, GlobalCoroutinePlayer (first use), MainThreadDispatcher (first
-// use), ExternalCmdsService (first use), SignalService. Shown by tests/boot_strap_installer_test.cpp.
+// MonetizationInstaller: binds AppConfigProvider, AdsService, ConsentService, CheatService,
+// AppOpenEventDispatcher*, ApplicationEventService, GlobalCoroutinePlayer*, MainThreadDispatcher*,
+// ExternalCmdsService* and SignalService, in that order, one instance each (* on first use).
+// Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
 #include <memory>

@@ -1,9 +1,7 @@
-// MainThreadDispatcher: one first-in first-out queue, shared by every instance and kept for the
-// life of the app, that any thread fills and the dispatcher drains in its Update. The drain
-// holds the queue's re-entrant lock throughout: an entry queued on the main thread during the
-// drain runs in the same drain, one queued by another thread waits for the next. Actions run as
-// the first step of a routine started on the draining dispatcher; a failure is logged and the
-// drain goes on. Shown by tests/main_thread_dispatcher_test.cpp.
+// MainThreadDispatcher: one app-wide FIFO that any thread fills and Update drains under its
+// re-entrant lock; entries queued on the main thread during a drain run in it, others wait for
+// the next. Actions run as the first step of a routine on the draining dispatcher; a failure is
+// logged and the drain goes on. Shown by tests/main_thread_dispatcher_test.cpp.
 #pragma once
 
 #include <deque>

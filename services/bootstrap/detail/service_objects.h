@@ -1,8 +1,6 @@
-// Factories of the container's component services: a new component on a new object, or the
-// component of a new instance of an object template. Every component of the new object is
-// injected before its Awake (the service component through its own Construct, the others by
-// the container's registered injectors); the object is kept across scene loads. The container
-// holds the component without owning it: the object lives until the app ends.
+// Factories of the container's component services (a new object, or a copy of a template),
+// kept across loads and injected before Awake: the service through its own Construct, the rest
+// by registered injectors. The container holds the component without owning it.
 #pragma once
 
 #include <exception>
