@@ -1,10 +1,10 @@
 // Component: everything attached to a GameObject. Behaviour adds the enabled flag and the
-// life-cycle hooks, which the engine calls in the order documented in lifecycle.md:
-// Awake when the object is first active (even if disabled), OnEnable/OnDisable as the behaviour
-// becomes live or not, Start before the first Update, OnDestroy when an awoken behaviour dies.
-// Shown by lifecycle_test.cpp.
+// life-cycle hooks: Awake when the object is first active (even if disabled), OnEnable/OnDisable
+// as the behaviour becomes live or not, Start before the first Update, OnDestroy when an awoken
+// behaviour dies. Shown by lifecycle_test.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +43,7 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
 
+  // Destroy() named it or its object (or an ancestor of its object): it goes at the frame end.
   bool isDestroyScheduled() const { return destroyScheduled_; }
 
  protected:
@@ -53,6 +54,7 @@ class Component : public Object {
   friend class Context;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  bool destroyRequested_ = false;  // Destroy() named this component
   bool destroyScheduled_ = false;
 };
 
@@ -72,12 +74,14 @@ class Behaviour : public Component {
  protected:
   Behaviour() = default;
 
+  // The per-frame hooks do nothing by default; a behaviour that keeps a default is left out of
+  // that pass after its first call (so overrides never call these defaults).
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { LeavePass(1); }
+  virtual void FixedUpdate() { LeavePass(0); }
+  virtual void LateUpdate() { LeavePass(2); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -95,8 +99,11 @@ class Behaviour : public Component {
   bool live_ = false;  // OnEnable ran without a matching OnDisable
   bool started_ = false;
   bool startPending_ = false;
-  bool hasRoutines_ = false;
-  int updateSlot_ = -1;  // index in the world's update list
+  std::vector<detail::RoutineRecord*> hostedRoutines_;  // its unfinished routines
+  std::uint8_t unusedPasses_ = 0;      // bit per pass (0 fixed, 1 update, 2 late) left at its default
+  int passSlots_[3] = {-1, -1, -1};    // index in the world's pass lists while runnable there
+
+  void LeavePass(int pass);
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ Context::Context(ContextOptions options)
 
 Context::~Context() {
   if (!quit_) world_.Shutdown();
+  world_.FlushDestroys(time_.timeAsDouble);
   resources_.Clear();
   systems_.clear();
   while (!ownedSystems_.empty()) ownedSystems_.pop_back();
@@ -45,31 +46,46 @@ void Context::RemoveSystem(FrameSystem* system) {
   systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
+void Context::RunSystems(void (FrameSystem::*part)()) {
+  for (std::size_t i = 0; i < systems_.size(); ++i) {
+    try {
+      (systems_[i]->*part)();
+    } catch (const std::exception& e) {
+      Debug::LogException(e);
+    } catch (...) {
+      Debug::LogException("FRAME: unknown exception in a frame system");
+    }
+  }
+}
+
 void Context::Step(float unscaledDelta) {
-  if (quit_) return;
+  if (quit_ || stepping_) return;
+  stepping_ = true;
   time_.BeginFrame(unscaledDelta);
-  for (FrameSystem* s : systems_) s->EarlyUpdate();
+  RunSystems(&FrameSystem::EarlyUpdate);
 
   fixedAccumulator_ += time_.deltaTime;
   while (time_.fixedDeltaTime > 0 && fixedAccumulator_ >= time_.fixedDeltaTime) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.BeginFixedStep();
     world_.RunFixedUpdate();
-    for (FrameSystem* s : systems_) s->FixedStep();
+    RunSystems(&FrameSystem::FixedStep);
     time_.EndFixedStep();
   }
 
   world_.RunPendingStarts();
   world_.RunUpdate();
   world_.routines().Step();
-  for (FrameSystem* s : systems_) s->Animate();
+  RunSystems(&FrameSystem::Animate);
   world_.RunLateUpdate();
 
-  world_.FlushDestroys(time_.time);
+  world_.FlushDestroys(time_.timeAsDouble);
   scenes_.ProcessRequests();
 
-  for (FrameSystem* s : systems_) s->Render();
+  RunSystems(&FrameSystem::Render);
   world_.routines().StepEndOfFrame();
+  stepping_ = false;
+  if (quitPending_) Quit();
 }
 
 void Context::SetPaused(bool paused) { world_.BroadcastApplicationPause(paused); }
@@ -78,6 +94,10 @@ void Context::SetFocused(bool focused) { world_.BroadcastApplicationFocus(focuse
 
 void Context::Quit() {
   if (quit_) return;
+  if (stepping_) {
+    quitPending_ = true;
+    return;
+  }
   world_.BroadcastApplicationQuit();
   world_.Shutdown();
   quit_ = true;

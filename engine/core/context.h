@@ -59,7 +59,8 @@ class Context {
 
   void SetPaused(bool paused);
   void SetFocused(bool focused);
-  // OnApplicationQuit everywhere, then every scene and the persistent objects are torn down.
+  // OnApplicationQuit everywhere, then every scene and the persistent objects are torn down;
+  // asked for during a frame, at that frame's end. Later steps do nothing.
   void Quit();
   bool quitRequested() const { return device_.quitRequested; }
 
@@ -75,6 +76,9 @@ class Context {
   SceneSystem& scenes() { return scenes_; }
 
  private:
+  // Calls one part of every frame system; what a system throws is logged and the frame goes on.
+  void RunSystems(void (FrameSystem::*part)());
+
   std::unique_ptr<Clock> clock_;
   Logger log_;
   TimeState time_;
@@ -88,6 +92,8 @@ class Context {
   std::vector<FrameSystem*> systems_;
   std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
   float fixedAccumulator_ = 0;
+  bool stepping_ = false;
+  bool quitPending_ = false;
   bool quit_ = false;
 
   CurrentScope<Logger> logScope_{&log_};

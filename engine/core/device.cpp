@@ -1,6 +1,7 @@
 #include "engine/core/device.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/current.h"
@@ -86,7 +87,7 @@ void DeviceState::Configure(const DeviceSettings& settings) {
         warn(key, value);
     } else if (key == "dpi") {
       float d = settings.GetFloat(key, -1);
-      if (d > 0) dpi = d; else warn(key, value);
+      if (std::isfinite(d) && d > 0) dpi = d; else warn(key, value);
     } else if (key == "orientation") {
       if (value == "portrait") orientation = ScreenOrientation::Portrait;
       else if (value == "landscape") orientation = ScreenOrientation::LandscapeLeft;
@@ -96,7 +97,13 @@ void DeviceState::Configure(const DeviceSettings& settings) {
     } else if (key == "model") {
       deviceModel = value;
     } else if (key == "accelerometer") {
-      supportsAccelerometer = settings.GetBool(key, supportsAccelerometer);
+      if (settings.GetBool(key, true) == settings.GetBool(key, false))
+        supportsAccelerometer = settings.GetBool(key, false);
+      else
+        warn(key, value);
+    } else if (key == "sleep") {
+      int seconds = settings.GetInt(key, -3);
+      if (seconds >= -2) sleepTimeout = seconds; else warn(key, value);  // -1 never, -2 system setting
     }
   }
 }

@@ -1,8 +1,6 @@
-// Application and device information of the simulated phone the game runs on. The build is an
-// Android game, so the platform reads Android; everything else comes from device settings
-// ("--device key=value": lang, screen=WxH, dpi, safearea=x,y,w,h, orientation, deviceid, model,
-// accelerometer, sleep) with phone-like defaults. Opened URLs are recorded and handed to the
-// desktop opener when the app sets one. Shown by device_test.cpp.
+// Application and device information of the simulated phone the game runs on (an Android
+// game, so the platform reads Android), from device settings with phone-like defaults; opened
+// URLs are recorded and web links handed to the desktop opener. Shown by device_test.cpp.
 #pragma once
 
 #include <functional>
@@ -35,6 +33,8 @@ class DeviceSettings {
   std::map<std::string, std::string> values_;
 };
 
+// Settings ("--device key=value"): lang, screen=WxH, dpi, safearea=x,y,w,h,
+// orientation=portrait|landscape, deviceid, model, accelerometer=0|1, sleep=seconds.
 class DeviceState {
  public:
   DeviceState() = default;
@@ -58,7 +58,7 @@ class DeviceState {
   float dpi = 420.f;
   ScreenOrientation orientation = ScreenOrientation::Portrait;
   Rect safeArea{0, 0, 1080, 1920};
-  int sleepTimeout = -2;  // system setting
+  int sleepTimeout = -2;  // seconds; -1 never sleeps, -2 the system setting
   int targetFrameRate = -1;
   std::string clipboard;
   std::vector<std::string> openedUrls;

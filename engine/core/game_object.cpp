@@ -15,7 +15,7 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string_view name) {
   World& world = Current<World>();
-  return world.NewObject(name, world.activeSceneHandle());
+  return world.NewObject(name, world.EnsureActiveScene());
 }
 
 void GameObject::SetActive(bool value) {
@@ -35,20 +35,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
 }
 
 Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
-  Transform* old = transform_;
-  replacement->gameObject_ = this;
-  replacement->localPosition_ = old->localPosition_;
-  replacement->localRotation_ = old->localRotation_;
-  replacement->localScale_ = old->localScale_;
-  Transform* raw = replacement.get();
-  for (auto& c : components_)
-    if (c.get() == old) {
-      c = std::move(replacement);
-      break;
-    }
-  transform_ = raw;
-  Current<World>().ComponentAdded(*raw);
-  return raw;
+  return Current<World>().ReplaceTransform(*this, std::move(replacement));
 }
 
 std::string GameObject::path() const {
@@ -73,6 +60,11 @@ std::string Component::ToString() const { return name() + " (" + TypeName() + ")
 
 void Behaviour::SetEnabled(bool value) { Current<World>().SetEnabled(*this, value); }
 
+void Behaviour::LeavePass(int pass) {
+  unusedPasses_ |= static_cast<std::uint8_t>(1u << pass);
+  Current<World>().Unlist(*this, pass);
+}
+
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject().activeInHierarchy() && !isDestroyScheduled() &&
          !gameObject().isDestroyScheduled();
@@ -85,7 +77,7 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
 void Behaviour::StopCoroutine(const Coroutine& handle) { Current<World>().routines().Stop(handle); }
 
 void Behaviour::StopAllCoroutines() {
-  if (hasRoutines_) Current<World>().routines().StopAll(*this);
+  if (!hostedRoutines_.empty()) Current<World>().routines().StopAll(*this);
 }
 
 }  // namespace engine

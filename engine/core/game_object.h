@@ -21,7 +21,7 @@ class Transform;
 
 class GameObject final : public Object {
  public:
-  // Creates an active object at the root of the active scene.
+  // Creates an active object at the root of the active scene (an unnamed one when none is loaded).
   static GameObject* Create(std::string_view name = "New Game Object");
   ~GameObject() override;
 
@@ -87,13 +87,15 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool destroyScheduled_ = false;
+  bool destroyRequested_ = false;  // Destroy() named this object
+  bool destroyScheduled_ = false;  // it or an ancestor goes at the frame end
   bool dead_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
-  int sceneHandle_ = 0;  // 0 = not in any scene (being built)
+  int sceneHandle_ = 0;     // 0 = not in any scene (being built)
+  std::size_t worldSlot_ = 0;  // index in the world's object list
 };
 
 // --- templates ---

@@ -1,12 +1,11 @@
 // Instantiate: deep-copies an object (or a template's root) with every registered component,
-// field by field; handles that point inside the copied subtree lead to the copies, others stay.
-// The copy keeps the original's active flags, is named "<name>(Clone)" and is attached under
-// `parent` (or at the root of the active scene, keeping the original's world pose), where its
-// Awake/OnEnable run. `beforeAwake` sees the finished copy first (dependency injection).
+// field by field; handles inside the copied subtree lead to the copies, others stay. The copy
+// keeps the active flags, is named "<name>(Clone)", and beforeAwake sees it before its Awake.
 // Shown by instantiate_test.cpp.
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
@@ -14,6 +13,9 @@
 
 namespace engine {
 
+// The copy goes under `parent` (local values kept) or to the root of the active scene (keeping
+// the original's world pose), where its Awake/OnEnable run; `beforeAwake` (dependency injection)
+// sees the finished copy first.
 using BeforeAwake = std::function<void(GameObject& copy)>;
 
 GameObject* Instantiate(GameObject& original, Transform* parent = nullptr, const BeforeAwake& beforeAwake = {});
@@ -21,6 +23,7 @@ GameObject* Instantiate(const Template& original, Transform* parent = nullptr, c
 
 // Instantiates the component's object and returns the copy's matching component.
 template <class T>
+  requires std::is_base_of_v<Component, T>
 T* Instantiate(T& originalComponent, Transform* parent = nullptr, const BeforeAwake& beforeAwake = {}) {
   GameObject& source = originalComponent.gameObject();
   GameObject* copy = Instantiate(source, parent, beforeAwake);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/current.h"
+#include "engine/core/detail/safe_path.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -39,16 +40,13 @@ void ResourceCache::RegisterLoader(std::type_index type, std::vector<std::string
 }
 
 fs::path ResourceCache::Resolve(std::string_view path, bool logRefusal) const {
-  fs::path rel(path);
-  bool bad = path.empty() || rel.is_absolute() || path.find('\\') != std::string_view::npos ||
-             path.find('\0') != std::string_view::npos;
-  for (const auto& part : rel)
-    if (part == ".." || part == ".") bad = true;
-  if (bad) {
+  fs::path folder = root_ / "Resources";
+  fs::path file = folder / fs::path(path);
+  if (!detail::IsPlainRelativePath(path) || !detail::ResolvesInside(folder, file)) {
     if (logRefusal) Debug::LogError("RESOURCES: refused path '" + std::string(path) + "' (it leaves the resource folder)");
     return {};
   }
-  return root_ / "Resources" / rel;
+  return file;
 }
 
 std::shared_ptr<Asset> ResourceCache::Load(std::type_index type, std::string_view path) {
@@ -70,6 +68,10 @@ std::shared_ptr<Asset> ResourceCache::Load(std::type_index type, std::string_vie
     file += ext;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
+    if (!detail::ResolvesInside(root_ / "Resources", file)) {
+      Debug::LogError("RESOURCES: refused path '" + std::string(path) + "' (it leaves the resource folder)");
+      return nullptr;
+    }
     loading_.push_back(key);
     std::shared_ptr<Asset> asset = loader->second.loader(file, std::string(path));
     loading_.pop_back();
@@ -111,12 +113,17 @@ std::vector<std::shared_ptr<Asset>> ResourceCache::LoadAll(std::type_index type,
 
 int ResourceCache::UnloadUnusedAssets() {
   int removed = 0;
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.use_count() == 1 && it->second->unloadable()) {
-      it = cache_.erase(it);
-      ++removed;
-    } else {
-      ++it;
+  // Dropping one asset may leave another (that only it held) unused: repeat until none goes.
+  for (bool again = true; again;) {
+    again = false;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.use_count() == 1 && it->second->unloadable()) {
+        it = cache_.erase(it);
+        ++removed;
+        again = true;
+      } else {
+        ++it;
+      }
     }
   }
   return removed;

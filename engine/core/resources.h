@@ -1,8 +1,7 @@
-// ResourceCache: loads assets by path relative to <content>/Resources, without extension,
-// through per-type loaders (text: .json/.txt, template: .prefab.json; sprites and audio register
-// theirs), and caches them until UnloadUnusedAssets finds nobody else holding them. A missing
-// resource is none and logs nothing; a path that would leave the content root is refused with
-// an error. `Resources` is the static front. Shown by resources_test.cpp.
+// ResourceCache: assets by path relative to <content>/Resources without extension, through
+// per-type loaders, cached until UnloadUnusedAssets finds nobody else holding them. A missing
+// resource is none and logs nothing; a path leaving the resource folder (also through links) is
+// refused with an error. `Resources` is the static front. Shown by resources_test.cpp.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +17,7 @@
 
 namespace engine {
 
+// Core loaders: text (.txt, .json) and templates (.prefab.json); sprites and audio register theirs.
 class ResourceCache {
  public:
   // Builds an asset from a file; nullptr when the file cannot be used (the loader logs why).

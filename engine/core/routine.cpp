@@ -3,7 +3,6 @@
 #include "engine/core/current.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 
 namespace engine {
 
@@ -72,9 +71,9 @@ void BeginWait(std::coroutine_handle<RoutinePromise> h, WaitState wait) {
   RoutineRecord* record = h.promise().record;
   if (!record) return;
   wait.issuedFrame = Current<TimeState>().frameCount;
-  wait.issuedEndPass = Current<World>().routines().endOfFramePasses();
+  wait.issuedEndPass = record->scheduler->endOfFramePasses();
   record->leaf = h;
-  record->wait = std::move(wait);
+  record->scheduler->SetWait(*record, std::move(wait));
 }
 
 }  // namespace detail

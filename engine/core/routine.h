@@ -1,12 +1,7 @@
-// Routines: C++20 coroutines stepped once per frame by the engine.
-//   Routine Blink() { while (true) { Toggle(); co_await WaitForSeconds(0.5f); } }
-//   Coroutine handle = StartCoroutine(Blink());
-// Starting runs the body at once up to its first wait. Waits resume in start order during the
-// frame's routine pass (end-of-frame waits after rendering). `co_await OtherRoutine()` runs the
-// inner routine to its end and resumes the waiter in the same step. A routine ends with its host
-// object's deactivation or destruction, or when stopped; an exception ends that routine only.
-// Member-function routines capture `this`; never make a routine of a capturing lambda.
-// Shown by routine_test.cpp.
+// Routines: C++20 coroutines stepped once per frame by the engine. Starting runs the body at
+// once up to its first wait; waits resume in start order in the frame's routine pass (end-of-frame
+// waits after rendering). A routine ends with its host object's deactivation or destruction, or
+// when stopped; an exception ends that routine only. Shown by routine_test.cpp.
 #pragma once
 
 #include <coroutine>
@@ -25,6 +20,10 @@ struct RoutineRecord;
 struct RoutinePromise;
 }  // namespace detail
 
+//   Routine Blink() { while (true) { Toggle(); co_await WaitForSeconds(0.5f); } }
+//   Coroutine handle = StartCoroutine(Blink());
+// `co_await OtherRoutine()` runs the inner routine to its end and resumes the waiter in the same
+// step. Member-function routines capture `this`; never make a routine of a capturing lambda.
 // The return type of a routine body. Move-only; owns its frame until it is started or awaited.
 class Routine {
  public:

@@ -17,12 +17,14 @@ RoutineRecord::~RoutineRecord() {
 }  // namespace detail
 
 namespace {
-void TearDown(detail::RoutineRecord& r) {
-  r.finished = true;
-  r.wait = {};
-  if (r.top) {
-    auto top = std::exchange(r.top, {});
-    top.destroy();
+void LogRoutineError(const detail::RoutineRecord& r, const std::exception_ptr& error) {
+  const Object* context = r.hostLife && r.hostLife->alive ? r.host : nullptr;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    Debug::LogException(e, context);
+  } catch (...) {
+    Debug::LogException("unknown exception in a routine", context);
   }
 }
 }  // namespace
@@ -37,117 +39,143 @@ Coroutine RoutineScheduler::Start(Behaviour& host, Routine routine) {
                     &host);
     return {};
   }
+  if (!host.awoken_) {
+    Debug::LogError("ROUTINE: Coroutine couldn't be started because " + host.ToString() + " is being destroyed", &host);
+    return {};
+  }
   auto record = std::make_shared<detail::RoutineRecord>();
+  record->scheduler = this;
   record->host = &host;
   record->hostLife = host.lifeToken();
   record->top = routine.Release();
   record->top.promise().record = record.get();
   record->leaf = record->top;
-  records_.push_back(record);
-  host.hasRoutines_ = true;
+  record->slot = entries_.size();
+  entries_.push_back({record});
+  host.hostedRoutines_.push_back(record.get());
   Resume(record);
   return Coroutine(record);
+}
+
+RoutineScheduler::Entry* RoutineScheduler::EntryOf(const detail::RoutineRecord& r) {
+  // A routine that runs on after StopEverything has no entry any more.
+  if (r.slot < entries_.size() && entries_[r.slot].record.get() == &r) return &entries_[r.slot];
+  return nullptr;
+}
+
+void RoutineScheduler::SetWait(detail::RoutineRecord& r, detail::WaitState wait) {
+  r.wait = std::move(wait);
+  if (Entry* e = EntryOf(r)) {
+    endOfFrameWaits_ += (r.wait.kind == detail::WaitKind::EndOfFrame) - (e->kind == detail::WaitKind::EndOfFrame);
+    e->kind = r.wait.kind;
+    e->issuedFrame = r.wait.issuedFrame;
+    e->until = r.wait.until;
+  }
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineRecord>& record) {
   detail::RoutineRecord& r = *record;
   if (r.finished || !r.leaf) return;
   r.running = true;
-  r.wait = {};
+  SetWait(r, {});
   r.leaf.resume();
   r.running = false;
   if (r.stopRequested) {
-    TearDown(r);
-    Finish(r);
-    return;
-  }
-  if (r.finished) {
-    if (r.top && r.top.promise().error) {
-      try {
-        std::rethrow_exception(r.top.promise().error);
-      } catch (const std::exception& e) {
-        Debug::LogException(e, r.hostLife->alive ? r.host : nullptr);
-      } catch (...) {
-        Debug::LogException("unknown exception in a routine", r.hostLife->alive ? r.host : nullptr);
-      }
-    }
-    TearDown(r);
-    Finish(r);
+    Close(r);
+  } else if (r.finished) {
+    if (r.top && r.top.promise().error) LogRoutineError(r, r.top.promise().error);
+    Close(r);
   }
 }
 
-void RoutineScheduler::Finish(detail::RoutineRecord& record) {
-  record.finished = true;
-  auto waiters = std::move(record.waiters);
+void RoutineScheduler::Close(detail::RoutineRecord& r) {
+  if (r.closed) return;
+  r.closed = r.finished = true;
+  SetWait(r, {});
+  if (Entry* e = EntryOf(r)) e->closed = true;
+  ++finishedCount_;
+  if (r.top) std::exchange(r.top, {}).destroy();
+  if (r.hostLife->alive) std::erase(r.host->hostedRoutines_, &r);
+  auto waiters = std::move(r.waiters);
   for (auto& w : waiters) {
     auto waiter = w.lock();
-    if (waiter && !waiter->finished && waiter->wait.kind == detail::WaitKind::Other &&
-        waiter->wait.other.get() == &record) {
-      waiter->wait.other.reset();
-      Resume(waiter);
-    }
+    if (!waiter || waiter->finished || waiter->wait.kind != detail::WaitKind::Other || waiter->wait.other.get() != &r)
+      continue;
+    waiter->wait.other.reset();
+    Resume(waiter);
   }
-  if (!stepping_) Prune();
 }
 
 void RoutineScheduler::Stop(const Coroutine& handle) {
   auto record = handle.record().lock();
-  if (!record || record->finished) return;
+  if (!record || record->closed) return;
   if (record->running) {
     record->stopRequested = true;
     return;
   }
-  TearDown(*record);
-  Finish(*record);
+  Close(*record);
 }
 
-void RoutineScheduler::StopAll(const Behaviour& host) {
+void RoutineScheduler::StopAll(Behaviour& host) {
   std::vector<std::shared_ptr<detail::RoutineRecord>> mine;
-  for (auto& r : records_)
-    if (r->host == &host && !r->finished) mine.push_back(r);
+  for (detail::RoutineRecord* r : host.hostedRoutines_) mine.push_back(r->shared_from_this());
   for (auto& r : mine) Stop(Coroutine(r));
 }
 
 void RoutineScheduler::StopEverything() {
-  auto all = std::move(records_);
-  records_.clear();
-  for (auto& r : all) TearDown(*r);
-}
-
-bool RoutineScheduler::Due(const detail::RoutineRecord& r) const {
-  const TimeState& time = Current<TimeState>();
-  const detail::WaitState& w = r.wait;
-  if (time.frameCount <= w.issuedFrame) return false;
-  switch (w.kind) {
-    case detail::WaitKind::NextFrame: return true;
-    case detail::WaitKind::ScaledSeconds: return time.timeAsDouble >= w.until;
-    case detail::WaitKind::RealSeconds: return time.realtimeSinceStartup() >= w.until;
-    case detail::WaitKind::Until: return w.predicate();
-    case detail::WaitKind::While: return !w.predicate();
-    default: return false;
+  auto all = std::move(entries_);
+  entries_.clear();
+  finishedCount_ = 0;
+  endOfFrameWaits_ = 0;
+  for (auto& e : all) {
+    detail::RoutineRecord& r = *e.record;
+    if (r.closed) continue;
+    if (r.running) {
+      r.stopRequested = true;  // torn down when it next suspends
+      continue;
+    }
+    r.closed = r.finished = true;
+    r.wait = {};
+    if (r.hostLife->alive) std::erase(r.host->hostedRoutines_, &r);
+    if (r.top) std::exchange(r.top, {}).destroy();
   }
 }
 
 void RoutineScheduler::Step() {
+  const TimeState& time = Current<TimeState>();
+  const std::int64_t frame = time.frameCount;
+  const double now = time.timeAsDouble;
+  double real = -1;
   stepping_ = true;
-  for (std::size_t i = 0; i < records_.size(); ++i) {
-    std::shared_ptr<detail::RoutineRecord> r = records_[i];
-    if (r->finished) continue;
-    if (!r->hostLife->alive) {
-      TearDown(*r);
-      Finish(*r);
-      continue;
-    }
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (frame <= e.issuedFrame) continue;
     bool due = false;
-    try {
-      due = Due(*r);
-    } catch (const std::exception& e) {
-      Debug::LogException(e, r->host);
-      TearDown(*r);
-      Finish(*r);
-      continue;
+    switch (e.kind) {
+      case detail::WaitKind::NextFrame: due = true; break;
+      case detail::WaitKind::ScaledSeconds: due = now >= e.until; break;
+      case detail::WaitKind::RealSeconds:
+        if (real < 0) real = time.realtimeSinceStartup();
+        due = real >= e.until;
+        break;
+      case detail::WaitKind::Until:
+      case detail::WaitKind::While: {
+        std::shared_ptr<detail::RoutineRecord> r = e.record;  // the check may start routines
+        try {
+          due = r->wait.predicate() == (r->wait.kind == detail::WaitKind::Until);
+        } catch (...) {
+          LogRoutineError(*r, std::current_exception());
+          Close(*r);
+          continue;
+        }
+        break;
+      }
+      default: continue;
     }
-    if (due) Resume(r);
+    if (due) {
+      std::shared_ptr<detail::RoutineRecord> r = entries_[i].record;
+      Resume(r);
+    }
   }
   stepping_ = false;
   Prune();
@@ -155,17 +183,12 @@ void RoutineScheduler::Step() {
 
 void RoutineScheduler::StepEndOfFrame() {
   const std::uint64_t pass = ++endPasses_;
+  if (endOfFrameWaits_ == 0) return;
   stepping_ = true;
-  for (std::size_t i = 0; i < records_.size(); ++i) {
-    std::shared_ptr<detail::RoutineRecord> r = records_[i];
-    if (r->finished || r->wait.kind != detail::WaitKind::EndOfFrame) continue;
-    if (r->wait.issuedEndPass >= pass) continue;
-    if (!r->hostLife->alive) {
-      TearDown(*r);
-      Finish(*r);
-      continue;
-    }
-    Resume(r);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].kind != detail::WaitKind::EndOfFrame) continue;
+    std::shared_ptr<detail::RoutineRecord> r = entries_[i].record;
+    if (r->wait.issuedEndPass < pass) Resume(r);
   }
   stepping_ = false;
   Prune();
@@ -173,11 +196,16 @@ void RoutineScheduler::StepEndOfFrame() {
 
 std::size_t RoutineScheduler::count() const {
   return static_cast<std::size_t>(
-      std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !r->finished; }));
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.closed; }));
 }
 
+// Closed routines are dropped in batches, so that a frame in which one ends does not renumber
+// every other.
 void RoutineScheduler::Prune() {
-  std::erase_if(records_, [](const auto& r) { return r->finished; });
+  if (stepping_ || finishedCount_ == 0 || finishedCount_ * 8 < entries_.size()) return;
+  std::erase_if(entries_, [](const Entry& e) { return e.closed; });
+  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].record->slot = i;
+  finishedCount_ = 0;
 }
 
 }  // namespace engine

@@ -1,14 +1,6 @@
 // SceneBuilder: makes detached (staging) object trees from scene and template JSON, and copies
 // object trees for Instantiate. Every problem in the data is logged with file, object path,
 // component and field, and skipped; the rest is built. Shown by scene_loader_test.cpp.
-//
-// Object entry: {"id": 1, "name": "Door", "tag": "Untagged", "layer": 0, "active": true,
-//   "transform": {"position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z]},
-//   "components": [{"id": 2, "type": "Timer", "enabled": true, "fields": {...}}],
-//   "children": [...]}
-// or a template instance: {"template": "Path/In/Resources", "id": ..., "name": ..., "active": ...,
-//   "transform": ..., "components": [overrides by type, or additions], "children": [additions]}.
-// A scene file is {"objects": [entries]}; a template file is one entry.
 #pragma once
 
 #include <memory>
@@ -35,6 +27,13 @@ struct BuildResult {
   std::vector<std::string> errors;
 };
 
+// Object entry: {"id": 1, "name": "Door", "tag": "Untagged", "layer": 0, "active": true,
+//   "transform": {"position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z]},
+//   "components": [{"id": 2, "type": "Timer", "enabled": true, "fields": {...}}],
+//   "children": [...]}
+// or a template instance: {"template": "Path/In/Resources", "id": ..., "name": ..., "active": ...,
+//   "transform": ..., "components": [overrides by type, or additions], "children": [additions]}.
+// A scene file is {"objects": [entries]}; a template file is one entry.
 class SceneBuilder {
  public:
   SceneBuilder(World& world, const TypeRegistry& registry, ResourceCache* resources);

@@ -1,12 +1,15 @@
 #include "engine/core/scene_manager.h"
 
 #include "engine/core/current.h"
+#include "engine/core/detail/safe_path.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect/type_registry.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 
 namespace engine {
+
+namespace fs = std::filesystem;
 
 namespace {
 void LogHandlerError(const std::exception& e) { Debug::LogException(e); }
@@ -32,14 +35,21 @@ bool SceneSystem::LoadBuildOrder() {
   }
   build_.clear();
   for (const auto& s : doc["scenes"]) {
+    BuildScene scene;
     if (s.is_string()) {
-      build_.push_back({s.get<std::string>(), "Scenes/" + s.get<std::string>() + ".scene.json"});
+      scene = {s.get<std::string>(), "Scenes/" + s.get<std::string>() + ".scene.json"};
     } else if (s.is_object() && s.contains("name") && s["name"].is_string() && s.contains("file") &&
                s["file"].is_string()) {
-      build_.push_back({s["name"].get<std::string>(), s["file"].get<std::string>()});
+      scene = {s["name"].get<std::string>(), s["file"].get<std::string>()};
     } else {
       Debug::LogError("SCENE: build.json: a scene is a name or {\"name\", \"file\"}: " + s.dump());
+      continue;
     }
+    if (!detail::IsPlainRelativePath(scene.file)) {
+      Debug::LogError("SCENE: build.json: the scene file '" + scene.file + "' leaves the content folder");
+      continue;
+    }
+    build_.push_back(std::move(scene));
   }
   return true;
 }
@@ -94,7 +104,14 @@ bool SceneSystem::LoadSceneNow(int buildIndex) {
 BuildResult SceneSystem::Build(int buildIndex) {
   SceneBuilder builder(world_, registry_, &resources_);
   const BuildScene& s = build_[static_cast<std::size_t>(buildIndex)];
-  return builder.BuildSceneFile((contentRoot_ / s.file).string(), s.file);
+  fs::path file = contentRoot_ / s.file;
+  if (!detail::IsPlainRelativePath(s.file) || !detail::ResolvesInside(contentRoot_, file)) {
+    BuildResult refused;
+    refused.errors.push_back("SCENE: " + s.file + ": the file leaves the content folder");
+    Debug::LogError(refused.errors.back());
+    return refused;
+  }
+  return builder.BuildSceneFile(file.string(), s.file);
 }
 
 void SceneSystem::Discard(BuildResult& built) {

@@ -1,12 +1,7 @@
 // SceneSystem: the build order of scenes and single-mode loading. A load asked for during a
-// frame is carried out at that frame's end, after the call returns and before the next frame's
-// Start/Update. An asynchronous load reads its file on the next frame end (progress 0.9); while
-// activation is held it stays there, then replaces the scene on the frame end after activation
-// is allowed (progress 1, done). Switching: the old scene's behaviours are disabled, then
-// destroyed, the unloaded notice is raised, the new scene is activated (Awake/OnEnable), then
-// the active-scene-changed and loaded notices are raised, each in subscription order.
-// A missing name or index, or a scene file that cannot be parsed, is an error: the current scene
-// stays. `SceneManager` is the static front. Shown by scene_manager_test.cpp.
+// frame is carried out at that frame's end, before the next Start/Update; a missing name or
+// index, or an unreadable file, is an error and the current scene stays. `SceneManager` is the
+// static front. Shown by scene_manager_test.cpp.
 #pragma once
 
 #include <deque>
@@ -52,6 +47,11 @@ class AsyncOperation {
   std::optional<BuildResult> built_;
 };
 
+// An asynchronous load reads its file on the next frame end (progress 0.9); while activation is
+// held it stays there, then replaces the scene on the frame end after activation is allowed
+// (progress 1, done). Switching: the old scene's behaviours are disabled, then destroyed, the
+// unloaded notice is raised, the new scene is activated (Awake/OnEnable), then the
+// active-scene-changed and loaded notices are raised, each in subscription order.
 class SceneSystem {
  public:
   SceneSystem(World& world, const TypeRegistry& registry, ResourceCache& resources);

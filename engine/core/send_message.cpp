@@ -20,8 +20,14 @@ int SendMessage(GameObject& target, std::string_view operation, const ArgValue& 
     Component* c = r.get();
     if (!c) continue;
     const OperationInfo* op = registry.Find(std::type_index(typeid(*c)))->FindOperation(operation);
-    op->invoke(*c, argument);
     ++count;
+    try {
+      op->invoke(*c, argument);
+    } catch (const std::exception& e) {
+      Debug::LogException(e, c);
+    } catch (...) {
+      Debug::LogException("unknown exception", c);
+    }
   }
   if (count == 0 && options == SendMessageOptions::RequireReceiver)
     Debug::LogError("SendMessage " + std::string(operation) + " has no receiver!", &target);

@@ -1,6 +1,6 @@
 // SendMessage: calls the named registered operation on every component of an object that has
-// it (animation events and scene tools use it). With RequireReceiver a miss is logged.
-// Shown by reflection_test.cpp.
+// it (animation events and scene tools use it). With RequireReceiver a miss is logged; what a
+// receiver throws is logged with it as context. Shown by reflection_test.cpp.
 #pragma once
 
 #include <string_view>

@@ -70,7 +70,7 @@ class Transform : public Component {
   void DetachChildren();
 
  private:
-  friend class GameObject;
+  friend class World;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();

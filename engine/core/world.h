@@ -1,8 +1,7 @@
 // World: owns every game object and scene of an engine context and carries out the life cycle:
-// activation, enabling, Start scheduling, the per-frame hook passes, deferred and immediate
-// destruction, keeping objects across loads, and scene teardown. Hooks that throw are logged as
-// exceptions with the component's "Name (Type)" and the pass goes on.
-// Order rules are documented in lifecycle.md; shown by lifecycle_test.cpp and destroy_test.cpp.
+// activation, Start scheduling, the per-frame passes, deferred and immediate destruction,
+// persistent objects and scene teardown. Hooks that throw are logged with "Name (Type)" and the
+// pass goes on. Shown by lifecycle_test.cpp, destroy_test.cpp and query_test.cpp.
 #pragma once
 
 #include <functional>
@@ -28,8 +27,12 @@ struct SceneData {
   std::vector<GameObject*> roots;
 };
 
+// Teardown disables every enabled behaviour before the first OnDestroy; objects that hooks add
+// under a dying object (or to an unloading scene) go with it.
 class World {
  public:
+  friend class Behaviour;
+
   World();
   ~World();
   World(const World&) = delete;
@@ -42,6 +45,8 @@ class World {
   int persistentSceneHandle() const { return persistentHandle_; }
   int activeSceneHandle() const { return activeHandle_; }
   void SetActiveScene(int handle) { activeHandle_ = handle; }
+  // The active scene, made (unnamed) when none is loaded, for objects created by code.
+  int EnsureActiveScene();
   // Loaded scenes other than the persistent one, in load order.
   std::vector<int> loadedScenes() const;
   // Activates a scene built in staging: attaches its roots and runs Awake/OnEnable depth-first.
@@ -58,9 +63,13 @@ class World {
   void Attach(GameObject& root, GameObject* parent, int sceneHandle);
   void SetActive(GameObject& object, bool value);
   void ComponentAdded(Component& component);
+  // Swaps in a derived transform with the old one's local values; the old one is dead at once
+  // and freed at the frame end.
+  Transform* ReplaceTransform(GameObject& object, std::unique_ptr<Transform> transform);
   void SetEnabled(Behaviour& behaviour, bool value);
   void DontDestroyOnLoad(GameObject& object);
 
+  // Deferred to the frame end, or to the first frame end `delaySeconds` of scaled time later.
   void Destroy(Object& target, float delaySeconds = 0);
   void DestroyImmediate(Object& target);
 
@@ -69,17 +78,19 @@ class World {
   void RunUpdate();
   void RunFixedUpdate();
   void RunLateUpdate();
-  // Carries out due deferred destroys and frees memory of destroyed objects.
-  void FlushDestroys(float now);
+  // Carries out the deferred destroys due at scaled time `now` and frees destroyed objects.
+  void FlushDestroys(double now);
   void BroadcastApplicationPause(bool paused);
   void BroadcastApplicationFocus(bool focused);
   void BroadcastApplicationQuit();
-  // App end: unloads every scene, then the persistent scene.
+  // App end: unloads every scene, then the persistent scene. The memory of the objects stays
+  // until the next FlushDestroys, as a hook may be running on one of them.
   void Shutdown();
 
   RoutineScheduler& routines() { return routines_; }
 
-  // Every object of the loaded scenes (persistent first), depth-first.
+  // Every object of the loaded scenes (persistent first), depth-first; `fn` must not change the
+  // hierarchy (collect first, then act).
   void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
   GameObject* Find(std::string_view path) const;
 
@@ -89,17 +100,28 @@ class World {
  private:
   void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
   void RefreshActive(GameObject& root);
+  void RefreshScheduled(GameObject& root);
   void Activate(const std::vector<GameObject*>& objects);
   void Deactivate(const std::vector<GameObject*>& objects);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);
-  void DestroyObjectNow(GameObject& object);
+  void StopBehaviours(GameObject& object);
+  void CallDestroyHooks(GameObject& object);
+  // Tears down the subtree of `root`, or every object of `scene` when root is null.
+  void TearDown(GameObject* root, SceneData* scene);
   void DestroyComponentNow(Component& component);
   void Bury(GameObject& object);
+  void FreeGraves();
   void RemoveFromParent(GameObject& object);
-  void RebuildUpdateList();
-  void RunPass(void (Behaviour::*hook)());
-  void MarkDirty() { updateListDirty_ = true; }
+  void MarkScheduled(GameObject& object, bool scheduled);
+  void RebuildPassLists();
+  // Takes a behaviour out of one pass list (0, 1, 2) or all (-1) as it stops being runnable.
+  void Unlist(Behaviour& b, int pass = -1);
+  void ClosePassListGaps();
+  // Runs one of the per-frame hooks (0 FixedUpdate, 1 Update, 2 LateUpdate) over its list.
+  template <int Pass>
+  void RunPass();
+  void MarkDirty() { passListsDirty_ = true; }
   bool ParentActive(const GameObject& object) const;
 
   std::vector<std::unique_ptr<SceneData>> scenes_;
@@ -108,16 +130,20 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<Behaviour>> pendingStarts_;
   struct PendingDestroy {
-    float due;
+    double due;  // scaled time
     Ref<Object> target;
   };
   std::vector<PendingDestroy> pendingDestroys_;
-  std::vector<Behaviour*> updateList_;
-  bool updateListDirty_ = true;
+  // Per pass, the runnable behaviours (started, enabled, active, not being destroyed) of the
+  // loaded scenes in update order, without those that keep the pass's default hook. Rebuilt
+  // when something may have become runnable; a behaviour that stops being runnable leaves a
+  // null entry, so a pass touches nothing else.
+  std::vector<Behaviour*> passLists_[3];
+  bool passListsDirty_ = true;
+  bool passListsHaveGaps_ = false;
   int nextSceneHandle_ = 1;
   int persistentHandle_ = 0;
   int activeHandle_ = 0;
-  float now_ = 0;
   RoutineScheduler routines_;
 };
 

@@ -16,6 +16,8 @@ TestWorld::TestWorld(TestWorldOptions options) {
   log_ = std::make_unique<LogCapture>();
   if (options.registerTypes) options.registerTypes(context_->registry());
   if (options.install) options.install(*context_);
+  if (!options.contentRoot.empty() && std::filesystem::exists(options.contentRoot / "build.json"))
+    context_->scenes().LoadBuildOrder();
   context_->world().SetActiveScene(context_->world().CreateScene("Test", "", -1).handle);
 }
 

@@ -18,7 +18,7 @@
 namespace engine::testing {
 
 struct TestWorldOptions {
-  std::filesystem::path contentRoot;              // empty: no content
+  std::filesystem::path contentRoot;  // empty: no content; its build.json is read when present
   std::function<void(TypeRegistry&)> registerTypes;
   std::function<void(Context&)> install;  // adds the frame systems a test needs
   std::uint32_t seed = 1;

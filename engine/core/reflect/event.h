@@ -61,11 +61,12 @@ class Event final : public EventBase {
   std::size_t listenerCount() const { return listeners_.Count(); }
 
   void Invoke(Args... args) const {
+    const Multicast<Args...> listeners = listeners_;  // as they are now: the calls may change them
     if constexpr (sizeof...(Args) == 0)
       InvokePersistent(ArgValue{});
     else
       InvokePersistent(ToArg(args...));
-    listeners_.Invoke(args...);
+    listeners.Invoke(args...);
   }
 
   ArgKind dynamicKind() const override {

@@ -141,7 +141,7 @@ bool ReadArgument(const json& j, ArgKind kind, ArgValue& out, LoadContext& ctx) 
       out = j.get<bool>();
       return true;
     case ArgKind::Int:
-      if (!j.is_number_integer()) break;
+      if (!j.is_number_integer() || !std::in_range<int>(j.get<std::int64_t>())) break;
       out = j.get<int>();
       return true;
     case ArgKind::Float:
@@ -224,6 +224,10 @@ void ReadEvent(const json& j, EventBase& event, LoadContext& ctx) {
       ctx.Error("\"type\" must be a component type name");
       continue;
     }
+    if (entry.contains("dynamic") && !entry["dynamic"].is_boolean()) {
+      ctx.Error("\"dynamic\" must be true or false");
+      continue;
+    }
     ctx.Defer([&event, entry](LoadContext& c) {
       Object* raw = ResolveReference(entry["target"], c);
       if (!raw) return;
@@ -267,6 +271,11 @@ void CopyEvent(const EventBase& src, EventBase& dst, CopyContext& ctx) {
 }  // namespace engine::detail
 
 namespace engine {
+
+std::string RegisteredName(const LoadContext& ctx, const std::type_info& type) {
+  if (const TypeInfo* t = ctx.registry().Find(std::type_index(type))) return t->name;
+  return DemangledName(type);
+}
 
 std::string_view ArgKindName(ArgKind kind) {
   switch (kind) {

@@ -1,21 +1,20 @@
-// FieldTraits<F>: how a field type is read from scene JSON and copied by Instantiate.
-// Values: bool, integers, floats, strings, registered enums (by name), maths types (arrays),
-// registered structs (objects), lists (arrays). References: object and component handles by
-// file id (resolved after every object exists, remapped inside an instantiated subtree) or a
-// template root by {"template": path}; assets by resource path; event fields as lists of calls.
+// FieldTraits<F>: how a field type is read from scene JSON and copied by Instantiate. Values:
+// bool, integers (range-checked), floats, strings, registered enums (by name), maths types
+// (arrays), registered structs (objects), lists (arrays); references in reference_traits.h.
 // Bad values log an error naming the field and leave the default. Shown by scene_loader_test.cpp.
 #pragma once
 
-#include <memory>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ref.h"
-#include "engine/core/reflect/event.h"
 #include "engine/core/reflect/load_context.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
@@ -26,26 +25,12 @@
 
 namespace engine {
 
-class Asset;
-class GameObject;
-class Component;
-
 namespace detail {
 // Non-template helpers, defined in field_traits.cpp.
 bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount, LoadContext& ctx);
 bool ReadEnum(const nlohmann::json& j, const std::type_info& type, std::int64_t& out, LoadContext& ctx);
 void ReadStruct(const nlohmann::json& j, std::type_index type, void* out, LoadContext& ctx);
 bool CopyStruct(std::type_index type, const void* src, void* dst, CopyContext& ctx);
-// Resolves a reference entry (an id, or {"template": path}) to an object, with errors.
-Object* ResolveReference(const nlohmann::json& j, LoadContext& ctx);
-// For component handles: the component of `type` on the referenced object or the component.
-Object* AsComponentTarget(Object* target, const std::function<Object*(GameObject&)>& pick);
-std::shared_ptr<Asset> LoadAsset(const nlohmann::json& j, std::type_index type, LoadContext& ctx);
-void ReadEvent(const nlohmann::json& j, EventBase& event, LoadContext& ctx);
-void CopyEvent(const EventBase& src, EventBase& dst, CopyContext& ctx);
-GameObject* GameObjectOf(Object* o);
-template <class T>
-Object* PickComponent(GameObject& o);
 }  // namespace detail
 
 template <class F, class = void>
@@ -74,12 +59,22 @@ struct FieldTraits<bool> {
 template <class I>
 struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
   static void Read(const nlohmann::json& j, I& out, LoadContext& ctx) {
-    if (j.is_number_integer())
-      out = static_cast<I>(j.get<long long>());
-    else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-      out = static_cast<I>(j.get<double>());
-    else
-      ctx.Error("expected an integer");
+    bool fits = false;
+    if (j.is_number_unsigned()) {
+      auto v = j.get<std::uint64_t>();
+      if ((fits = std::in_range<I>(v))) out = static_cast<I>(v);
+    } else if (j.is_number_integer()) {
+      auto v = j.get<std::int64_t>();
+      if ((fits = std::in_range<I>(v))) out = static_cast<I>(v);
+    } else if (j.is_number_float()) {
+      double d = j.get<double>();
+      if ((fits = d == std::trunc(d) && d >= static_cast<double>(std::numeric_limits<I>::min()) &&
+                  d <= static_cast<double>(std::numeric_limits<I>::max())))
+        out = static_cast<I>(d);
+    }
+    if (!fits)
+      ctx.Error("expected an integer from " + std::to_string(std::numeric_limits<I>::min()) + " to " +
+                std::to_string(std::numeric_limits<I>::max()));
   }
   static void Copy(const I& s, I& d, CopyContext&) { d = s; }
 };
@@ -173,67 +168,7 @@ struct FieldTraits<std::vector<T>> {
   }
 };
 
-// Object and component handles.
-template <class T>
-struct FieldTraits<Ref<T>> {
-  static void Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
-    out.Reset();
-    if (j.is_null()) return;
-    ctx.Defer([&out, j](LoadContext& c) {
-      Object* target = detail::ResolveReference(j, c);
-      if (!target) return;
-      T* typed = nullptr;
-      if constexpr (std::is_same_v<T, GameObject>) {
-        typed = detail::GameObjectOf(target);
-      } else {
-        typed = dynamic_cast<T*>(detail::AsComponentTarget(target, &detail::PickComponent<T>));
-      }
-      if (!typed) {
-        c.Error("reference " + j.dump() + " does not lead to a " + TypeDisplayName());
-        return;
-      }
-      out = Ref<T>(typed);
-    });
-  }
-  static void Copy(const Ref<T>& s, Ref<T>& d, CopyContext& ctx) {
-    T* original = s.get();
-    if (!original) {
-      d.Reset();
-      return;
-    }
-    Object* mapped = ctx.Remap(AsObject(original));
-    d = Ref<T>(dynamic_cast<T*>(mapped));
-  }
-  static std::string TypeDisplayName();
-
- private:
-  static Object* AsObject(T* p) {
-    if constexpr (std::is_base_of_v<Object, T>)
-      return p;
-    else
-      return dynamic_cast<Object*>(p);
-  }
-};
-
-// Assets by resource path.
-template <class A>
-struct FieldTraits<std::shared_ptr<A>> {
-  static void Read(const nlohmann::json& j, std::shared_ptr<A>& out, LoadContext& ctx) {
-    out = std::static_pointer_cast<A>(detail::LoadAsset(j, std::type_index(typeid(A)), ctx));
-  }
-  static void Copy(const std::shared_ptr<A>& s, std::shared_ptr<A>& d, CopyContext&) { d = s; }
-};
-
-template <class... Args>
-struct FieldTraits<Event<Args...>> {
-  static void Read(const nlohmann::json& j, Event<Args...>& out, LoadContext& ctx) {
-    detail::ReadEvent(j, out, ctx);
-  }
-  static void Copy(const Event<Args...>& s, Event<Args...>& d, CopyContext& ctx) {
-    detail::CopyEvent(s, d, ctx);
-  }
-};
-
 }  // namespace engine
 
+#include "engine/core/reflect/reference_traits.h"
 #include "engine/core/reflect/field_traits_impl.h"

@@ -1,4 +1,5 @@
-// Template parts of field_traits.h that need the complete object types.
+// Template parts of field_traits.h that need the complete object types (include field_traits.h).
+// Shown by scene_loader_test.cpp.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -16,9 +17,12 @@ Object* PickComponent(GameObject& o) {
 }
 }  // namespace detail
 
+// The registered name of T, or its C++ name.
+std::string RegisteredName(const LoadContext& ctx, const std::type_info& type);
+
 template <class T>
-std::string FieldTraits<Ref<T>>::TypeDisplayName() {
-  return DemangledName(typeid(T));
+std::string FieldTraits<Ref<T>>::TypeDisplayName(const LoadContext& ctx) {
+  return RegisteredName(ctx, typeid(T));
 }
 
 template <>

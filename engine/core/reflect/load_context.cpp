@@ -5,43 +5,29 @@
 namespace engine {
 
 LoadContext::LoadContext(std::string file, const TypeRegistry& registry, ResourceCache* resources)
-    : file_(std::move(file)), registry_(&registry), resources_(resources) {
-  scopes_.emplace_back();
-  scopeStack_.push_back(0);
-}
+    : file_(std::move(file)), registry_(&registry), resources_(resources) {}
 
 void LoadContext::Error(const std::string& message) {
   std::string where = file_;
   if (!objectPath.empty()) where += ": " + objectPath;
   if (!component.empty()) where += " (" + component + ")";
-  if (!field.empty()) where += (component.empty() ? " ." : ".") + field;
+  if (!field.empty()) where += (component.empty() ? ": " : ".") + field;
   std::string text = "SCENE: " + where + ": " + message;
   Debug::LogError(text);
   errors_.push_back(std::move(text));
 }
 
-void LoadContext::PushScope() {
-  scopes_.emplace_back();
-  scopeStack_.push_back(scopes_.size() - 1);
-}
-
-void LoadContext::PopScope() {
-  if (scopeStack_.size() > 1) scopeStack_.pop_back();
-}
-
 void LoadContext::DefineId(long long id, Object* object) {
-  auto& scope = scopes_[scopeStack_.back()];
-  if (!scope.emplace(id, object).second) Error("id " + std::to_string(id) + " is used twice");
+  if (!ids_.emplace(id, object).second) Error("id " + std::to_string(id) + " is used twice");
 }
 
 Object* LoadContext::Lookup(long long id) const {
-  const auto& scope = scopes_[scopeStack_.back()];
-  auto it = scope.find(id);
-  return it == scope.end() ? nullptr : it->second;
+  auto it = ids_.find(id);
+  return it == ids_.end() || !it->second->IsAlive() ? nullptr : it->second;
 }
 
 void LoadContext::Defer(std::function<void(LoadContext&)> fixup) {
-  fixups_.push_back(Fixup{std::move(fixup), objectPath, component, field, scopeStack_.back()});
+  fixups_.push_back(Fixup{std::move(fixup), objectPath, component, field});
 }
 
 void LoadContext::RunFixups() {
@@ -52,9 +38,7 @@ void LoadContext::RunFixups() {
     objectPath = x.objectPath;
     component = x.component;
     field = x.field;
-    scopeStack_.push_back(x.scope);
     x.fn(*this);
-    scopeStack_.pop_back();
   }
   objectPath = p;
   component = c;

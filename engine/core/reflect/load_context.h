@@ -20,13 +20,13 @@ class LoadContext {
  public:
   LoadContext(std::string file, const TypeRegistry& registry, ResourceCache* resources);
 
-  // "SCENE: <file>: <object path> (<Component>).<field>: <message>", logged and kept.
+  // "SCENE: <file>: <object path> (<Component>).<field>: <message>" (an object's own keys:
+  // "<object path>: <key>: <message>"), logged and kept.
   void Error(const std::string& message);
   const std::vector<std::string>& errors() const { return errors_; }
 
-  // Ids are local to a file; a template instance opens a scope of its own.
-  void PushScope();
-  void PopScope();
+  // Ids are local to a file (a template is a file of its own); an object that died since it got
+  // its id is not found.
   void DefineId(long long id, Object* object);
   Object* Lookup(long long id) const;
 
@@ -46,13 +46,11 @@ class LoadContext {
   struct Fixup {
     std::function<void(LoadContext&)> fn;
     std::string objectPath, component, field;
-    std::size_t scope;
   };
   std::string file_;
   const TypeRegistry* registry_;
   ResourceCache* resources_;
-  std::vector<std::unordered_map<long long, Object*>> scopes_;
-  std::vector<std::size_t> scopeStack_;
+  std::unordered_map<long long, Object*> ids_;
   std::vector<Fixup> fixups_;
   std::vector<std::string> errors_;
 };

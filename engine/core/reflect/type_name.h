@@ -1,4 +1,5 @@
-// DemangledName: the readable C++ name of a type ("Scene10::Door"), for messages.
+// DemangledName: the readable C++ name of a type ("Scene10::Door", without "engine::"), for
+// messages. Shown by reflection_test.cpp.
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 // TypeRegistry: the component types, enums and data structs that scene files may name, with
 // their fields, event fields and operations. Each module registers its types in one function
 // (RegisterEngineComponents, RegisterQuestComponents, ...); nothing registers itself.
-//   registry.Add<Timer>("Timer").Field("duration", &Timer::duration)
-//           .Field("onFinished", &Timer::onFinished).Operation("Restart", &Timer::Restart);
 // Shown by reflection_test.cpp.
 #pragma once
 
@@ -45,6 +43,8 @@ class TypeBuilder;
 template <class S>
 class StructBuilder;
 
+//   registry.Add<Timer>("Timer").Field("duration", &Timer::duration)
+//           .Field("onFinished", &Timer::onFinished).Operation("Restart", &Timer::Restart);
 class TypeRegistry {
  public:
   TypeRegistry();

@@ -79,6 +79,74 @@ TEST_F(Lifecycle, SetActiveFalseDisablesChildrenAtOnceAndReenableDoesNotAwakeAga
       << "Start runs only once";
 }
 
+TEST_F(Lifecycle, DisablingABehaviourCallsOnDisableAtOnceAndStopsItsUpdates) {
+  GameObject* o = world.CreateObject("A");
+  Recorder* r = AddRecorder(*o, journal, "r");
+  world.Step();
+  journal.clear();
+  r->SetEnabled(false);
+  EXPECT_EQ(journal, (Journal{"r.OnDisable"}));
+  EXPECT_FALSE(r->isActiveAndEnabled());
+  world.Step();
+  r->SetEnabled(false);
+  EXPECT_EQ(journal, (Journal{"r.OnDisable"})) << "no updates, and disabling twice does nothing";
+  r->SetEnabled(true);
+  world.Step();
+  EXPECT_EQ(journal, (Journal{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ABehaviourDisabledEarlierInThePassIsSkippedAndReenabledJoinsTheNextPass) {
+  Recorder* first = AddRecorder(*world.CreateObject("A"), journal, "first");
+  Recorder* second = AddRecorder(*world.CreateObject("B"), journal, "second");
+  world.Step();
+  first->onUpdate = [&](Recorder&) {
+    second->SetEnabled(false);
+    second->SetEnabled(true);
+    second->SetEnabled(false);
+  };
+  journal.clear();
+  world.Step();
+  EXPECT_EQ(journal, (Journal{"first.Update", "second.OnDisable", "second.OnEnable", "second.OnDisable",
+                              "first.LateUpdate"}));
+  first->onUpdate = [&](Recorder&) { second->SetEnabled(true); };
+  journal.clear();
+  world.Step();
+  EXPECT_EQ(journal, (Journal{"first.Update", "second.OnEnable", "first.LateUpdate", "second.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, StartIsSkippedWhileDisabledAndRunsOnceEnabledAgain) {
+  GameObject* o = world.CreateObject("A");
+  Recorder* r = AddRecorder(*o, journal, "r");
+  r->SetEnabled(false);
+  world.Step();
+  o->SetActive(false);
+  r->SetEnabled(true);
+  world.Step();
+  EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+  o->SetActive(true);
+  world.Step();
+  EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start", "r.Update",
+                              "r.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, PauseAndFocusReachOnlyActiveEnabledBehavioursAndThrowsAreLogged) {
+  AddRecorder(*world.CreateObject("live"), journal, "live");
+  Recorder* off = AddRecorder(*world.CreateObject("off"), journal, "off");
+  off->SetEnabled(false);
+  GameObject* hidden = world.CreateObject("hidden");
+  AddRecorder(*hidden, journal, "hidden");
+  hidden->SetActive(false);
+  Recorder* bomb = AddRecorder(*world.CreateObject("bomb"), journal, "bomb");
+  bomb->onDisable = [](Recorder&) { throw 42; };
+  journal.clear();
+  world.context().SetPaused(true);
+  world.context().SetFocused(false);
+  world.context().SetPaused(false);
+  EXPECT_EQ(journal, (Journal{"live.Pause", "bomb.Pause", "live.Blur", "bomb.Blur", "live.Resume", "bomb.Resume"}));
+  bomb->SetEnabled(false);
+  EXPECT_EQ(world.log().Texts(LogType::Exception), (std::vector<std::string>{"unknown exception"}));
+}
+
 TEST_F(Lifecycle, StartWaitsForTheNextStepInTheOrderBehavioursBecamePending) {
   GameObject* first = world.CreateObject("First");
   first->SetActive(false);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/sqlite_prefs_store.h"
-#include "engine/core/tests/prefs_test_dir.h"
+#include "engine/testing/temp_dir.h"
 #include "engine/testing/log_capture.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ bool ReadAck(int fd, int& ack) {
 }
 
 TEST(SqlitePrefsStoreDurability, EveryAcknowledgedSetSurvivesSigkill) {
-  testing::PrefsTestDir dir;
+  testing::TempDir dir;
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);

@@ -14,7 +14,7 @@
 
 #include "engine/core/detail/prefs_move_aside.h"
 #include "engine/core/sqlite_prefs_store.h"
-#include "engine/core/tests/prefs_test_dir.h"
+#include "engine/testing/temp_dir.h"
 #include "engine/testing/log_capture.h"
 
 namespace engine {
@@ -117,7 +117,7 @@ TEST(SqlitePrefsStoreRecovery, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
 
   for (const UnreadableCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::PrefsTestDir dir;
+    testing::TempDir dir;
     const fs::path file = dir / "prefs.db";
     testing::WriteFile(dir / "notes.txt", "not ours");
     c.make(file);
@@ -163,7 +163,7 @@ TEST(SqlitePrefsStoreRecovery, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
 }
 
 TEST(SqlitePrefsStoreRecovery, SecondCorruptionIsMovedToItsOwnName) {
-  testing::PrefsTestDir dir;
+  testing::TempDir dir;
   const fs::path file = dir / "prefs.db";
   testing::WriteFile(file, Garbage('a'));
   ASSERT_NE(SqlitePrefsStore::Open(file), nullptr);
@@ -179,7 +179,7 @@ TEST(SqlitePrefsStoreRecovery, SecondCorruptionIsMovedToItsOwnName) {
 }
 
 TEST(SqlitePrefsStoreRecovery, MovingAsideSkipsEveryTakenName) {
-  testing::PrefsTestDir dir;
+  testing::TempDir dir;
   const fs::path file = dir / "prefs.db";
   const std::map<std::string, std::string> taken = {
       {"prefs.db.corrupt-STAMP", "older store"},
@@ -198,7 +198,7 @@ TEST(SqlitePrefsStoreRecovery, MovingAsideSkipsEveryTakenName) {
 }
 
 TEST(SqlitePrefsStoreRecovery, LockedStoreIsLeftAlone) {
-  testing::PrefsTestDir dir;
+  testing::TempDir dir;
   const fs::path file = dir / "prefs.db";
   SqlitePrefsStore::Open(file)->SetInt("kept", 1);
 
@@ -221,7 +221,7 @@ TEST(SqlitePrefsStoreRecovery, LockedStoreIsLeftAlone) {
 }
 
 TEST(SqlitePrefsStoreRecovery, FolderThatCannotBeCreatedGivesNoStore) {
-  testing::PrefsTestDir dir;
+  testing::TempDir dir;
   testing::WriteFile(dir / "data", "a file where the folder should be");
   const fs::path file = dir / "data" / "prefs.db";
 
@@ -236,7 +236,7 @@ TEST(SqlitePrefsStoreRecovery, FolderThatCannotBeCreatedGivesNoStore) {
 
 TEST(SqlitePrefsStoreRecovery, ReadOnlyFolderGivesNoStore) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
-  testing::PrefsTestDir dir;
+  testing::TempDir dir;
   ASSERT_EQ(chmod(dir.path().c_str(), 0500), 0);
   const fs::path file = dir / "prefs.db";
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/sqlite_prefs_store.h"
-#include "engine/core/tests/prefs_test_dir.h"
+#include "engine/testing/temp_dir.h"
 #include "engine/testing/log_capture.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ TEST(SqlitePrefsStoreWriteError, FailedWriteIsLoggedAndChangesNothing) {
   };
   for (const FailedWrite& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::PrefsTestDir dir;
+    testing::TempDir dir;
     const std::filesystem::path file = dir / "prefs.db";
     std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(file);
     ASSERT_NE(store, nullptr);

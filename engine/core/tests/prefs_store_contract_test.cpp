@@ -13,7 +13,7 @@
 
 #include "engine/core/memory_prefs_store.h"
 #include "engine/core/sqlite_prefs_store.h"
-#include "engine/core/tests/prefs_test_dir.h"
+#include "engine/testing/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -51,7 +51,7 @@ class PrefsStoreContract : public ::testing::Test {
   PrefsStore& store() { return *store_; }
 
  private:
-  testing::PrefsTestDir dir_;
+  testing::TempDir dir_;
   std::unique_ptr<PrefsStore> store_;
 };
 

@@ -51,6 +51,8 @@ class Recorder : public Behaviour {
     Write("OnDestroy");
     if (onDestroy) onDestroy(*this);
   }
+  void OnApplicationPause(bool paused) override { Write(paused ? "Pause" : "Resume"); }
+  void OnApplicationFocus(bool focused) override { Write(focused ? "Focus" : "Blur"); }
   void OnApplicationQuit() override { Write("OnApplicationQuit"); }
 };
 

@@ -1,0 +1,94 @@
+#include "engine/core/transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/math/tests/print.h"
+#include "engine/testing/test_world.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class Transforms : public ::testing::Test {
+ protected:
+  // parent at (10, 0, 0), turned 90 degrees about z, scaled 2; child at local (1, 0, 0).
+  void SetUp() override {
+    parent = &world.CreateObject("Parent")->transform();
+    child = &world.CreateObject("Child", &parent->gameObject())->transform();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEulerAngles({0, 0, 90});
+    parent->SetLocalScale({2, 2, 2});
+    child->SetLocalPosition({1, 0, 0});
+  }
+
+  TestWorld world;
+  Transform* parent;
+  Transform* child;
+};
+
+TEST_F(Transforms, WorldPoseAppliesScaleThenRotationThenTranslationPerLevel) {
+  ExpectNear(child->position(), {10, 2, 0});
+  ExpectNear(child->lossyScale(), {2, 2, 2});
+  ExpectNear(child->eulerAngles(), {0, 0, 90});
+  ExpectNear(child->right(), {0, 1, 0});
+  ExpectNear(child->TransformPoint({1, 0, 0}), {10, 4, 0});
+  ExpectNear(child->InverseTransformPoint(child->TransformPoint({0.5f, -3, 2})), {0.5f, -3, 2});
+  ExpectNear(parent->TransformVector({1, 1, 0}), {-2, 2, 0});
+  ExpectNear(parent->InverseTransformDirection({0, 1, 0}), {1, 0, 0});
+}
+
+TEST_F(Transforms, SettingTheWorldPoseSolvesForTheLocalOne) {
+  child->SetPosition({10, 0, 0});
+  ExpectNear(child->localPosition(), {0, 0, 0});
+  child->SetRotation(Quaternion::identity());
+  ExpectNear(child->localEulerAngles(), {0, 0, 270});
+  child->Translate({1, 0, 0}, Space::World);
+  ExpectNear(child->position(), {11, 0, 0});
+  child->Translate({1, 0, 0});
+  ExpectNear(child->position(), {12, 0, 0});  // own axes: the world rotation is identity now
+}
+
+TEST_F(Transforms, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
+  Transform* other = &world.CreateObject("Other")->transform();
+  other->SetLocalPosition({0, 5, 0});
+  child->SetParent(other);
+  ExpectNear(child->position(), {10, 2, 0});
+  ExpectNear(child->lossyScale(), {2, 2, 2});
+  ExpectNear(child->eulerAngles(), {0, 0, 90});
+  child->SetParent(parent, false);
+  ExpectNear(child->localPosition(), {10, -3, 0});
+  child->SetParent(nullptr);
+  EXPECT_EQ(child->gameObject().parent(), nullptr);
+  EXPECT_EQ(child->root(), child);
+}
+
+TEST_F(Transforms, HierarchyHelpers) {
+  Transform* second = &world.CreateObject("Second", &parent->gameObject())->transform();
+  Transform* leaf = &world.CreateObject("Leaf", &second->gameObject())->transform();
+  leaf->gameObject().SetActive(false);
+  EXPECT_EQ(parent->childCount(), 2);
+  EXPECT_EQ(parent->GetChild(1), second);
+  EXPECT_EQ(parent->GetChild(2), nullptr);
+  EXPECT_EQ(world.log().Texts(LogType::Assert).size(), 1u);
+  EXPECT_EQ(parent->Find("Second/Leaf"), leaf) << "inactive ones included";
+  EXPECT_EQ(parent->Find("Leaf"), nullptr) << "relative to the direct children";
+  EXPECT_TRUE(leaf->IsChildOf(*parent));
+  EXPECT_FALSE(parent->IsChildOf(*leaf));
+  EXPECT_EQ(leaf->root(), parent);
+  child->SetAsLastSibling();
+  EXPECT_EQ(child->GetSiblingIndex(), 1);
+  parent->DetachChildren();
+  EXPECT_EQ(parent->childCount(), 0);
+  ExpectNear(child->position(), {10, 2, 0});
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,195 @@
+// World: deferred and immediate destruction, scene unload and app shutdown.
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/current.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+void World::Destroy(Object& target, float delaySeconds) {
+  if (!target.IsAlive()) return;
+  if (auto* o = dynamic_cast<GameObject*>(&target)) {
+    if (delaySeconds <= 0) {
+      o->destroyRequested_ = true;
+      RefreshScheduled(*o);
+    }
+  } else if (auto* c = dynamic_cast<Component*>(&target)) {
+    if (dynamic_cast<Transform*>(c)) {
+      ENGINE_ASSERT(false, "Destroy: a Transform cannot be removed from its object");
+      return;
+    }
+    if (delaySeconds <= 0) {
+      c->destroyRequested_ = c->destroyScheduled_ = true;
+      if (auto* b = dynamic_cast<Behaviour*>(c)) Unlist(*b);
+    }
+  }
+  double now = Current<TimeState>().timeAsDouble;
+  pendingDestroys_.push_back({now + std::max(0.0, static_cast<double>(delaySeconds)), Ref<Object>(&target)});
+}
+
+void World::DestroyImmediate(Object& target) {
+  if (!target.IsAlive()) return;
+  if (auto* o = dynamic_cast<GameObject*>(&target)) {
+    TearDown(o, nullptr);
+  } else if (auto* c = dynamic_cast<Component*>(&target)) {
+    if (dynamic_cast<Transform*>(c)) {
+      ENGINE_ASSERT(false, "DestroyImmediate: a Transform cannot be removed from its object");
+      return;
+    }
+    DestroyComponentNow(*c);
+  }
+}
+
+void World::CallDestroyHooks(GameObject& o) {
+  std::vector<Ref<Behaviour>> behaviours;
+  for (auto& c : o.components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) behaviours.emplace_back(b);
+  for (const Ref<Behaviour>& r : behaviours) {
+    Behaviour* b = r.get();
+    if (!b || !b->awoken_) continue;
+    b->awoken_ = false;  // OnDestroy runs once, also when a hook destroys it again
+    CallSafely(*b, &Behaviour::OnDestroy);
+  }
+}
+
+void World::TearDown(GameObject* root, SceneData* scene) {
+  std::vector<GameObject*> doomed;
+  std::unordered_set<const GameObject*> seen;
+  // Hooks may add objects under the dying ones (or to the unloading scene): they go too.
+  auto gather = [&] {
+    std::vector<GameObject*> now;
+    if (root) {
+      if (!root->dead_) CollectSubtree(*root, now);
+    } else {
+      for (GameObject* r : std::vector<GameObject*>(scene->roots)) CollectSubtree(*r, now);
+    }
+    for (GameObject* o : now)
+      if (!o->dead_ && seen.insert(o).second) {
+        o->destroyRequested_ = true;
+        MarkScheduled(*o, true);
+        doomed.push_back(o);
+      }
+  };
+  gather();
+  bool detached = false;
+  std::size_t disabled = 0, destroyed = 0;
+  while (destroyed < doomed.size()) {
+    for (; disabled < doomed.size(); ++disabled) {
+      if (!doomed[disabled]->dead_) StopBehaviours(*doomed[disabled]);
+      if (disabled + 1 == doomed.size()) gather();
+    }
+    if (root && !detached && !root->dead_) {
+      RemoveFromParent(*root);
+      detached = true;
+    }
+    std::size_t end = doomed.size();
+    for (std::size_t i = destroyed; i < end; ++i) doomed[i]->activeInHierarchy_ = false;
+    for (; destroyed < end; ++destroyed)
+      if (!doomed[destroyed]->dead_) CallDestroyHooks(*doomed[destroyed]);
+    gather();
+  }
+  if (scene) {
+    scene->roots.clear();
+    scene->loaded = false;
+  }
+  for (GameObject* o : doomed) Bury(*o);
+}
+
+void World::DestroyComponentNow(Component& c) {
+  GameObject& o = *c.gameObject_;
+  c.destroyRequested_ = c.destroyScheduled_ = true;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    Unlist(*b);
+    if (b->live_) DisableBehaviour(*b);
+    if (!b->hostedRoutines_.empty()) routines_.StopAll(*b);
+    if (b->awoken_) {
+      b->awoken_ = false;
+      CallSafely(*b, &Behaviour::OnDestroy);
+    }
+  }
+  auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                         [&](const auto& p) { return p.get() == &c; });
+  if (it == o.components_.end()) return;  // a hook already removed it
+  c.MarkDeadFromWorld();
+  componentGraveyard_.push_back(std::move(*it));
+  o.components_.erase(it);
+  MarkDirty();
+}
+
+// Marks the object dead and keeps its memory until the frame end, so that a hook that destroyed
+// its own object can still return through it.
+void World::Bury(GameObject& o) {
+  if (o.dead_) return;
+  MarkDirty();
+  o.dead_ = true;
+  o.activeInHierarchy_ = false;
+  for (auto& c : o.components_) {
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      b->live_ = false;
+      Unlist(*b);
+    }
+    c->MarkDeadFromWorld();
+  }
+  o.MarkDeadFromWorld();
+  std::size_t slot = o.worldSlot_;
+  if (slot < objects_.size() && objects_[slot].get() == &o) {
+    graveyard_.push_back(std::move(objects_[slot]));
+    objects_[slot] = std::move(objects_.back());
+    objects_.pop_back();
+    if (slot < objects_.size()) objects_[slot]->worldSlot_ = slot;
+  }
+}
+
+// Destructors may release the last hold on a template, whose root then goes too.
+void World::FreeGraves() {
+  while (!graveyard_.empty() || !componentGraveyard_.empty()) {
+    auto objects = std::move(graveyard_);
+    auto components = std::move(componentGraveyard_);
+    graveyard_.clear();
+    componentGraveyard_.clear();
+    components.clear();
+    objects.clear();
+  }
+}
+
+void World::FlushDestroys(double now) {
+  std::vector<PendingDestroy> due;
+  std::erase_if(pendingDestroys_, [&](PendingDestroy& p) {
+    if (!p.target) return true;
+    if (p.due <= now) {
+      due.push_back(std::move(p));
+      return true;
+    }
+    return false;
+  });
+  for (PendingDestroy& p : due)
+    if (Object* t = p.target.get()) DestroyImmediate(*t);
+  FreeGraves();
+}
+
+void World::UnloadScene(int handle) {
+  SceneData* scene = FindScene(handle);
+  if (!scene || !scene->loaded) return;
+  TearDown(nullptr, scene);
+  if (activeHandle_ == handle) activeHandle_ = 0;
+}
+
+void World::Shutdown() {
+  for (int handle : loadedScenes()) UnloadScene(handle);
+  SceneData* persistent = FindScene(persistentHandle_);
+  UnloadScene(persistentHandle_);
+  persistent->loaded = true;
+  // Objects still in staging (never attached) go silently.
+  std::vector<GameObject*> rest;
+  for (auto& o : objects_) rest.push_back(o.get());
+  for (GameObject* o : rest) Bury(*o);
+  routines_.StopEverything();
+  pendingStarts_.clear();
+  pendingDestroys_.clear();
+}
+
+}  // namespace engine
