@@ -1,5 +1,6 @@
 #include "quest/root/simple_quest.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/asset.h"
@@ -83,7 +84,7 @@ InventoryManager* SimpleQuest::FindOrCopyInventory() {
   if (InventoryManager* found = GetComponentInChildren<InventoryManager>(false)) return found;
   std::shared_ptr<engine::Template> original = engine::Resources::Load<engine::Template>(inventoryConfigPrefabPath);
   if (original && original->root() && original->root()->GetComponent<InventoryManager>()) {
-    if (engine::GameObject* copy = engine::Instantiate(std::as_const(*original), &transform()))
+    if (engine::GameObject* copy = engine::Instantiate(*original, &transform()))
       if (InventoryManager* copied = copy->GetComponent<InventoryManager>()) return copied;
   }
   engine::Debug::LogWarning("InventoryManager was not preconfigure");

@@ -33,11 +33,7 @@ inline engine::testing::TestWorldOptions Options(std::function<void(engine::Type
                 RegisterQuestComponents(registry);
                 if (testTypes) testTypes(registry);
               },
-          .install =
-              [](engine::Context& context) {
-                engine::InstallAudio(context, engine::AudioOutput::Null);
-                context.scenes().LoadBuildOrder();
-              }};
+          .install = [](engine::Context& context) { engine::InstallAudio(context, engine::AudioOutput::Null); }};
 }
 
 // Replaces the loaded scenes by the named one of the build order at once, with the notices.

@@ -1,7 +1,5 @@
 #include "services/bootstrap/app_container.h"
 
-#include <utility>
-
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -34,7 +32,7 @@ AppContainer& AppContainer::Build() {
   std::shared_ptr<engine::Template> original = engine::Resources::Load<engine::Template>(kTemplatePath);
   engine::GameObject* object = nullptr;
   if (original && original->root()) {
-    object = engine::Instantiate(std::as_const(*original));
+    object = engine::Instantiate(*original);
   } else {
     engine::Debug::LogError(std::string("AppContainer: no template at Resources/") + kTemplatePath +
                             "; the composition root runs without its object templates");

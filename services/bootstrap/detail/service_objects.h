@@ -66,7 +66,7 @@ std::shared_ptr<T> ComponentOfNewInstance(engine::DiContainer& container, const 
     return NewComponentOnNewObject<T>(container, name);
   }
   engine::GameObject* copy = engine::Instantiate(
-      std::as_const(*original), nullptr, [&container](engine::GameObject& made) { InjectSubtree<T>(container, made); });
+      *original, nullptr, [&container](engine::GameObject& made) { InjectSubtree<T>(container, made); });
   engine::DontDestroyOnLoad(copy);
   return Unowned(copy->GetComponent<T>());
 }
