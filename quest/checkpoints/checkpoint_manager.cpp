@@ -1,0 +1,101 @@
+#include "quest/checkpoints/checkpoint_manager.h"
+
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "foundation/progress/utils.h"
+#include "quest/activators/iactivator.h"
+#include "quest/checkpoints/abstract_checkpoint_react_object.h"
+#include "quest/checkpoints/check_states_container.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/root/simple_quest.h"
+
+namespace {
+
+std::string ScenePrefix() {
+  return std::string(CheckpointManager::PREFIX_FOR_SERIALIZATION) + engine::SceneManager::GetActiveScene().name();
+}
+
+// Handles taken before any call, so a call that destroys a later component skips it.
+template <class T>
+std::vector<engine::Ref<T>> AllInActiveScene() {
+  std::vector<engine::Ref<T>> found;
+  for (T* t : Custom::Utils::GetAllObjectsInScene<T>()) found.emplace_back(t);
+  return found;
+}
+
+}  // namespace
+
+void CheckpointManager::SetGlobalCheckpoint(const std::string& key, bool val) {
+  Custom::Utils::SetProgressFlag(key, PREFIX_FOR_SERIALIZATION, val);
+  OnGlobalCheckpointChanged.Invoke(key, val);
+}
+
+void CheckpointManager::SetLocalSceneCheckpoint(const std::string& key, bool val) {
+  Custom::Utils::SetProgressFlag(key, ScenePrefix(), val);
+  OnLocalSceneCheckpointChanged.Invoke(key, val);
+}
+
+void CheckpointManager::SetLocalSceneCheckstate(const std::string& key, const std::string& val) {
+  Custom::Utils::SetProgressState(key, ScenePrefix(), val);
+  OnLocalSceneCheckstateChanged.Invoke(key);
+}
+
+bool CheckpointManager::GetGlobalCheckPoint(const std::string& key) const {
+  return Custom::Utils::GetProgressFlag(key, PREFIX_FOR_SERIALIZATION, false);
+}
+
+bool CheckpointManager::GetLocalSceneCheckPoint(const std::string& key) const {
+  return Custom::Utils::GetProgressFlag(key, ScenePrefix(), false);
+}
+
+std::optional<std::string> CheckpointManager::GetLocalSceneCheckstate(const std::string& key,
+                                                                      const engine::Object* logErrorObj) const {
+  std::optional<std::string> stored;
+  if (Custom::Utils::GetProgressState(key, ScenePrefix(), stored)) return stored;
+  CheckStatesContainer* container = CheckStatesContainer::local();
+  if (!container) {
+    engine::Debug::LogError("Can't find local CheckStateContainer.", logErrorObj);
+    return std::nullopt;
+  }
+  const CheckStatesContainer::InfoMap& infos = container->infosDict();
+  auto it = infos.find(key);
+  if (it != infos.end()) return it->second.defValue;
+  engine::Debug::LogError("Can't get deffault value for '" + key + "' is not exists in local CheckStateContainer.",
+                          logErrorObj);
+  return std::nullopt;
+}
+
+void CheckpointManager::Init() {
+  unloadedToken_ = engine::SceneManager::sceneUnloaded().Add([this](engine::Scene s) { ClearCheckpointsCallbacks(s); });
+  loadedToken_ = engine::SceneManager::sceneLoaded().Add(this, &CheckpointManager::OnSceneLoaded);
+  InitializeCheckpoints();
+}
+
+void CheckpointManager::OnSceneLoaded(engine::Scene /*scene*/, engine::LoadSceneMode /*mode*/) {
+  InitializeCheckpoints();
+}
+
+void CheckpointManager::InitializeCheckpoints() {
+  for (const auto& react : AllInActiveScene<AbstractCheckpointReactObject>())
+    if (react) react->Init();
+  for (const auto& activator : AllInActiveScene<IActivator>()) {
+    if (!activator) continue;
+    activator->Init();
+    if (activator) activator->RefreshSelf();
+  }
+}
+
+void CheckpointManager::ClearCheckpointsCallbacks(engine::Scene /*scene*/) {
+  OnLocalSceneCheckpointChanged.Clear();
+  OnGlobalCheckpointChanged.Clear();
+  OnLocalSceneCheckstateChanged.Clear();
+  SimpleQuest* quest = SimpleQuest::Instance();
+  if (quest && quest->Inventory()) quest->Inventory()->OnItemChangeForActivators.clear();
+}
+
+void CheckpointManager::OnDestroy() {
+  if (unloadedToken_) engine::SceneManager::sceneUnloaded().Remove(unloadedToken_);
+  if (loadedToken_) engine::SceneManager::sceneLoaded().Remove(loadedToken_);
+}

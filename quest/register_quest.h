@@ -1,0 +1,11 @@
+// The quest engine: the quest root and its managers, checkpoints and check-states. It depends
+// on the engine, the foundation and the services, never on mini-games, ads or tools.
+// RegisterQuestComponents registers its components and value types for scene data and resets
+// its static state between runs. Shown by the tests under quest/*/tests.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterQuestComponents(engine::TypeRegistry& registry);

@@ -1,0 +1,129 @@
+#include "quest/root/simple_quest.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/asset.h"
+#include "engine/core/find.h"
+#include "engine/core/game_object.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/di/di_container.h"
+#include "foundation/progress/utils.h"
+#include "services/bootstrap/app_container.h"
+
+SimpleQuest* SimpleQuest::Instance() {
+  if (!instance && !applicationIsQuitting) {
+    if (SimpleQuest* found = engine::FindObjectOfType<SimpleQuest>()) {
+      instance = found;
+      // A root placed in a scene may be found before its own creation step ran.
+      if (!found->initialised_) found->BecomeRoot();
+    } else {
+      engine::GameObject::Create("SimpleQuest")->AddComponent<SimpleQuest>();
+    }
+  }
+  return instance.get();
+}
+
+void SimpleQuest::ResetStatics() {
+  instance.Reset();
+  applicationIsQuitting = false;
+  onApplicationFocus.Clear();
+  onApplicationPause.Clear();
+  onDestroy.Clear();
+}
+
+void SimpleQuest::Awake() {
+  if (!instance) {
+    instance = this;
+    BecomeRoot();
+  } else if (instance.get() != this) {
+    engine::Destroy(&gameObject());
+  }
+  gameObject().SetTag("ObjToDestroy");
+}
+
+void SimpleQuest::BecomeRoot() {
+  initialised_ = true;
+  Init();
+  engine::DontDestroyOnLoad(&gameObject());
+}
+
+void SimpleQuest::Init() {
+  if (engine::DiContainer* container = TestAds::Core::AppContainer::Get()) {
+    if (auto ads = container->Resolve<Quor_common::AdsService::IAdsService>())
+      adsService_ = std::make_unique<AdsServiceDecorator>(std::move(ads));
+    alarmNotificationService_ = container->Resolve<Quor_common::AlarmNotifications::IAlarmNotificationService>();
+    popupService_ = container->Resolve<Quor_common::PopupsService::PopupService>();
+  }
+
+  checkpoints_ = FindOrCreate<CheckpointManager>("Checkpoints");
+  inventory_ = FindOrCopyInventory();
+  scenes_ = FindOrCreate<SceneLoader>("Scenes");
+  dialogs_ = FindOrCreate<DialogManager>("Dialogs");
+  dialogsItems_ = FindOrCreate<DialogItemsManager>("DialogsItems");
+
+  if (checkpoints_) checkpoints_->Init();
+  if (scenes_) scenes_->Init();
+  if (dialogs_) dialogs_->Init();
+  if (dialogsItems_) dialogsItems_->Init();
+}
+
+template <class T>
+T* SimpleQuest::FindOrCreate(const char* childName) {
+  if (T* found = GetComponentInChildren<T>(false)) return found;
+  engine::GameObject* child = engine::GameObject::Create(childName);
+  child->transform().SetParent(&transform(), false);
+  return child->AddComponent<T>();
+}
+
+InventoryManager* SimpleQuest::FindOrCopyInventory() {
+  if (InventoryManager* found = GetComponentInChildren<InventoryManager>(false)) return found;
+  std::shared_ptr<engine::Template> original = engine::Resources::Load<engine::Template>(inventoryConfigPrefabPath);
+  if (original && original->root() && original->root()->GetComponent<InventoryManager>()) {
+    if (engine::GameObject* copy = engine::Instantiate(*original, &transform()))
+      if (InventoryManager* copied = copy->GetComponent<InventoryManager>()) return copied;
+  }
+  engine::Debug::LogWarning("InventoryManager was not preconfigure");
+  return FindOrCreate<InventoryManager>("Inventory");
+}
+
+void SimpleQuest::Update() {
+  const float timeScale = engine::Time::timeScale();
+  if (timeScale == 0.f && !timePaused) {
+    PauseSceneSounds();
+  } else if (timeScale != 0.f && timePaused) {
+    ResumeSceneSounds();
+  }
+}
+
+void SimpleQuest::PauseSceneSounds() {
+  timePaused = true;
+  for (engine::AudioSource* source : Custom::Utils::GetAllObjectsInScene<engine::AudioSource>()) {
+    if (!source->isPlaying() || source->gameObject().CompareTag("Ambient")) continue;
+    pausedAudioSources.emplace_back(source);
+    source->Pause();
+  }
+}
+
+// UnPause: the source goes on from where it was paused.
+void SimpleQuest::ResumeSceneSounds() {
+  timePaused = false;
+  for (const engine::Ref<engine::AudioSource>& source : pausedAudioSources)
+    if (source) source->UnPause();
+  pausedAudioSources.clear();
+}
+
+void SimpleQuest::OnApplicationFocus(bool focus) { onApplicationFocus.Invoke(focus); }
+
+void SimpleQuest::OnApplicationPause(bool pause) { onApplicationPause.Invoke(pause); }
+
+// Only the root's own end means the app is quitting; a removed duplicate tells nobody.
+void SimpleQuest::OnDestroy() {
+  if (instance.address() != this) return;
+  applicationIsQuitting = true;
+  onDestroy.Invoke(true);
+}

@@ -1,0 +1,78 @@
+// SimpleQuest: the quest root, kept across loads; Instance() makes "SimpleQuest" on first use
+// (never while quitting). The first root starts its services and five managers, a later one
+// removes itself; at time scale 0 it pauses the active scene's sounds (not "Ambient") and it
+// relays focus, pause and its own end. Main thread. Shown by tests/simple_quest_test.cpp.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/multicast.h"
+#include "engine/core/ref.h"
+#include "quest/ads/ads_service_decorator.h"
+#include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/dialogs/dialog_items_manager.h"
+#include "quest/dialogs/dialog_manager.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/scenes/scene_loader.h"
+#include "services/notifications/alarm_notification_service.h"
+#include "services/popups/popup_service.h"
+
+class SimpleQuest final : public engine::Behaviour {
+ public:
+  // The root; none only once the app is quitting (the root is then gone).
+  static SimpleQuest* Instance();
+  static void ResetStatics();
+
+  std::string inventoryConfigPrefabPath = "InventoryManager";  // template holding the inventory
+  bool timePaused = false;  // the root has paused the scene's sounds
+  std::vector<engine::Ref<engine::AudioSource>> pausedAudioSources;
+
+  CheckpointManager* Checkpoints() const { return checkpoints_.get(); }
+  InventoryManager* Inventory() const { return inventory_.get(); }
+  SceneLoader* Scenes() const { return scenes_.get(); }
+  DialogManager* Dialogs() const { return dialogs_.get(); }
+  DialogItemsManager* DialogsItems() const { return dialogsItems_.get(); }
+  AdsServiceDecorator* AdsService() const { return adsService_.get(); }
+  const std::shared_ptr<Quor_common::AlarmNotifications::IAlarmNotificationService>& AlarmNotificationService() const {
+    return alarmNotificationService_;
+  }
+  const std::shared_ptr<Quor_common::PopupsService::PopupService>& PopupService() const { return popupService_; }
+
+  // Raised with the new state; onDestroy(true) when the root is destroyed.
+  static inline engine::Multicast<bool> onApplicationFocus;
+  static inline engine::Multicast<bool> onApplicationPause;
+  static inline engine::Multicast<bool> onDestroy;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationPause(bool pause) override;
+  void OnDestroy() override;
+
+ private:
+  void BecomeRoot();
+  void Init();
+  InventoryManager* FindOrCopyInventory();
+  template <class T>
+  T* FindOrCreate(const char* childName);
+  void PauseSceneSounds();
+  void ResumeSceneSounds();
+
+  bool initialised_ = false;
+  engine::Ref<CheckpointManager> checkpoints_;
+  engine::Ref<InventoryManager> inventory_;
+  engine::Ref<SceneLoader> scenes_;
+  engine::Ref<DialogManager> dialogs_;
+  engine::Ref<DialogItemsManager> dialogsItems_;
+  std::unique_ptr<AdsServiceDecorator> adsService_;
+  std::shared_ptr<Quor_common::AlarmNotifications::IAlarmNotificationService> alarmNotificationService_;
+  std::shared_ptr<Quor_common::PopupsService::PopupService> popupService_;
+
+  static inline engine::Ref<SimpleQuest> instance;
+  static inline bool applicationIsQuitting = false;
+};

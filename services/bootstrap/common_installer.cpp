@@ -1,0 +1,47 @@
+#include "services/bootstrap/common_installer.h"
+
+#include <utility>
+
+#include "engine/di/di_container.h"
+#include "services/bootstrap/detail/service_objects.h"
+#include "services/localization/localization_adapter.h"
+#include "services/more_games/more_games_service.h"
+#include "services/popups/popup_service.h"
+#include "services/rate/rate_service.h"
+#include "services/scenes/scene_service.h"
+#include "services/sounds/music_service.h"
+#include "services/sounds/sound_service.h"
+
+namespace QuorSubmodules::QuorCommon::General::Installers {
+
+void CommonInstaller::Install(engine::DiContainer& container, std::shared_ptr<engine::Template> popupService,
+                              std::shared_ptr<engine::Template> sceneService,
+                              std::shared_ptr<engine::Template> soundsService) {
+  using namespace QuorSubmodules::QuorCommon;
+  using Quor_common::PopupsService::PopupService;
+  using Quor_common::Scenes::SceneSerivce;
+  using detail::FromTemplate;
+
+  container.Bind<Quor_common::Localizations::LocalizationAdapter>()
+      .AsSelf()
+      .As<Quor_common::Localizations::ILocalizationService>()
+      .NonLazy();
+  container.Bind<PopupService>()
+      .AsSelf()
+      .FromFactory(FromTemplate<PopupService>(std::move(popupService), "_popupService", "PopupService"))
+      .NonLazy();
+  container.Bind<SceneSerivce>()
+      .AsSelf()
+      .FromFactory(FromTemplate<SceneSerivce>(std::move(sceneService), "_sceneService", "SceneSerivce"))
+      .NonLazy();
+  // Made with the eager services, before any initialisation hook runs.
+  container.Bind<MoreGamesService::MoreGamesService>().AsSelf().As<MoreGamesService::IMoreGamesService>().NonLazy();
+  container.Bind<Rate::RateService>().As<Rate::IRateService>().NonLazy();
+  container.Bind<Sounds::SoundService>()
+      .AsSelf()
+      .FromFactory(FromTemplate<Sounds::SoundService>(std::move(soundsService), "_soundService", "SoundService"))
+      .NonLazy();
+  container.Bind<Sounds::MusicController::MusicService>().AsSelf().NonLazy();
+}
+
+}  // namespace QuorSubmodules::QuorCommon::General::Installers

@@ -1,0 +1,100 @@
+// Forward declarations of the services module's public types, for headers that only pass them
+// along.
+#pragma once
+
+#include <cstdint>
+
+namespace TestAds::Core {
+class BootStrapInstaller;
+class AppContainer;
+}  // namespace TestAds::Core
+
+namespace QuorSubmodules::QuorCommon::General {
+class IMainThreadExecutor;
+class MainThreadDispatcher;
+class GlobalCoroutinePlayer;
+class ApplicationEventService;
+class ISignalService;
+class SignalService;
+class PlatformElement;
+namespace Installers {
+class ComponentInstaller;
+class MonetizationInstaller;
+class CommonInstaller;
+}  // namespace Installers
+}  // namespace QuorSubmodules::QuorCommon::General
+
+namespace Quor_common::AdsService {
+class IAdsService;
+enum class AdsType : std::uint8_t;
+}  // namespace Quor_common::AdsService
+
+namespace QuorSubmodules::QuorCommon::AdsService {
+class AdsService;
+class IAdsDebugInfo;
+class IAppOpenEventDispatcher;
+class AppOpenEventDispatcher;
+}  // namespace QuorSubmodules::QuorCommon::AdsService
+
+namespace QuorSubmodules::QuorCommon::App {
+struct AppConfig;
+namespace Provider {
+class IAppConfigProvider;
+class AppConfigProvider;
+}  // namespace Provider
+}  // namespace QuorSubmodules::QuorCommon::App
+
+namespace QuorSubmodules::QuorCommon::StoreImplementations::Stores {
+enum class StoreId : std::int32_t;
+struct TargetStore;
+}  // namespace QuorSubmodules::QuorCommon::StoreImplementations::Stores
+
+namespace QuorSubmodules::QuorCommon::Consent {
+class IConsentService;
+class IConsentServiceDebug;
+class ConsentService;
+}  // namespace QuorSubmodules::QuorCommon::Consent
+
+namespace Quor_common::Cheats {
+class CheatService;
+}
+
+namespace Quor_common::AlarmNotifications {
+class IAlarmNotificationService;
+class AlarmNotificationService;
+}  // namespace Quor_common::AlarmNotifications
+
+namespace QuorSubmodules::QuorCommon::ExternalCmds {
+class IExternalCmdsService;
+class ExternalCmdsService;
+}  // namespace QuorSubmodules::QuorCommon::ExternalCmds
+
+namespace Quor_common::Localizations {
+class ILocalizationService;
+class LocalizationAdapter;
+}  // namespace Quor_common::Localizations
+
+namespace Quor_common::PopupsService {
+class PopupService;
+}
+
+namespace Quor_common::Scenes {
+class SceneSerivce;
+}
+
+namespace QuorSubmodules::QuorCommon::MoreGamesService {
+class IMoreGamesService;
+class MoreGamesService;
+}  // namespace QuorSubmodules::QuorCommon::MoreGamesService
+
+namespace QuorSubmodules::QuorCommon::Rate {
+class IRateService;
+class RateService;
+}  // namespace QuorSubmodules::QuorCommon::Rate
+
+namespace QuorSubmodules::QuorCommon::Sounds {
+class SoundService;
+namespace MusicController {
+class MusicService;
+}
+}  // namespace QuorSubmodules::QuorCommon::Sounds

@@ -1,0 +1,59 @@
+#include "services/register_services.h"
+
+#include "engine/core/device.h"
+#include "engine/core/reflect/type_registry.h"
+#include "services/ads/ads_service.h"
+#include "services/bootstrap/app_container.h"
+#include "services/bootstrap/boot_strap_installer.h"
+#include "services/bootstrap/component_installer.h"
+#include "services/cheats/cheat_service.h"
+#include "services/external_cmds/external_cmds_service.h"
+#include "services/general/application_event_service.h"
+#include "services/general/global_coroutine_player.h"
+#include "services/general/main_thread_dispatcher.h"
+#include "services/general/platform_element.h"
+#include "services/notifications/alarm_notification_service.h"
+#include "services/popups/popup_service.h"
+#include "services/scenes/scene_service.h"
+#include "services/sounds/sound_service.h"
+
+void RegisterServicesComponents(engine::TypeRegistry& registry) {
+  using namespace QuorSubmodules::QuorCommon;
+  using engine::RuntimePlatform;
+
+  registry.Enum<RuntimePlatform>("RuntimePlatform", {{"Android", RuntimePlatform::Android},
+                                                     {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
+                                                     {"WebGLPlayer", RuntimePlatform::WebGLPlayer},
+                                                     {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
+                                                     {"LinuxEditor", RuntimePlatform::LinuxEditor},
+                                                     {"WindowsEditor", RuntimePlatform::WindowsEditor},
+                                                     {"OSXEditor", RuntimePlatform::OSXEditor}});
+
+  registry.AddAbstract<General::Installers::ComponentInstaller>("ComponentInstaller");
+  registry.Add<TestAds::Core::BootStrapInstaller>("BootStrapInstaller")
+      .Base<General::Installers::ComponentInstaller>()
+      .Field("_adsService", &TestAds::Core::BootStrapInstaller::_adsService)
+      .Field("_cheatService", &TestAds::Core::BootStrapInstaller::_cheatService)
+      .Field("_popupService", &TestAds::Core::BootStrapInstaller::_popupService)
+      .Field("_sceneService", &TestAds::Core::BootStrapInstaller::_sceneService)
+      .Field("_soundService", &TestAds::Core::BootStrapInstaller::_soundService);
+
+  registry.Add<General::MainThreadDispatcher>("MainThreadDispatcher");
+  registry.Add<General::GlobalCoroutinePlayer>("GlobalCoroutinePlayer");
+  registry.Add<General::ApplicationEventService>("ApplicationEventService");
+  registry.Add<General::PlatformElement>("PlatformElement").Field("_platform", &General::PlatformElement::_platform);
+
+  registry.Add<AdsService::AdsService>("AdsService");
+  registry.Add<Quor_common::Cheats::CheatService>("CheatService");
+  registry.Add<Quor_common::AlarmNotifications::AlarmNotificationService>("AlarmNotificationService");
+  registry.Add<ExternalCmds::ExternalCmdsService>("ExternalCmdsService");
+  registry.Add<Quor_common::PopupsService::PopupService>("PopupService");
+  registry.Add<Quor_common::Scenes::SceneSerivce>("SceneSerivce");
+  registry.Add<Sounds::SoundService>("SoundService");
+
+  registry.AddResetHook([] {
+    TestAds::Core::AppContainer::ResetStatics();
+    General::MainThreadDispatcher::ClearQueue();
+    General::ApplicationEventService::OnAppFocus = nullptr;
+  });
+}

@@ -1,0 +1,11 @@
+// The services module: the composition root and the app-wide container, the framework's
+// application services and shared utilities. It depends on the engine and the foundation only,
+// never on the quest or above. RegisterServicesComponents registers its components for scene
+// data and resets its static state between runs. Shown by the tests under services/*/tests.
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterServicesComponents(engine::TypeRegistry& registry);
