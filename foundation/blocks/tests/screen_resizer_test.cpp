@@ -24,9 +24,10 @@ TEST(ScreenResizer, WritesTheContinuePointAndScalesAtCreation) {
   auto options = blocks_test::Options();
   options.device.Set("screen", "1920x1080");
   engine::testing::TestWorld world(options);
-  world.LoadSceneJson(R"({"objects": [{"id": 1, "name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+  auto built = world.LoadSceneJson(R"({"objects": [{"id": 1, "name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
                                       {"id": 2, "name": "Root", "components": [{"type": "ScreenResizer"}]}]})",
                       "Scene7");
+  ASSERT_TRUE(built.errors.empty()) << built.errors.front();
   EXPECT_EQ(engine::Prefs::GetString("SavedScene"), "Scene7");
   engine::GameObject* root = engine::Find("Root");
   ASSERT_NE(root, nullptr);
