@@ -1,6 +1,6 @@
 // SoundOutput: the slot through which the foundation's sound blocks find the mixer group for
 // sound effects. The settings layer fills it when it registers; empty, sounds bypass the mixer.
-// Main thread. Shown by tests/on_click_sound_play_test.cpp.
+// Main thread. Shown by blocks/tests/sound_blocks_test.cpp.
 #pragma once
 
 #include <functional>
