@@ -56,7 +56,9 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
   registry.Add<Sounds::SoundService>("SoundService");
 
   registry.Add<MixerOptListener>("MixerOptListener").Field("soundsMixer", &MixerOptListener::soundsMixer);
-  registry.Add<SoundManager>("SoundManager").Field("maxSoundDuplicates", &SoundManager::maxSoundDuplicates);
+  registry.Add<SoundManager>("SoundManager")
+      .Field("maxSoundDuplicates", &SoundManager::maxSoundDuplicates)
+      .Operation("StopAllSounds", &SoundManager::StopAllSounds);
   registry.Struct<PlaySound::RandClipInfo>("RandClipInfo")
       .Field("name", &PlaySound::RandClipInfo::name)
       .Field("rollByZero", &PlaySound::RandClipInfo::rollByZero)

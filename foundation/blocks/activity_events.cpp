@@ -8,8 +8,8 @@ void GOActivityChanger::Awake() {
   if (!source) return;
   OnActivationGm* relay = source->AddComponent<OnActivationGm>();
   attached_ = relay;
-  enableToken_ = relay->onEnable.AddListener([this] { ActivateTarget(); });
-  disableToken_ = relay->onDisable.AddListener([this] { DeactivateTarget(); });
+  enableToken_ = relay->onEnable.AddListener([this] { SetTarget(true); });
+  disableToken_ = relay->onDisable.AddListener([this] { SetTarget(false); });
 }
 
 void GOActivityChanger::OnEnable() { StartCoroutine(SyncNextFrame()); }

@@ -36,9 +36,6 @@ class GOActivityChanger : public engine::Behaviour {
   engine::Ref<engine::GameObject> activityStateSource;  // none: no mirroring
   engine::Event<> onActivityChanged;                    // after every real change of the target
 
-  void ActivateTarget() { SetTarget(true); }
-  void DeactivateTarget() { SetTarget(false); }
-
  protected:
   void Awake() override;
   void OnEnable() override;
