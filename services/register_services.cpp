@@ -15,7 +15,11 @@
 #include "services/notifications/alarm_notification_service.h"
 #include "services/popups/popup_service.h"
 #include "services/scenes/scene_service.h"
+#include "services/settings/mixer_opt_listener.h"
+#include "services/sound/play_sound.h"
+#include "services/sound/sound_manager.h"
 #include "services/sounds/sound_service.h"
+#include "foundation/blocks/sound_output.h"
 
 void RegisterServicesComponents(engine::TypeRegistry& registry) {
   using namespace QuorSubmodules::QuorCommon;
@@ -51,7 +55,30 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
   registry.Add<Quor_common::Scenes::SceneSerivce>("SceneSerivce");
   registry.Add<Sounds::SoundService>("SoundService");
 
+  registry.Add<MixerOptListener>("MixerOptListener").Field("soundsMixer", &MixerOptListener::soundsMixer);
+  registry.Add<SoundManager>("SoundManager")
+      .Field("maxSoundDuplicates", &SoundManager::maxSoundDuplicates)
+      .Operation("StopAllSounds", &SoundManager::StopAllSounds);
+  registry.Struct<PlaySound::RandClipInfo>("RandClipInfo")
+      .Field("name", &PlaySound::RandClipInfo::name)
+      .Field("rollByZero", &PlaySound::RandClipInfo::rollByZero)
+      .Field("clips", &PlaySound::RandClipInfo::clips)
+      .Field("source", &PlaySound::RandClipInfo::source)
+      .Field("pullSize", &PlaySound::RandClipInfo::pullSize);
+  registry.Add<PlaySound>("PlaySound")
+      .Field("idName", &PlaySound::idName)
+      .Field("source", &PlaySound::source)
+      .Field("randSounds", &PlaySound::randSounds)
+      .Operation("PlayRand", &PlaySound::PlayRand)
+      .Operation("Stop", &PlaySound::Stop);
+  // The foundation's sound blocks reach the settings' effects group through this slot.
+  SoundOutput::SetEffectsGroupProvider(&MixerOptListener::EffectsGroup);
+
   registry.AddResetHook([] {
+    MixerOptListener::inst = nullptr;
+    SoundManager::ResetInstance();
+    SoundManager::Source::ResetIds();
+    PlaySound::ResetRegistry();
     TestAds::Core::AppContainer::ResetStatics();
     General::MainThreadDispatcher::ClearQueue();
     General::ApplicationEventService::OnAppFocus = nullptr;

@@ -39,7 +39,9 @@ Coroutine RoutineScheduler::Start(Behaviour& host, Routine routine) {
                     &host);
     return {};
   }
-  if (!host.awoken_) {
+  // A behaviour whose Awake has not run yet on an active object may start routines (an earlier
+  // component's OnEnable can call it); one that is being destroyed may not.
+  if (!host.awoken_ && (host.isDestroyScheduled() || host.gameObject().isDestroyScheduled())) {
     Debug::LogError("ROUTINE: Coroutine couldn't be started because " + host.ToString() + " is being destroyed", &host);
     return {};
   }

@@ -1,0 +1,41 @@
+#include "foundation/blocks/sound_blocks.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/prefs.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "foundation/blocks/sound_output.h"
+#include "foundation/blocks/timed_blocks.h"
+
+engine::Routine SoundProcess::Process() {
+  for (const auto& clip : clipList) {
+    engine::AudioSource* audio = source.get();
+    if (!audio || !clip) continue;
+    audio->clip = clip;
+    audio->Play();
+    co_await engine::WaitForSeconds(clip->length());
+  }
+  if (!blockDestroying) engine::Destroy(&gameObject());
+}
+
+void OnClickSoundPlay::PlaySound() {
+  if (!sound) return;
+  if (playOnce) {
+    const std::string key = engine::SceneManager::GetActiveScene().name() + gameObject().name();
+    if (engine::Prefs::GetInt(key) == 1) return;
+    engine::Prefs::SetInt(key, 1);
+  }
+  engine::GameObject* object = engine::GameObject::Create("Sound");
+  auto* audio = object->AddComponent<engine::AudioSource>();
+  audio->outputAudioMixerGroup = SoundOutput::EffectsGroup();
+  audio->clip = sound;
+  audio->volume = volume;
+  audio->Play();
+  object->AddComponent<DestroyAfterTime>()->Init(kSoundLifetime);
+}
+
+void AudioTimeChange::Start() {
+  if (engine::AudioSource* audio = src.get()) audio->SetTime(kStartTime);
+}
