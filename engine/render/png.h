@@ -1,0 +1,24 @@
+// PNG files: decoding into a Texture (stb_image, PNG only) and encoding RGBA pixels (stb
+// image_write). Both report failure with a reason and never throw; images wider or taller than
+// kMaxPngSide pixels are refused before decoding. Shown by tests/png_test.cpp.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+constexpr int kMaxPngSide = 16384;
+
+// The decoded image, or nullptr with the reason in `error` (a missing file included).
+std::shared_ptr<Texture> DecodePngFile(const std::filesystem::path& file, std::string& error);
+
+// Writes width x height packed pixels, top row first; false with the reason in `error`.
+bool WritePngFile(const std::filesystem::path& file, int width, int height, const std::uint32_t* pixels,
+                  std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// The render module: cameras, sprites, world renderers, fonts and the software-rasterised
+// frame shown headless or in an SDL2 window. It depends on the engine core and maths only,
+// never on the game or on the interface toolkit (which feeds it through IDrawSource).
+// Shown by tests/render_registration_test.cpp.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Context;
+class IRenderBackend;
+class RenderSystem;
+class TypeRegistry;
+
+// Registers the PNG (Texture, Sprite) and TrueType (Font) loaders and adds the render system
+// with `backend` (null: headless). Returns the system.
+RenderSystem& InstallRender(Context& context, std::unique_ptr<IRenderBackend> backend = nullptr);
+
+// Camera, SpriteRenderer, SpriteMask, LineRenderer, TextMesh and ParticleSystem with their
+// fields, operations and enums.
+void RegisterRenderComponents(TypeRegistry& registry);
+
+}  // namespace engine

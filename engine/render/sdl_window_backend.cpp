@@ -1,0 +1,155 @@
+#include "engine/render/sdl_window_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+float FitScale(int width, int height) {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return 1.f;
+  const float room = 0.9f;  // leaves space for the desktop's panels and the title bar
+  return std::min({1.f, room * static_cast<float>(mode.w) / static_cast<float>(width),
+                   room * static_cast<float>(mode.h) / static_cast<float>(height)});
+}
+
+const char* KeyName(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: return "Escape";
+    case SDLK_RETURN: return "Return";
+    case SDLK_KP_ENTER: return "KeypadEnter";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(int width, int height, const std::string& title,
+                                                         std::string& error) {
+  if (width <= 0 || height <= 0) {
+    error = "the screen has no pixels";
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
+  backend->scale_ = FitScale(width, height);
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * backend->scale_)));
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * backend->scale_)));
+  backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+  if (!backend->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
+  if (!backend->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (!backend->Fit(width, height, error)) return nullptr;
+  return backend;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindowBackend::Fit(int width, int height, std::string& error) {
+  if (texture_ && width == width_ && height == height_) return true;
+  if (texture_) {
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    scale_ = FitScale(width, height);
+    SDL_SetWindowSize(window_, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale_))),
+                      std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale_))));
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!texture_) {
+    error = SDL_GetError();
+    return false;
+  }
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+void SdlWindowBackend::Present(const DrawList& list) {
+  software_.Render(list);
+  presented_ = true;
+  if (list.width() <= 0 || list.height() <= 0) return;
+  std::string error;
+  if (!Fit(list.width(), list.height(), error)) {
+    Debug::LogError("RENDER: cannot resize the window to " + std::to_string(list.width()) + "x" +
+                    std::to_string(list.height()) + ": " + error);
+    return;
+  }
+  SDL_UpdateTexture(texture_, nullptr, software_.pixels(), width_ * 4);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+std::optional<PlatformEvent> SdlWindowBackend::Translate(const SDL_Event& e) const {
+  PlatformEvent out;
+  // Window pixel centres to screen pixels, y up.
+  auto toScreen = [this](int x, int y) {
+    return Vector2{(static_cast<float>(x) + 0.5f) / scale_ - 0.5f,
+                   static_cast<float>(height_) - (static_cast<float>(y) + 0.5f) / scale_ - 0.5f};
+  };
+  switch (e.type) {
+    case SDL_QUIT: out.type = PlatformEventType::Quit; return out;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      out.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEventType::PointerDown : PlatformEventType::PointerUp;
+      out.position = toScreen(e.button.x, e.button.y);
+      return out;
+    case SDL_MOUSEMOTION:
+      out.type = PlatformEventType::PointerMove;
+      out.position = toScreen(e.motion.x, e.motion.y);
+      return out;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const char* key = KeyName(e.key.keysym.sym);
+      if (!key || (e.type == SDL_KEYDOWN && e.key.repeat)) return std::nullopt;
+      out.type = e.type == SDL_KEYDOWN ? PlatformEventType::KeyDown : PlatformEventType::KeyUp;
+      out.key = key;
+      return out;
+    }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = PlatformEventType::FocusGained; return out;
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.type = PlatformEventType::FocusLost; return out;
+        case SDL_WINDOWEVENT_MINIMIZED: out.type = PlatformEventType::Minimized; return out;
+        case SDL_WINDOWEVENT_RESTORED: out.type = PlatformEventType::Restored; return out;
+        default: return std::nullopt;
+      }
+    default: return std::nullopt;
+  }
+}
+
+std::vector<PlatformEvent> SdlWindowBackend::PollEvents() {
+  std::vector<PlatformEvent> events;
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (std::optional<PlatformEvent> out = Translate(e)) events.push_back(std::move(*out));
+  return events;
+}
+
+}  // namespace engine
