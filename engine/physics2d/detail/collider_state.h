@@ -1,0 +1,79 @@
+// What the physics world keeps on each 2D collider and body: the Box2D objects, the poses and
+// built values the sync compares against, and query scratch. Written only by the world.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/physics2d/detail/affine2d.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+class GameObject;
+class Physics2DSystem;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct ColliderState {
+  Physics2DSystem* system = nullptr;  // the world it is registered with
+  Rigidbody2D* rigidbody = nullptr;   // the body component its fixtures sit on, or none
+  b2Body* ownBody = nullptr;          // static body of a collider without a rigidbody
+  b2Body* body = nullptr;             // ownBody or the rigidbody's body
+  std::vector<b2Fixture*> fixtures;
+  GameObject* parent = nullptr;  // parent when the attachment was resolved
+  Vector3 position;              // world pose last pushed to ownBody
+  Quaternion rotation;
+  Affine2D frame;  // built values
+  Vector2 offset;
+  float density = 0;
+  bool trigger = false;
+  float depth = 0;         // world z at the last sync
+  std::uint64_t order = 0; // registration order, ties in query results
+  std::uint64_t stamp = 0; // query scratch: which query saw it last, and where
+  int slot = -1;
+  bool attach = true;  // resolve the rigidbody at the next sync
+  bool build = true;   // rebuild the fixtures at the next sync
+  bool warned = false; // bad geometry or pose reported
+};
+
+// Body settings as last applied to Box2D.
+struct BodySettings {
+  int type = -1;
+  float gravityScale = 1, drag = 0, angularDrag = 0, mass = 1;
+  bool fixedRotation = false;
+  bool enabled = true;
+  bool operator==(const BodySettings&) const = default;
+};
+
+struct BodyState {
+  Physics2DSystem* system = nullptr;
+  b2Body* body = nullptr;
+  Vector3 position;  // transform pose that matches the body pose
+  Quaternion rotation;
+  Vector2 bodyPosition;
+  float bodyAngle = 0;  // radians
+  bool poseValid = true;
+  bool warned = false;
+  bool massDirty = true;
+  BodySettings applied;
+  Vector2 velocity;  // velocities as last written or read
+  float angularVelocity = 0;  // degrees per second
+  bool movePending = false, turnPending = false;
+  Vector2 moveTarget;
+  float turnTarget = 0;  // degrees
+  Vector2 force, impulse;
+  // Per step: what the step must put back.
+  Vector2 keepVelocity;
+  float keepAngularVelocity = 0;
+  Vector2 heldPosition;
+  bool restoreVelocity = false, restoreAngular = false;
+};
+
+}  // namespace engine::detail

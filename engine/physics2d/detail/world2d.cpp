@@ -1,0 +1,178 @@
+#include "engine/physics2d/detail/world2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/physics2d/detail/affine2d.h"
+#include "engine/physics2d/detail/physics_access.h"
+#include "engine/physics2d/detail/shape_list.h"
+
+namespace engine::detail {
+
+namespace {
+
+void WarnOnce(Collider2D& c, ColliderState& s, const char* what) {
+  if (s.warned) return;
+  s.warned = true;
+  Debug::LogWarning("PHYSICS2D: " + Describe(c) + " " + what + "; it takes no part in physics", &c);
+}
+
+}  // namespace
+
+World2D::World2D(b2ContactListener& listener) : world_(b2Vec2(0.f, -9.81f)) {
+  world_.SetContactListener(&listener);
+  // Sleeping bodies would miss colliders that code moves onto them.
+  world_.SetAllowSleeping(false);
+}
+
+World2D::~World2D() {
+  for (Collider2D* c : colliders_) PhysicsAccess::State(*c) = ColliderState{};
+  for (Rigidbody2D* rb : bodies_) PhysicsAccess::State(*rb) = BodyState{};
+}
+
+bool World2D::Bounds(b2AABB& out) const {
+  if (hasBounds_) out = bounds_;
+  return hasBounds_;
+}
+
+void World2D::Add(Collider2D& c) {
+  ColliderState& s = PhysicsAccess::State(c);
+  s.order = ++nextOrder_;
+  s.attach = s.build = true;
+  colliders_.push_back(&c);
+}
+
+void World2D::Remove(Collider2D& c) {
+  DestroyFixtures(c);
+  DestroyOwnBody(c);
+  std::erase(colliders_, &c);
+  PhysicsAccess::State(c) = ColliderState{};
+}
+
+void World2D::Sync() {
+  for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
+  const bool reattach = std::exchange(reattach_, false);
+  hasBounds_ = false;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], reattach);
+  for (Rigidbody2D* rb : bodies_)
+    if (PhysicsAccess::State(*rb).massDirty) ApplyMass(*rb);
+}
+
+void World2D::SyncCollider(Collider2D& c, bool reattach) {
+  ColliderState& s = PhysicsAccess::State(c);
+  const GameObject& o = c.gameObject();
+  if (reattach || s.attach || o.parent() != s.parent) Attach(c);
+  const Transform& t = c.transform();
+  Affine2D frame;
+  if (s.rigidbody) {
+    s.depth = t.position().z;
+    b2Body* body = PhysicsAccess::State(*s.rigidbody).body;
+    if (body != s.body) {
+      s.body = body;
+      s.build = true;
+    }
+    frame = FrameInOwner(t, s.rigidbody->transform());
+  } else {
+    PlaceOwnBody(c);
+    frame = FrameInOwner(t, t);
+  }
+  if (!s.body) return;
+  if (s.build || !SameBits(frame, s.frame) || !SameBits(c.offset, s.offset) || c.isTrigger != s.trigger ||
+      !SameBits(c.density, s.density) || PhysicsAccess::GeometryChanged(c))
+    Rebuild(c, frame);
+  for (b2Fixture* f : s.fixtures) {
+    const b2AABB& box = f->GetAABB(0);
+    if (hasBounds_) {
+      bounds_.Combine(box);
+    } else {
+      bounds_ = box;
+      hasBounds_ = true;
+    }
+  }
+}
+
+void World2D::Attach(Collider2D& c) {
+  ColliderState& s = PhysicsAccess::State(c);
+  s.attach = false;
+  s.parent = c.gameObject().parent();
+  Rigidbody2D* rb = NearestLiveBody(c.gameObject());
+  if (rb == s.rigidbody) return;
+  DestroyFixtures(c);
+  if (rb) DestroyOwnBody(c);
+  s.rigidbody = rb;
+  s.body = nullptr;
+  s.build = true;
+}
+
+void World2D::PlaceOwnBody(Collider2D& c) {
+  ColliderState& s = PhysicsAccess::State(c);
+  const Transform& t = c.transform();
+  const Vector3 p = t.position();
+  const Quaternion q = t.rotation();
+  s.depth = p.z;
+  if (s.ownBody && SameBits(p, s.position) && SameBits(q, s.rotation)) return;
+  s.position = p;
+  s.rotation = q;
+  if (!IsFinite(p) || !IsFinite(q)) {
+    DestroyOwnBody(c);
+    WarnOnce(c, s, "has a position or rotation that is not finite");
+    return;
+  }
+  if (s.ownBody) {
+    s.ownBody->SetTransform(b2Vec2(p.x, p.y), PlanarAngle(q));
+    return;
+  }
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position.Set(p.x, p.y);
+  def.angle = PlanarAngle(q);
+  s.ownBody = s.body = world_.CreateBody(&def);
+  s.build = true;
+}
+
+void World2D::Rebuild(Collider2D& c, const Affine2D& frame) {
+  ColliderState& s = PhysicsAccess::State(c);
+  DestroyFixtures(c);
+  s.frame = frame;
+  s.offset = c.offset;
+  s.trigger = c.isTrigger;
+  s.density = c.density;
+  s.build = false;
+  ShapeList shapes;
+  PhysicsAccess::BuildShapes(c, frame.Shifted(c.offset), shapes);
+  if (shapes.empty()) return WarnOnce(c, s, "has no usable shape (zero size or not finite)");
+  if (!std::isfinite(c.density) || c.density < 0) return WarnOnce(c, s, "has a density below zero or not finite");
+  s.warned = false;
+  for (const b2Shape* shape : shapes.All()) {
+    b2FixtureDef def;
+    def.shape = shape;
+    def.density = c.density;
+    def.isSensor = c.isTrigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    s.fixtures.push_back(s.body->CreateFixture(&def));
+  }
+  if (s.rigidbody) PhysicsAccess::State(*s.rigidbody).massDirty = true;
+}
+
+void World2D::DestroyFixtures(Collider2D& c) {
+  ColliderState& s = PhysicsAccess::State(c);
+  if (s.fixtures.empty()) return;
+  for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
+  s.fixtures.clear();
+  if (s.rigidbody) PhysicsAccess::State(*s.rigidbody).massDirty = true;
+}
+
+void World2D::DestroyOwnBody(Collider2D& c) {
+  ColliderState& s = PhysicsAccess::State(c);
+  if (!s.ownBody) return;
+  if (s.body == s.ownBody) DestroyFixtures(c);
+  world_.DestroyBody(s.ownBody);
+  if (s.body == s.ownBody) s.body = nullptr;
+  s.ownBody = nullptr;
+}
+
+}  // namespace engine::detail

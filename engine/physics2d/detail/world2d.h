@@ -1,0 +1,66 @@
+// World2D: the Box2D world behind Physics2DSystem and the live colliders and bodies in it, in
+// registration order. Sync() brings Box2D up to date with transforms and fields, comparing each
+// object with what it last pushed (no rebuild unless something changed); PrepareStep and
+// FinishStep wrap b2World::Step for the bodies. Never called while Box2D is stepping.
+// Shown by collider2d_geometry_test.cpp and rigidbody2d_test.cpp.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+namespace engine {
+class Collider2D;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct Affine2D;
+
+class World2D {
+ public:
+  explicit World2D(b2ContactListener& listener);
+  ~World2D();
+  World2D(const World2D&) = delete;
+  World2D& operator=(const World2D&) = delete;
+
+  b2World& world() { return world_; }
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  // Union of every fixture's bounds at the last sync; false when there is none.
+  bool Bounds(b2AABB& out) const;
+  // A fresh value for the colliders' query scratch.
+  std::uint64_t NextStamp() { return ++stamp_; }
+
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider);
+  void Add(Rigidbody2D& body);
+  void Remove(Rigidbody2D& body);
+
+  void Sync();
+  void PrepareStep(float dt);
+  void FinishStep();
+
+ private:
+  void SyncBody(Rigidbody2D& rb);
+  void ApplySettings(Rigidbody2D& rb);
+  void ApplyMass(Rigidbody2D& rb);
+  void SyncCollider(Collider2D& c, bool reattach);
+  void Attach(Collider2D& c);
+  void PlaceOwnBody(Collider2D& c);
+  void Rebuild(Collider2D& c, const Affine2D& frame);
+  void DestroyFixtures(Collider2D& c);
+  void DestroyOwnBody(Collider2D& c);
+
+  b2World world_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> bodies_;
+  bool reattach_ = false;
+  std::uint64_t nextOrder_ = 0;
+  std::uint64_t stamp_ = 0;
+  b2AABB bounds_{};
+  bool hasBounds_ = false;
+};
+
+}  // namespace engine::detail

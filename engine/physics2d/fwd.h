@@ -1,0 +1,25 @@
+// Forward declarations of the physics module's public types, for headers that only pass them.
+#pragma once
+
+namespace engine {
+class Collider2D;
+class BoxCollider2D;
+class CircleCollider2D;
+class PolygonCollider2D;
+class EdgeCollider2D;
+class Rigidbody2D;
+class Physics2DSystem;
+class LayerNames;
+class BoxCollider;
+struct Collision2D;
+struct ContactPoint2D;
+struct RaycastHit2D;
+struct QueryFilter2D;
+struct Physics2D;
+struct LayerMask;
+struct Ray;
+struct RaycastHit;
+struct Physics;
+class ITriggerHandler2D;
+class ICollisionHandler2D;
+}  // namespace engine

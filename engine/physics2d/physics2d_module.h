@@ -1,0 +1,14 @@
+// Entry points of the physics module: InstallPhysics2D adds the physics world to a context (as a
+// frame system the context owns); RegisterPhysics2DComponents names the module's components,
+// fields, enums and structs for scene data. Shown by physics2d_module_test.cpp.
+#pragma once
+
+namespace engine {
+
+class Context;
+class TypeRegistry;
+
+void InstallPhysics2D(Context& context);
+void RegisterPhysics2DComponents(TypeRegistry& registry);
+
+}  // namespace engine
