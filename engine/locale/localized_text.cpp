@@ -1,6 +1,7 @@
 #include "engine/locale/localized_text.h"
 
 #include "engine/core/current.h"
+#include "engine/core/game_object.h"
 #include "engine/locale/localization.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/text.h"
