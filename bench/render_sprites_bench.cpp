@@ -67,8 +67,8 @@ void BM_SoftwareFrame1000Sprites(benchmark::State& state) {
   cameraObject->SetTag("MainCamera");
   cameraObject->transform().SetPosition({0, 0, -10});
   cameraObject->AddComponent<engine::Camera>()->orthographicSize = kHeight / (2 * kPixelsPerUnit);
-  auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(kSide, kSide, DiscPixels()), {},
-                                       {0.5f, 0.5f}, kPixelsPerUnit);
+  auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(kSide, kSide, DiscPixels()), {}, {0.5f, 0.5f},
+                                       kPixelsPerUnit);
   for (const Placement& p : Placements()) {
     engine::GameObject* o = engine::GameObject::Create("Sprite");
     o->transform().SetPosition({(p.x - kWidth / 2.f) / kPixelsPerUnit, (p.y - kHeight / 2.f) / kPixelsPerUnit, 0});
@@ -86,13 +86,14 @@ void BM_SdlSoftwareRenderer1000(benchmark::State& state) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   std::vector<std::uint32_t> pixels = DiscPixels();
-  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Surface* image =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_Texture* texture = renderer && image ? SDL_CreateTextureFromSurface(renderer, image) : nullptr;
   if (!texture) {
     state.SkipWithError(SDL_GetError());
   } else {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const std::vector<Placement> placements = Placements();
     for (auto _ : state) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -116,5 +117,6 @@ BENCHMARK(BM_SdlSoftwareRenderer1000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv, {{"render_sprites", "BM_SoftwareFrame1000Sprites", "BM_SdlSoftwareRenderer1000"}});
+  return bench::RunWithRatios(argc, argv,
+                              {{"render_sprites", "BM_SoftwareFrame1000Sprites", "BM_SdlSoftwareRenderer1000"}});
 }

@@ -1,15 +1,21 @@
 #include "app/quest/app.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/quest/content_check.h"
 #include "app/quest/engine_setup.h"
 #include "engine/core/memory_prefs_store.h"
 #include "engine/core/sqlite_prefs_store.h"
+#include "engine/render/font_library.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl_window_backend.h"
+#include "engine/render/software_renderer.h"
 
 namespace quest_app {
 
@@ -78,8 +84,20 @@ bool QuestApp::Start() {
   if (!options_.fresh && dynamic_cast<engine::MemoryPrefsStore*>(&context_->prefs()))
     engine::Debug::LogError("PREFS: no store could be opened in " + options_.data.string() +
                             "; settings and progress will not be kept");
+  if (!engine::FontLibrary::Init()) return false;
   RegisterAllComponents(context_->registry());
-  InstallSystems(*context_, SystemsConfig{options_.headless});
+  SystemsConfig systems;
+  systems.headless = options_.headless;
+  if (!options_.headless) {
+    std::string error;
+    systems.window = engine::SdlWindowBackend::Open(engine::Screen::width(), engine::Screen::height(), "Quest", error);
+    if (!systems.window) {
+      engine::Debug::LogWarning("RENDER: no window (" + error + "); running headless");
+      options_.headless = true;
+      systems.headless = true;
+    }
+  }
+  InstallSystems(*context_, std::move(systems));
   if (!context_->scenes().LoadBuildOrder() || context_->scenes().sceneCountInBuildSettings() == 0) {
     std::fprintf(stderr, "quest: no scenes to play in %s\n", options_.content.string().c_str());
     return false;
@@ -89,9 +107,28 @@ bool QuestApp::Start() {
 
 void QuestApp::Frame() {
   float dt = 1.f / static_cast<float>(options_.fps);
+  if (!options_.headless) {
+    // The window runs in real time, at most at the target rate.
+    using Clock = std::chrono::steady_clock;
+    auto now = Clock::now();
+    if (framesRun_ == 0) lastFrame_ = now - std::chrono::microseconds(16667);
+    auto due = lastFrame_ + std::chrono::microseconds(16667);
+    if (now < due) std::this_thread::sleep_until(due);
+    now = Clock::now();
+    dt = std::chrono::duration<float>(now - lastFrame_).count();
+    lastFrame_ = now;
+    PollWindow();
+  }
   clock_->Advance(dt);
   context_->Step(dt);
   ++framesRun_;
+}
+
+void QuestApp::PollWindow() {
+  engine::RenderSystem* render = engine::RenderSystem::current();
+  if (!render) return;
+  for (const engine::PlatformEvent& e : render->PollEvents())
+    if (e.type == engine::PlatformEventType::Quit) engine::Application::Quit();
 }
 
 int QuestApp::Run() {
@@ -120,10 +157,7 @@ int QuestApp::Run() {
   } else {
     while (Running() && (options_.frames < 0 || framesRun_ < options_.frames)) Frame();
   }
-  if (!options_.screenshot.empty() && code == 0) {
-    std::fprintf(stderr, "quest: --screenshot needs the renderer, which this build does not have\n");
-    code = 2;
-  }
+  if (!options_.screenshot.empty() && code == 0 && !TakeScreenshot(options_.screenshot.string())) code = 1;
   context_->Quit();
   return code;
 }
@@ -182,9 +216,31 @@ int QuestApp::Execute(const ScriptLine& line) {
       if (m.text == e->text) return -1;
     return Fail(line, "no such message");
   }
-  std::fprintf(stderr, "%s:%d: %s: this build has no input or renderer for it yet\n", scriptName_.c_str(),
+  if (auto* shot = std::get_if<ScreenshotCommand>(&c)) return TakeScreenshot(shot->file) ? -1 : 1;
+  if (auto* e = std::get_if<ExpectPixelCommand>(&c)) {
+    engine::RenderSystem* render = engine::RenderSystem::current();
+    if (!render) return Fail(line, "no renderer");
+    engine::SoftwareRenderer frame;
+    frame.Render(render->lastDrawList());
+    engine::Color32 p = frame.Pixel(e->x, e->y);
+    unsigned rgb = (unsigned(p.r) << 16) | (unsigned(p.g) << 8) | unsigned(p.b);
+    char found[8];
+    std::snprintf(found, sizeof found, "%06X", rgb);
+    // Blending and tinting may round a channel by one or two steps.
+    auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 2; };
+    bool same = near(p.r, (e->rgb >> 16) & 0xFF) && near(p.g, (e->rgb >> 8) & 0xFF) && near(p.b, e->rgb & 0xFF);
+    return same ? -1 : Fail(line, found);
+  }
+  std::fprintf(stderr, "%s:%d: %s: this build has no input for it yet\n", scriptName_.c_str(),
                line.number, line.text.c_str());
   return 2;
+}
+
+bool QuestApp::TakeScreenshot(const std::string& file) {
+  engine::RenderSystem* render = engine::RenderSystem::current();
+  if (render && render->Screenshot(file)) return true;
+  std::fprintf(stderr, "quest: cannot write the screenshot %s\n", file.c_str());
+  return false;
 }
 
 int QuestApp::Check() {

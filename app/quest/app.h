@@ -4,6 +4,7 @@
 // expectation failed or content is broken (--check), 2 for a script that cannot be read.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class QuestApp {
   int Execute(const ScriptLine& line);
   int Fail(const ScriptLine& line, const std::string& found);
   bool Running() const;
+  void PollWindow();
+  bool TakeScreenshot(const std::string& file);
 
   Options options_;
   engine::ManualClock* clock_ = nullptr;
@@ -36,6 +39,7 @@ class QuestApp {
   std::vector<engine::LogMessage> history_;
   std::string scriptName_;
   long long framesRun_ = 0;
+  std::chrono::steady_clock::time_point lastFrame_;
 };
 
 }  // namespace quest_app

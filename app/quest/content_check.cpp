@@ -19,6 +19,7 @@ ContentReport CheckContent(const fs::path& contentRoot) {
       report.errors.push_back(m.text);
   });
   RegisterAllComponents(context.registry());
+  InstallSystems(context, SystemsConfig{});
   if (!context.scenes().LoadBuildOrder()) return report;
   for (int i = 0; i < context.scenes().sceneCountInBuildSettings(); ++i) {
     context.scenes().Validate(i);

@@ -1,23 +1,35 @@
 #include "app/quest/engine_setup.h"
 
+#include "engine/anim/animation_system.h"
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/context.h"
 #include "engine/net/network_system.h"
+#include "engine/physics2d/physics2d_module.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/render.h"
+#include "engine/render/render_backend.h"
 #include "engine/testing/scene_timer.h"
+#include "engine/tween/tween_system.h"
 
 namespace quest_app {
 
 void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterAudioComponents(registry);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterPhysics2DComponents(registry);
+  engine::RegisterAnimationComponents(registry);
   engine::testing::RegisterTestComponents(registry);
 }
 
-void InstallSystems(engine::Context& context, const SystemsConfig& config) {
+void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallPlatform(context);
   engine::InstallNetwork(context);
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
+  engine::InstallPhysics2D(context);
+  engine::InstallAnimation(context);
+  engine::InstallTweens(context);
+  engine::InstallRender(context, std::move(config.window));
 }
 
 }  // namespace quest_app

@@ -2,6 +2,10 @@
 // and installs their frame systems on a context.
 #pragma once
 
+#include <memory>
+
+#include "engine/render/render_backend.h"
+
 namespace engine {
 class Context;
 class TypeRegistry;
@@ -11,9 +15,10 @@ namespace quest_app {
 
 struct SystemsConfig {
   bool headless = true;
+  std::unique_ptr<engine::IRenderBackend> window;  // null: render headless
 };
 
 void RegisterAllComponents(engine::TypeRegistry& registry);
-void InstallSystems(engine::Context& context, const SystemsConfig& config);
+void InstallSystems(engine::Context& context, SystemsConfig config);
 
 }  // namespace quest_app

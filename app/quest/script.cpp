@@ -121,6 +121,16 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
       if (path.empty() || !rest.empty() || (flag != "true" && flag != "false")) return std::nullopt;
       return ExpectActiveCommand{std::string(path), flag == "true"};
     }
+    if (what == "pixel") {
+      long long x, y;
+      std::string_view hex;
+      if (!ToCount(NextWord(rest), x) || !ToCount(NextWord(rest), y)) return std::nullopt;
+      hex = NextWord(rest);
+      unsigned rgb = 0;
+      auto [p, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
+      if (hex.size() != 6 || ec != std::errc() || p != hex.data() + hex.size() || !rest.empty()) return std::nullopt;
+      return ExpectPixelCommand{static_cast<int>(x), static_cast<int>(y), rgb};
+    }
     if (what == "log") {
       if (rest.empty()) return std::nullopt;
       return ExpectLogCommand{std::string(rest)};

@@ -1,7 +1,8 @@
 // Scripts of the quest program: one command a line, '#' starts a comment.
 //   wait SECONDS | frames N | tap X Y | tap @Object/Path | drag X1 Y1 X2 Y2 SECONDS |
 //   hold X Y SECONDS | key NAME | tilt X Y Z | screenshot FILE | expect scene NAME |
-//   expect pref KEY VALUE | expect active PATH true|false | expect log TEXT | quit
+//   expect pref KEY VALUE | expect active PATH true|false | expect log TEXT |
+//   expect pixel X Y RRGGBB (colour of the last rendered frame, within 2 per channel) | quit
 // Screen positions are pixels from the bottom-left corner. Shown by script_test.cpp.
 #pragma once
 
@@ -25,11 +26,12 @@ struct ExpectSceneCommand { std::string name; };
 struct ExpectPrefCommand { std::string key, value; };
 struct ExpectActiveCommand { std::string path; bool active; };
 struct ExpectLogCommand { std::string text; };
+struct ExpectPixelCommand { int x, y; unsigned rgb; };
 struct QuitCommand {};
 
 using ScriptCommand = std::variant<WaitCommand, FramesCommand, TapCommand, DragCommand, HoldCommand, KeyCommand,
                                    TiltCommand, ScreenshotCommand, ExpectSceneCommand, ExpectPrefCommand,
-                                   ExpectActiveCommand, ExpectLogCommand, QuitCommand>;
+                                   ExpectActiveCommand, ExpectLogCommand, ExpectPixelCommand, QuitCommand>;
 
 struct ScriptLine {
   int number;

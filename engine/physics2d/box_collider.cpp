@@ -9,8 +9,10 @@ BoxCollider::~BoxCollider() {
 }
 
 void BoxCollider::OnEnable() {
-  if (Physics2DSystem* world = Physics2DSystem::current()) world->Register(*this);
-  else Physics2DSystem::WarnNoWorld(*this);
+  if (Physics2DSystem* world = Physics2DSystem::current())
+    world->Register(*this);
+  else
+    Physics2DSystem::WarnNoWorld(*this);
 }
 
 void BoxCollider::OnDisable() {

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "engine/math/vector2.h"
+#include "engine/physics2d/fwd.h"
 
 namespace engine {
 
-class Collider2D;
 class GameObject;
-class Rigidbody2D;
 
 struct ContactPoint2D {
   Vector2 point;         // world position
@@ -25,12 +24,12 @@ struct ContactPoint2D {
 
 // One side's view of a touching pair of non-trigger colliders.
 struct Collision2D {
-  Collider2D* collider = nullptr;       // the other collider
-  Collider2D* otherCollider = nullptr;  // this object's collider
-  Rigidbody2D* rigidbody = nullptr;     // the other collider's body, or none
-  GameObject* gameObject = nullptr;     // the other collider's object
+  Collider2D* collider = nullptr;        // the other collider
+  Collider2D* otherCollider = nullptr;   // this object's collider
+  Rigidbody2D* rigidbody = nullptr;      // the other collider's body, or none
+  GameObject* gameObject = nullptr;      // the other collider's object
   std::vector<ContactPoint2D> contacts;  // empty on Exit
-  Vector2 relativeVelocity;  // this body's velocity minus the other's (at first touch for Enter)
+  Vector2 relativeVelocity;              // this body's velocity minus the other's (at first touch for Enter)
 };
 
 class ITriggerHandler2D {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool EdgeCollider2D::GeometryChanged() const { return !detail::SameBits(points, builtPoints_); }
+bool EdgeCollider2D::GeometryChanged() const { return !detail::SameBitsAll(points, builtPoints_); }
 
 void EdgeCollider2D::BuildShapes(const detail::Affine2D& frame, detail::ShapeList& out) {
   builtPoints_ = points;

@@ -1,4 +1,5 @@
 // Forward declarations of the physics module's public types, for headers that only pass them.
+// collision2d.h and raycast_hit2d.h build on it; shown by contact2d_test.cpp.
 #pragma once
 
 namespace engine {

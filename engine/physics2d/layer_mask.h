@@ -29,7 +29,7 @@ struct LayerMask {
   int value = 0;  // bit per layer
 
   constexpr LayerMask() = default;
-  constexpr LayerMask(int bits) : value(bits) {}  // NOLINT: converts like the int it wraps
+  constexpr LayerMask(int bits) : value(bits) {}    // NOLINT: converts like the int it wraps
   constexpr operator int() const { return value; }  // NOLINT
 
   static int NameToLayer(std::string_view name);

@@ -56,14 +56,15 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
   Physics2DSystem* world = Physics2DSystem::current();
   if (!ENGINE_ASSERT(world, "Physics::RaycastAll: no physics world is installed")) return {};
   const Vector3 dir = ray.direction.normalized();
-  if (!detail::IsFinite(ray.origin) || !detail::IsFinite(dir) || dir.sqrMagnitude() == 0 ||
-      std::isnan(maxDistance) || maxDistance < 0)
+  if (!detail::IsFinite(ray.origin) || !detail::IsFinite(dir) || dir.sqrMagnitude() == 0 || std::isnan(maxDistance) ||
+      maxDistance < 0)
     return {};
   std::vector<RaycastHit> hits;
   for (BoxCollider* box : world->boxColliders())
     if (OnLayer(box->gameObject(), layerMask))
       if (auto hit = CastBox(*box, ray.origin, dir, maxDistance)) hits.push_back(*hit);
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 

@@ -28,8 +28,7 @@ struct RaycastHit {
 struct Physics {
   static constexpr int AllLayers = -1;
   // The nearest hit within maxDistance on the mask's layers; `hit` is left alone on a miss.
-  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
-                      int layerMask = AllLayers);
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity, int layerMask = AllLayers);
   // Every hit, nearest first.
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                             int layerMask = AllLayers);

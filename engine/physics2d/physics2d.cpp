@@ -1,5 +1,8 @@
 #include "engine/physics2d/physics2d.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/physics2d/physics2d_system.h"
 
@@ -31,7 +34,8 @@ bool Physics2D::queriesStartInColliders() { return Settings().queriesStartInColl
 bool Physics2D::queriesHitTriggers() { return Settings().queriesHitTriggers; }
 
 void Physics2D::SetGravity(Vector2 value) {
-  if (!ENGINE_ASSERT(value.x == value.x && value.y == value.y, "Physics2D::SetGravity: gravity is NaN")) return;
+  if (!ENGINE_ASSERT(std::isfinite(value.x) && std::isfinite(value.y), "Physics2D::SetGravity: gravity is not finite"))
+    return;
   if (Physics2DSystem* world = World("SetGravity")) world->settings.gravity = value;
 }
 

@@ -36,8 +36,9 @@ Physics2DSystem* Physics2DSystem::current() {
 }
 
 void Physics2DSystem::WarnNoWorld(const Component& component) {
-  Debug::LogWarning("PHYSICS2D: no physics world is installed; " + detail::Describe(component) + " takes no part in physics",
-                    &component);
+  Debug::LogWarning(
+      "PHYSICS2D: no physics world is installed; " + detail::Describe(component) + " takes no part in physics",
+      &component);
 }
 
 void Physics2DSystem::SyncTransforms() { world_->Sync(); }
@@ -46,7 +47,7 @@ void Physics2DSystem::FixedStep() {
   const float dt = context_.time().fixedDeltaTime;
   if (!(dt > 0)) return;
   world_->Sync();
-  if (detail::IsFinite(settings.gravity))
+  if (ENGINE_ASSERT(detail::IsFinite(settings.gravity), "Physics2DSystem: gravity is not finite"))
     world_->world().SetGravity(detail::ToB2(settings.gravity));
   world_->PrepareStep(dt);
   world_->world().Step(dt, kVelocityIterations, kPositionIterations);

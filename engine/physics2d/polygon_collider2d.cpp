@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool PolygonCollider2D::GeometryChanged() const { return !detail::SameBits(points, builtPoints_); }
+bool PolygonCollider2D::GeometryChanged() const { return !detail::SameBitsAll(points, builtPoints_); }
 
 void PolygonCollider2D::BuildShapes(const detail::Affine2D& frame, detail::ShapeList& out) {
   builtPoints_ = points;

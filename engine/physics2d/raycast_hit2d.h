@@ -4,19 +4,18 @@
 
 #include "engine/math/mathf.h"
 #include "engine/math/vector2.h"
+#include "engine/physics2d/fwd.h"
 
 namespace engine {
 
-class Collider2D;
-class Rigidbody2D;
 class Transform;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
-  Vector2 point;          // world point; the origin for a collider the ray starts in
-  Vector2 normal;         // surface normal; minus the direction when the ray starts inside
-  float distance = 0;     // world units from the origin
-  float fraction = 0;     // distance / cast distance; 0 for an unbounded ray
+  Vector2 point;                     // world point; the origin for a collider the ray starts in
+  Vector2 normal;                    // surface normal; minus the direction when the ray starts inside
+  float distance = 0;                // world units from the origin
+  float fraction = 0;                // distance / cast distance; 0 for an unbounded ray
   Transform* transform = nullptr;    // the collider's transform
   Rigidbody2D* rigidbody = nullptr;  // the collider's attached body, or none
 
@@ -24,7 +23,7 @@ struct RaycastHit2D {
 };
 
 struct QueryFilter2D {
-  int layerMask = -1;  // bit per object layer; -1: every layer
+  int layerMask = -1;                        // bit per object layer; -1: every layer
   float minDepth = Mathf::NegativeInfinity;  // world z range of the collider's object, inclusive
   float maxDepth = Mathf::Infinity;
 };

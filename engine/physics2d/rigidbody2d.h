@@ -34,13 +34,13 @@ class Rigidbody2D final : public Behaviour {
   ~Rigidbody2D() override;
 
   RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
-  Vector2 velocity;            // units per second; read back after every step
-  float angularVelocity = 0;   // degrees per second, counter-clockwise; read back after every step
-  float gravityScale = 1.f;    // times the world gravity
-  float mass = 1.f;            // mass units, > 0
-  float drag = 0.f;            // linear damping per second, >= 0
-  float angularDrag = 0.05f;   // angular damping per second, >= 0
-  bool simulated = true;       // false: no motion, no contacts, not hit by queries
+  Vector2 velocity;           // units per second; read back after every step
+  float angularVelocity = 0;  // degrees per second, counter-clockwise; read back after every step
+  float gravityScale = 1.f;   // times the world gravity
+  float mass = 1.f;           // mass units, > 0
+  float drag = 0.f;           // linear damping per second, >= 0
+  float angularDrag = 0.05f;  // angular damping per second, >= 0
+  bool simulated = true;      // false: no motion, no contacts, not hit by queries
   bool freezeRotation = false;
   RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None;
 

@@ -13,7 +13,6 @@ struct Bounds {
 
   static constexpr Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
 
-  constexpr Vector3 size() const { return extents * 2.f; }
   constexpr Vector3 min() const { return center - extents; }
   constexpr Vector3 max() const { return center + extents; }
 

@@ -1,8 +1,7 @@
-// Camera: an orthographic view of the world. orthographicSize is half the view height in world
-// units; the width follows the aspect of the camera's pixel rect (its viewport rect times the
-// screen size). It looks down +z from its position, turned by its rotation; its scale is
-// ignored. Camera::main() is the first enabled camera (scene order) on an object tagged
-// "MainCamera"; only that camera draws the world. Shown by tests/camera_test.cpp.
+// Camera: an orthographic view looking down +z from its position, turned by its rotation (scale
+// ignored); orthographicSize is half the view height in world units, the width follows the
+// pixel rect (viewport rect times screen size). Camera::main() is the first enabled camera on an
+// object tagged "MainCamera"; only it draws the world. Shown by tests/camera_test.cpp.
 #pragma once
 
 #include "engine/core/component.h"
@@ -15,11 +14,11 @@ namespace engine {
 
 class Camera : public Behaviour {
  public:
-  float orthographicSize = 5.f;             // world units, half the view height
-  Color backgroundColor = Color::black();   // the frame's clear colour
-  float depth = 0;                          // order among cameras (lower first)
-  int cullingMask = -1;                     // object layers drawn, one bit per layer
-  Rect rect{0, 0, 1, 1};                    // viewport, fractions of the screen
+  float orthographicSize = 5.f;            // world units, half the view height
+  Color backgroundColor = Color::black();  // the frame's clear colour
+  float depth = 0;                         // order among cameras (lower first)
+  int cullingMask = -1;                    // object layers drawn, one bit per layer
+  Rect rect{0, 0, 1, 1};                   // viewport, fractions of the screen
 
   static Camera* main();
 

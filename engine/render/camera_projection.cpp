@@ -18,8 +18,8 @@ CameraProjection CameraProjection::Make(Vector3 position, Quaternion rotation, f
   p.pixelsPerUnit = k;
   p.worldToScreen = Matrix4x4::Translate(centre) * Matrix4x4::Scale({k, k, 1}) *
                     Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
-  p.screenToWorld = Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) *
-                    Matrix4x4::Scale({1 / k, 1 / k, 1}) * Matrix4x4::Translate(-centre);
+  p.screenToWorld = Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale({1 / k, 1 / k, 1}) *
+                    Matrix4x4::Translate(-centre);
   return p;
 }
 

@@ -1,7 +1,6 @@
-// CameraProjection: an orthographic camera's mapping between world, viewport and screen, taken
-// once per frame (or per conversion). The camera looks down +z; screen z and viewport z are the
-// distance from the camera along its forward. Screen pixels have the origin at the bottom-left.
-// A degenerate view (no pixels or size <= 0) maps everything to the viewport's centre.
+// CameraProjection: an orthographic camera's world <-> viewport <-> screen mapping, taken once
+// per frame. Screen pixels start bottom-left; screen and viewport z are the distance along the
+// camera's forward. A view without pixels or size maps everything to the viewport's centre.
 // Shown by tests/camera_test.cpp.
 #pragma once
 
@@ -16,8 +15,8 @@ namespace engine {
 struct CameraProjection {
   Matrix4x4 worldToScreen = Matrix4x4::identity();
   Matrix4x4 screenToWorld = Matrix4x4::identity();
-  Rect pixelRect;              // the viewport in screen pixels
-  float pixelsPerUnit = 1.f;   // screen pixels per world unit
+  Rect pixelRect;             // the viewport in screen pixels
+  float pixelsPerUnit = 1.f;  // screen pixels per world unit
 
   static CameraProjection Make(Vector3 position, Quaternion rotation, float orthographicSize, Rect pixelRect);
 

@@ -4,8 +4,8 @@ namespace engine {
 
 DrawItem DrawItem::Rectangle(Rect rect, Color color, std::shared_ptr<const Texture> texture) {
   DrawItem item;
-  item.corners = {Vector2{rect.xMin(), rect.yMin()}, Vector2{rect.xMax(), rect.yMin()}, Vector2{rect.xMax(), rect.yMax()},
-                  Vector2{rect.xMin(), rect.yMax()}};
+  item.corners = {Vector2{rect.xMin(), rect.yMin()}, Vector2{rect.xMax(), rect.yMin()},
+                  Vector2{rect.xMax(), rect.yMax()}, Vector2{rect.xMin(), rect.yMax()}};
   item.color = color;
   item.texture = std::move(texture);
   return item;

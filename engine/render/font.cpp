@@ -44,6 +44,10 @@ std::shared_ptr<Font> Font::Default() { return Current<FontLibrary>().defaultFon
 std::shared_ptr<Texture> Font::RenderText(std::string_view text, int pixelSize, TextAlignment alignment) const {
   if (text.find_first_not_of("\n") == std::string_view::npos) return nullptr;
   if (!ENGINE_ASSERT(pixelSize > 0, "Font::RenderText: the size must be positive")) return nullptr;
+  if (pixelSize > kMaxPixelSize) {
+    Debug::LogError("RENDER: font size " + std::to_string(pixelSize) + " is above " + std::to_string(kMaxPixelSize));
+    return nullptr;
+  }
   if (handle_->size != pixelSize) {
     if (TTF_SetFontSize(handle_->font, pixelSize) != 0) {
       Debug::LogError(std::string("RENDER: cannot size font ") + name() + ": " + TTF_GetError());

@@ -23,8 +23,10 @@ class Font final : public Asset {
   static std::shared_ptr<Font> Default();
   ~Font() override;
 
-  // The text at `pixelSize` pixels per line; nullptr for text without glyphs or when the
-  // font cannot render it (logged).
+  static constexpr int kMaxPixelSize = 1024;
+
+  // The text at `pixelSize` pixels per line; nullptr for text without glyphs, or (logged) for a
+  // size above kMaxPixelSize or text the font cannot render.
   std::shared_ptr<Texture> RenderText(std::string_view text, int pixelSize, TextAlignment alignment) const;
 
  private:

@@ -14,11 +14,11 @@ namespace engine {
 class LineRenderer : public Renderer {
  public:
   std::vector<Vector3> positions;
-  float startWidth = 1.f;              // world units
-  float endWidth = 1.f;                // world units
+  float startWidth = 1.f;  // world units
+  float endWidth = 1.f;    // world units
   Color startColor = Color::white();
   Color endColor = Color::white();
-  bool useWorldSpace = true;           // false: positions are in the object's local space
+  bool useWorldSpace = true;  // false: positions are in the object's local space
   bool loop = false;
 
   int positionCount() const { return static_cast<int>(positions.size()); }

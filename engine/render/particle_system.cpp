@@ -64,8 +64,9 @@ void ParticleSystem::Advance(float dt) {
     p.position += p.velocity * dt;
   }
   const float lifetime = startLifetime;
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [lifetime](const Particle& p) { return p.age >= lifetime; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [lifetime](const Particle& p) { return p.age >= lifetime; }),
+      particles_.end());
   if (state_ == State::Playing && emitting_) {
     float emitting = dt;
     time_ += dt;
@@ -99,10 +100,16 @@ void ParticleSystem::Emit() {
 
 void ParticleSystem::RunStopAction() {
   switch (stopAction) {
-    case ParticleSystemStopAction::None: return;
-    case ParticleSystemStopAction::Disable: gameObject().SetActive(false); return;
-    case ParticleSystemStopAction::Destroy: Destroy(&gameObject()); return;
-    case ParticleSystemStopAction::Callback: break;
+    case ParticleSystemStopAction::None:
+      return;
+    case ParticleSystemStopAction::Disable:
+      gameObject().SetActive(false);
+      return;
+    case ParticleSystemStopAction::Destroy:
+      Destroy(&gameObject());
+      return;
+    case ParticleSystemStopAction::Callback:
+      break;
   }
   // Handlers may add, remove or destroy components; call the ones present now that still live.
   std::vector<Ref<Component>> targets;

@@ -1,10 +1,7 @@
-// ParticleSystem: a small emitter of solid square particles in world space. While playing it
-// emits emissionRate particles per second from the object's position, within spreadAngle
-// around the object's up, for `duration` seconds (again and again when looping). Particles
-// keep their start speed, size and colour, fall with gravityModifier and die after
-// startLifetime. Stepped by the render system in the frame's animation pass (scaled time
-// unless useUnscaledTime). When the system has stopped (Stop(), or the end of a non-looping
-// run) and its last particle died, the stop action runs once. Shown by tests/particle_system_test.cpp.
+// ParticleSystem: a small emitter of solid square particles in world space, stepped by the render
+// system in the animation pass (scaled or unscaled time). Directions come from the engine's random
+// generator. Once stopped (Stop() or the end of a non-looping run) and its last particle died,
+// the stop action runs once. Shown by tests/particle_system_test.cpp.
 #pragma once
 
 #include <vector>
@@ -23,21 +20,23 @@ class IParticleSystemStoppedHandler {
   virtual void OnParticleSystemStopped() = 0;
 };
 
+// While playing it emits from the object's position, within spreadAngle of the object's up, for
+// `duration` seconds (over again when looping); particles keep their start values and fall.
 class ParticleSystem : public Renderer {
  public:
   static constexpr float kGravity = 9.81f;  // world units per second squared
 
-  float duration = 5.f;            // seconds of emission per run
+  float duration = 5.f;  // seconds of emission per run
   bool looping = true;
-  bool playOnAwake = true;         // plays whenever the system becomes enabled
-  float startLifetime = 5.f;       // seconds
-  float startSpeed = 5.f;          // world units per second
-  float startSize = 1.f;           // world units, side of a particle
+  bool playOnAwake = true;    // plays whenever the system becomes enabled
+  float startLifetime = 5.f;  // seconds
+  float startSpeed = 5.f;     // world units per second
+  float startSize = 1.f;      // world units, side of a particle
   Color startColor = Color::white();
-  float emissionRate = 10.f;       // particles per second
+  float emissionRate = 10.f;  // particles per second
   int maxParticles = 1000;
-  float gravityModifier = 0;       // times kGravity, downwards
-  float spreadAngle = 25.f;        // degrees, the cone around the object's up
+  float gravityModifier = 0;  // times kGravity, downwards
+  float spreadAngle = 25.f;   // degrees, the cone around the object's up
   bool useUnscaledTime = false;
   ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
 

@@ -25,9 +25,9 @@ enum class PlatformEventType {
 
 struct PlatformEvent {
   PlatformEventType type = PlatformEventType::Quit;
-  int pointerId = 0;   // pointer events
-  Vector2 position;    // pointer events, screen pixels
-  std::string key;     // key events
+  int pointerId = 0;  // pointer events
+  Vector2 position;   // pointer events, screen pixels
+  std::string key;    // key events
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/render/png.h"
 
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 namespace engine {
 
@@ -21,13 +21,19 @@ void AppendBytes(void* context, void* data, int size) {
 }  // namespace
 
 std::shared_ptr<Texture> DecodePngFile(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxPngBytes) {
+    error = "file too large (" + std::to_string(size) + " bytes)";
+    return nullptr;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot open the file";
     return nullptr;
   }
   const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+  if (bytes.empty() || bytes.size() > kMaxPngBytes) {
     error = bytes.empty() ? "empty file" : "file too large";
     return nullptr;
   }

@@ -1,6 +1,7 @@
 // PNG files: decoding into a Texture (stb_image, PNG only) and encoding RGBA pixels (stb
-// image_write). Both report failure with a reason and never throw; images wider or taller than
-// kMaxPngSide pixels are refused before decoding. Shown by tests/png_test.cpp.
+// image_write). Both report failure with a reason and never throw; files over kMaxPngBytes and
+// images wider or taller than kMaxPngSide pixels are refused before decoding.
+// Shown by tests/png_test.cpp.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace engine {
 
 constexpr int kMaxPngSide = 16384;
+constexpr std::uintmax_t kMaxPngBytes = 256u << 20;
 
 // The decoded image, or nullptr with the reason in `error` (a missing file included).
 std::shared_ptr<Texture> DecodePngFile(const std::filesystem::path& file, std::string& error);

@@ -10,9 +10,10 @@
 namespace engine {
 
 void RegisterRenderComponents(TypeRegistry& r) {
-  r.Enum<SpriteMaskInteraction>("SpriteMaskInteraction", {{"None", SpriteMaskInteraction::None},
-                                                          {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
-                                                          {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}});
+  r.Enum<SpriteMaskInteraction>("SpriteMaskInteraction",
+                                {{"None", SpriteMaskInteraction::None},
+                                 {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
+                                 {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}});
   r.Enum<ParticleSystemStopAction>("ParticleSystemStopAction", {{"None", ParticleSystemStopAction::None},
                                                                 {"Disable", ParticleSystemStopAction::Disable},
                                                                 {"Destroy", ParticleSystemStopAction::Destroy},
@@ -26,8 +27,9 @@ void RegisterRenderComponents(TypeRegistry& r) {
                                     {"LowerLeft", TextAnchor::LowerLeft},
                                     {"LowerCenter", TextAnchor::LowerCenter},
                                     {"LowerRight", TextAnchor::LowerRight}});
-  r.Enum<TextAlignment>("TextAlignment",
-                        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
+  r.Enum<TextAlignment>(
+      "TextAlignment",
+      {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
 
   r.Add<Camera>("Camera")
       .Field("orthographicSize", &Camera::orthographicSize)

@@ -6,11 +6,11 @@
 
 #include <memory>
 
+#include "engine/render/fwd.h"
+
 namespace engine {
 
 class Context;
-class IRenderBackend;
-class RenderSystem;
 class TypeRegistry;
 
 // Registers the PNG (Texture, Sprite) and TrueType (Font) loaders and adds the render system

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/fwd.h"
 #include "engine/render/platform_event.h"
 
 namespace engine {
-
-class DrawList;
-class SoftwareRenderer;
 
 class IRenderBackend {
  public:

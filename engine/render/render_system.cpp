@@ -53,8 +53,6 @@ RenderSystem::RenderSystem(Context& context, std::unique_ptr<IRenderBackend> bac
 
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::SetBackend(std::unique_ptr<IRenderBackend> backend) { backend_ = OrHeadless(std::move(backend)); }
-
 void RenderSystem::AddDrawSource(IDrawSource* source) {
   if (!ENGINE_ASSERT(source, "RenderSystem::AddDrawSource: null source")) return;
   if (!ENGINE_ASSERT(std::find(sources_.begin(), sources_.end(), source) == sources_.end(),

@@ -1,10 +1,7 @@
-// RenderSystem: the frame's drawing. In the animation pass it steps the enabled particle
-// systems; in the render pass it builds the draw list: the clear colour and world renderers of
-// the main camera (culled by its layer mask and view; sorted by sorting layer, sortingOrder,
-// distance far to near, then scene order), then the items of the draw sources by drawOrder,
-// and hands the list to the backend (headless unless another is given). It owns the context's
-// sorting layer table and font library and is the current render system while it lives.
-// Shown by tests/draw_order_test.cpp and tests/render_frame_test.cpp.
+// RenderSystem: steps particle systems in the animation pass; in the render pass it builds the
+// draw list (main camera's clear colour and culled, sorted world renderers, then the draw sources
+// by drawOrder) and hands it to the backend. Owns the context's sorting layers and font library;
+// current while it lives. Shown by tests/draw_order_test.cpp and tests/render_frame_test.cpp.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_library.h"
+#include "engine/render/fwd.h"
 #include "engine/render/platform_event.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/sorting_layer.h"
@@ -23,9 +21,6 @@
 namespace engine {
 
 class Context;
-class Camera;
-class IDrawSource;
-class ParticleSystem;
 
 class RenderSystem final : public FrameSystem {
  public:
@@ -45,7 +40,6 @@ class RenderSystem final : public FrameSystem {
   void AddDrawSource(IDrawSource* source);
   void RemoveDrawSource(IDrawSource* source);
 
-  void SetBackend(std::unique_ptr<IRenderBackend> backend);
   IRenderBackend& backend() { return *backend_; }
   // The backend's window and input events since the last call.
   std::vector<PlatformEvent> PollEvents() { return backend_->PollEvents(); }
@@ -54,13 +48,12 @@ class RenderSystem final : public FrameSystem {
   const DrawList& lastDrawList() const { return list_; }
 
   SortingLayerTable& sortingLayers() { return layers_; }
-  FontLibrary& fonts() { return fonts_; }
 
+ private:
+  friend class ParticleSystem;
   // Particle systems register while enabled.
   void AddParticleSystem(ParticleSystem& system);
   void RemoveParticleSystem(ParticleSystem& system);
-
- private:
   void AppendWorld(const Camera& camera);
   void AppendSources();
 

@@ -1,8 +1,7 @@
-// Renderer: base of everything the camera draws in the world. Draw order: sorting layer (table
-// order), then sortingOrder, then distance from the camera (far first), then scene order.
-// The layer is kept by name so the table may be set after the scene loads; an unknown name
-// draws in "Default" and is reported once. Renderers draw while enabled on an active object.
-// Shown by tests/draw_order_test.cpp.
+// Renderer: base of what the camera draws in the world, while enabled on an active object. Draw
+// order: sorting layer, sortingOrder, distance from the camera (far first), scene order. The layer
+// is kept by name so the table may come after the scene; an unknown name draws in "Default" and is
+// reported once. Shown by tests/draw_order_test.cpp.
 #pragma once
 
 #include <array>
@@ -13,11 +12,9 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/bounds.h"
+#include "engine/render/fwd.h"
 
 namespace engine {
-
-class DrawList;
-struct CameraProjection;
 
 class Renderer : public Behaviour {
  public:

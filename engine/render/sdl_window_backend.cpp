@@ -21,14 +21,22 @@ float FitScale(int width, int height) {
 
 const char* KeyName(SDL_Keycode key) {
   switch (key) {
-    case SDLK_ESCAPE: return "Escape";
-    case SDLK_RETURN: return "Return";
-    case SDLK_KP_ENTER: return "KeypadEnter";
-    case SDLK_LEFT: return "Left";
-    case SDLK_RIGHT: return "Right";
-    case SDLK_UP: return "Up";
-    case SDLK_DOWN: return "Down";
-    default: return nullptr;
+    case SDLK_ESCAPE:
+      return "Escape";
+    case SDLK_RETURN:
+      return "Return";
+    case SDLK_KP_ENTER:
+      return "KeypadEnter";
+    case SDLK_LEFT:
+      return "Left";
+    case SDLK_RIGHT:
+      return "Right";
+    case SDLK_UP:
+      return "Up";
+    case SDLK_DOWN:
+      return "Down";
+    default:
+      return nullptr;
   }
 }
 
@@ -78,12 +86,12 @@ bool SdlWindowBackend::Fit(int width, int height, std::string& error) {
     SDL_SetWindowSize(window_, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale_))),
                       std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale_))));
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture_) {
     error = SDL_GetError();
     return false;
   }
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // smooth when the window is scaled down
   width_ = width;
   height_ = height;
   return true;
@@ -113,7 +121,9 @@ std::optional<PlatformEvent> SdlWindowBackend::Translate(const SDL_Event& e) con
                    static_cast<float>(height_) - (static_cast<float>(y) + 0.5f) / scale_ - 0.5f};
   };
   switch (e.type) {
-    case SDL_QUIT: out.type = PlatformEventType::Quit; return out;
+    case SDL_QUIT:
+      out.type = PlatformEventType::Quit;
+      return out;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
@@ -134,13 +144,23 @@ std::optional<PlatformEvent> SdlWindowBackend::Translate(const SDL_Event& e) con
     }
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = PlatformEventType::FocusGained; return out;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out.type = PlatformEventType::FocusLost; return out;
-        case SDL_WINDOWEVENT_MINIMIZED: out.type = PlatformEventType::Minimized; return out;
-        case SDL_WINDOWEVENT_RESTORED: out.type = PlatformEventType::Restored; return out;
-        default: return std::nullopt;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          out.type = PlatformEventType::FocusGained;
+          return out;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          out.type = PlatformEventType::FocusLost;
+          return out;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          out.type = PlatformEventType::Minimized;
+          return out;
+        case SDL_WINDOWEVENT_RESTORED:
+          out.type = PlatformEventType::Restored;
+          return out;
+        default:
+          return std::nullopt;
       }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -1,9 +1,7 @@
-// SdlWindowBackend: an SDL2 window showing the frame. Implements: a window of the screen size
-// (scaled down to fit the desktop), the software-rasterised frame uploaded through a streaming
-// texture (so it matches the headless backend and screenshots), a new size when the screen
-// size changes, and SDL events turned into PlatformEvents (mouse as pointer 0, left button
-// only; the listed keys; focus, minimise, quit). Lacks: touch fingers, text input, resizing by
-// the user, high-DPI output. Shown by tests/sdl_window_backend_test.cpp.
+// SdlWindowBackend: implements an SDL2 window of the screen size (scaled down to fit the desktop)
+// showing the software frame through a streaming texture, and SDL events as PlatformEvents (mouse
+// as pointer 0, left button; listed keys; focus, minimise, quit). Lacks: touch fingers, text input,
+// user resizing, high-DPI output. Shown by tests/sdl_window_backend_test.cpp.
 #pragma once
 
 #include <memory>

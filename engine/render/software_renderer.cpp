@@ -14,7 +14,8 @@ void SoftwareRenderer::Render(const DrawList& list) {
   const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   frame_.assign(count, PackRGBA(list.clearColor()));
   const auto& items = list.items();
-  const bool masked = std::any_of(items.begin(), items.end(), [](const DrawItem& i) { return i.mask == MaskMode::WriteMask; });
+  const bool masked =
+      std::any_of(items.begin(), items.end(), [](const DrawItem& i) { return i.mask == MaskMode::WriteMask; });
   detail::RasterTarget target{frame_.data(), nullptr, width_, height_};
   if (masked) {
     mask_.assign(count, 0);

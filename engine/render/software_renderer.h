@@ -1,7 +1,6 @@
-// SoftwareRenderer: rasterises a DrawList into an RGBA framebuffer of the list's size: clear,
-// then this frame's mask from every WriteMask item, then the other items in order (textured or
-// solid quads, tint, bilinear or nearest sampling, "source over" blending, clip rects, mask
-// tests). Pixel() reads with the screen's bottom-left origin. Main thread.
+// SoftwareRenderer: rasterises a DrawList into an RGBA frame of its size: clear, the frame's mask
+// from every WriteMask item, then the other items in order (textured or solid quads, tint,
+// bilinear or nearest, source-over blending, clip rects, mask tests). Pixel() reads bottom-left.
 // Shown by tests/software_renderer_test.cpp and tests/screenshot_test.cpp.
 #pragma once
 

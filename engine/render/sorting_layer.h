@@ -1,8 +1,7 @@
-// Sorting layers: the ordered table of layer names that renderers draw by (earlier layers
-// first). "Default" always exists with id 0; other names get ids 1, 2, ... in the order given.
-// An unknown name or id reads as "Default". The render system owns the
-// context's table; without one the fronts read a table holding only "Default" and SetLayers is
-// refused. Shown by tests/draw_order_test.cpp.
+// Sorting layers: the ordered layer names renderers draw by. "Default" always exists with id 0;
+// other names get ids 1, 2, ... in the order given; unknown names and ids read as "Default".
+// The render system owns the context's table; without one, fronts read a "Default"-only table
+// and SetLayers is refused. Shown by tests/draw_order_test.cpp.
 #pragma once
 
 #include <string>

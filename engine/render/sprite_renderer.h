@@ -16,8 +16,8 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 
 class SpriteRenderer : public Renderer {
  public:
-  std::shared_ptr<Sprite> sprite;                             // none: draws nothing
-  Color color = Color::white();                               // tint
+  std::shared_ptr<Sprite> sprite;  // none: draws nothing
+  Color color = Color::white();    // tint
   bool flipX = false;
   bool flipY = false;
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;

@@ -9,7 +9,8 @@ const std::shared_ptr<Texture>& TextMesh::Rendered() const {
   const int pixels = fontSize > 0 ? fontSize : kDefaultFontSize;
   std::shared_ptr<Font> f = font ? font : Font::Default();
   // A failed render is not retried with the same inputs; it was logged then.
-  if (rendered_ && renderedText_ == text && renderedSize_ == pixels && renderedAlignment_ == alignment && renderedFont_ == f)
+  if (rendered_ && renderedText_ == text && renderedSize_ == pixels && renderedAlignment_ == alignment &&
+      renderedFont_ == f)
     return texture_;
   texture_ = f ? f->RenderText(text, pixels, alignment) : nullptr;
   rendered_ = true;

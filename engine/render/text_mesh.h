@@ -1,7 +1,6 @@
-// TextMesh: text in the world. The text is rendered to a texture with its font (the default
-// font when none is set) once per change of text, size, alignment or font, and drawn in the
-// object's local x-y plane: one rendered pixel is characterSize / 10 world units, and the
-// anchor's point of the block sits at the object's origin. The colour tints it.
+// TextMesh: world text, rendered to a texture with its font (default font when none) once per
+// change of text, size, alignment or font. One rendered pixel is characterSize / 10 world units;
+// the anchor's point of the block sits at the object's origin; colour tints it.
 // Shown by tests/text_mesh_test.cpp.
 #pragma once
 
@@ -20,12 +19,12 @@ class TextMesh : public Renderer {
   static constexpr int kDefaultFontSize = 13;
 
   std::string text;
-  int fontSize = 0;             // pixels per rendered line; 0: kDefaultFontSize
-  float characterSize = 1.f;    // world units per ten rendered pixels
+  int fontSize = 0;           // pixels per rendered line; 0: kDefaultFontSize
+  float characterSize = 1.f;  // world units per ten rendered pixels
   TextAnchor anchor = TextAnchor::UpperLeft;
   TextAlignment alignment = TextAlignment::Left;
   Color color = Color::white();
-  std::shared_ptr<Font> font;   // none: Font::Default()
+  std::shared_ptr<Font> font;  // none: Font::Default()
 
   // The text block's size in world units (before the transform); zero for empty text.
   Vector2 size() const;

@@ -12,7 +12,8 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> pixels)
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color32 color) {
-  const std::size_t count = static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0);
+  const std::size_t count =
+      static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0);
   return std::make_shared<Texture>(width, height, std::vector<std::uint32_t>(count, PackRGBA(color)));
 }
 

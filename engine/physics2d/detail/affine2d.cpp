@@ -2,37 +2,32 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 namespace engine::detail {
 
-float Affine2D::MaxScale() const {
-  return std::sqrt(std::fmax(m0.sqrMagnitude(), m1.sqrMagnitude()));
-}
+float Affine2D::MaxScale() const { return std::sqrt(std::fmax(m0.sqrMagnitude(), m1.sqrMagnitude())); }
 
 bool Affine2D::IsFinite() const { return detail::IsFinite(m0) && detail::IsFinite(m1) && detail::IsFinite(t); }
 
-bool SameBits(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-bool SameBits(Vector2 a, Vector2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
-bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
-bool SameBits(Quaternion a, Quaternion b) {
-  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
-}
-bool SameBits(const Affine2D& a, const Affine2D& b) {
-  return SameBits(a.m0, b.m0) && SameBits(a.m1, b.m1) && SameBits(a.t, b.t);
-}
-
-bool SameBits(std::span<const Vector2> a, std::span<const Vector2> b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (!SameBits(a[i], b[i])) return false;
-  return true;
+bool SameBitsAll(std::span<const Vector2> a, std::span<const Vector2> b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool IsFinite(Quaternion q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+void ComposeParents(WorldPose& pose, const Transform& t) {
+  for (const GameObject* g = t.gameObject().parent(); g; g = g->parent()) {
+    const Transform* p = &g->transform();
+    pose.position = p->localPosition() + p->localRotation() * Vector3::Scale(p->localScale(), pose.position);
+    pose.rotation = p->localRotation() * pose.rotation;
+    pose.scale = Vector3::Scale(p->localScale(), pose.scale);
+  }
 }
 
 Affine2D FrameInOwner(const Transform& t, const Transform& owner) {
@@ -46,7 +41,8 @@ Affine2D FrameInOwner(const Transform& t, const Transform& owner) {
   }
   const Vector3 s = owner.lossyScale();
   const Vector2 scale{s.x, s.y};
-  return {Vector2::Scale(scale, Vector2(ex - o)), Vector2::Scale(scale, Vector2(ey - o)), Vector2::Scale(scale, Vector2(o))};
+  return {Vector2::Scale(scale, Vector2(ex - o)), Vector2::Scale(scale, Vector2(ey - o)),
+          Vector2::Scale(scale, Vector2(o))};
 }
 
 float PlanarAngle(Quaternion q) {

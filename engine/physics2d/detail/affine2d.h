@@ -3,14 +3,16 @@
 // sync rebuilds only on real changes. Shown by collider2d_geometry_test.cpp.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace engine::detail {
 
@@ -24,18 +26,41 @@ struct Affine2D {
   Affine2D Shifted(Vector2 local) const { return {m0, m1, Apply(local)}; }
   // The longest image of a unit axis (scales circle radii).
   float MaxScale() const;
+  static Affine2D Scaling(Vector3 s) { return {{s.x, 0}, {0, s.y}, {}}; }
+  // Bit-exact Scaling(s) test, float by float (no temporary to compare against).
+  bool IsScaling(Vector3 s) const {
+    return Bits(m0.x) == Bits(s.x) && Bits(m1.y) == Bits(s.y) && Bits(m0.y) == 0 && Bits(m1.x) == 0 && Bits(t.x) == 0 &&
+           Bits(t.y) == 0;
+  }
+  static std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
   bool IsFinite() const;
 };
 
-bool SameBits(float a, float b);
-bool SameBits(Vector2 a, Vector2 b);
-bool SameBits(Vector3 a, Vector3 b);
-bool SameBits(Quaternion a, Quaternion b);
-bool SameBits(const Affine2D& a, const Affine2D& b);
-bool SameBits(std::span<const Vector2> a, std::span<const Vector2> b);
+// Bit equality of plain float values: NaN equals the same NaN, 0 and -0 differ (a harmless
+// extra rebuild).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(float) == 0);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameBitsAll(std::span<const Vector2> a, std::span<const Vector2> b);
 bool IsFinite(Vector2 v);
 bool IsFinite(Vector3 v);
 bool IsFinite(Quaternion q);
+
+// World position, rotation and scale from one walk up the parents, as Transform computes them.
+struct WorldPose {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale{1, 1, 1};
+};
+// Applies the parents of `t` to its local pose.
+void ComposeParents(WorldPose& pose, const Transform& t);
+inline WorldPose WorldPoseOf(const Transform& t) {
+  WorldPose pose{t.localPosition(), t.localRotation(), t.localScale()};
+  if (t.gameObject().parent()) ComposeParents(pose, t);
+  return pose;
+}
 
 // Maps the local xy of `t` into the frame of `owner` (`t` itself or an ancestor), scaled by the
 // owner's world scale: bodies carry position and angle, fixtures carry every scale.

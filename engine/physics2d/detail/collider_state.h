@@ -1,5 +1,6 @@
 // What the physics world keeps on each 2D collider and body: the Box2D objects, the poses and
 // built values the sync compares against, and query scratch. Written only by the world.
+// Shown by collider2d_geometry_test.cpp.
 #pragma once
 
 #include <cstdint>
@@ -15,32 +16,37 @@ class b2Fixture;
 
 namespace engine {
 class GameObject;
+class Transform;
 class Physics2DSystem;
 class Rigidbody2D;
 }  // namespace engine
 
 namespace engine::detail {
 
+// Grouped by use: what the per-query sync compares, then what query callbacks read.
 struct ColliderState {
-  Physics2DSystem* system = nullptr;  // the world it is registered with
-  Rigidbody2D* rigidbody = nullptr;   // the body component its fixtures sit on, or none
-  b2Body* ownBody = nullptr;          // static body of a collider without a rigidbody
-  b2Body* body = nullptr;             // ownBody or the rigidbody's body
-  std::vector<b2Fixture*> fixtures;
+  bool attach = true;            // resolve the rigidbody at the next sync
+  bool build = true;             // rebuild the fixtures at the next sync
+  bool trigger = false;          // built values from here to `density`
   GameObject* parent = nullptr;  // parent when the attachment was resolved
+  b2Body* ownBody = nullptr;     // static body of a collider without a rigidbody
+  b2Body* body = nullptr;        // ownBody or the rigidbody's body
   Vector3 position;              // world pose last pushed to ownBody
   Quaternion rotation;
-  Affine2D frame;  // built values
+  Affine2D frame;
   Vector2 offset;
   float density = 0;
-  bool trigger = false;
-  float depth = 0;         // world z at the last sync
-  std::uint64_t order = 0; // registration order, ties in query results
-  std::uint64_t stamp = 0; // query scratch: which query saw it last, and where
+  // As of the last sync:
+  Rigidbody2D* rigidbody = nullptr;  // the body component its fixtures sit on, or none
+  Transform* transform = nullptr;
+  float depth = 0;  // world z
+  int layer = 0;
+  std::uint64_t stamp = 0;  // query scratch: which query saw it last, and where
   int slot = -1;
-  bool attach = true;  // resolve the rigidbody at the next sync
-  bool build = true;   // rebuild the fixtures at the next sync
-  bool warned = false; // bad geometry or pose reported
+  std::uint64_t order = 0;            // registration order, ties in query results
+  bool warned = false;                // bad geometry or pose reported
+  Physics2DSystem* system = nullptr;  // the world it is registered with
+  std::vector<b2Fixture*> fixtures;
 };
 
 // Body settings as last applied to Box2D.
@@ -63,7 +69,7 @@ struct BodyState {
   bool warned = false;
   bool massDirty = true;
   BodySettings applied;
-  Vector2 velocity;  // velocities as last written or read
+  Vector2 velocity;           // velocities as last written or read
   float angularVelocity = 0;  // degrees per second
   bool movePending = false, turnPending = false;
   Vector2 moveTarget;

@@ -89,7 +89,8 @@ void DeliverCollision(const ContactNotice& n, const ContactTable& table, Collide
   Collision2D collision;
   collision.collider = &other;
   collision.otherCollider = &self;
-  collision.rigidbody = PhysicsAccess::State(other).rigidbody;
+  const ColliderState& os = PhysicsAccess::State(other);
+  collision.rigidbody = os.system ? os.rigidbody : NearestLiveBody(other.gameObject());  // left the world: Exit
   collision.gameObject = &other.gameObject();
   if (n.phase != ContactPhase::Exit) collision.contacts = PointsBetween(self, other);
   collision.relativeVelocity = n.phase == ContactPhase::Enter ? (selfIsA ? n.relativeVelocity : -n.relativeVelocity)

@@ -79,8 +79,7 @@ std::vector<ContactNotice> ContactTable::Remove(int colliderId) {
       continue;
     }
     const Pair& p = it->second;
-    if (p.entered)
-      exits.push_back({ContactPhase::Exit, it->first, p.serial, p.a, p.b, p.trigger, Vector2::zero()});
+    if (p.entered) exits.push_back({ContactPhase::Exit, it->first, p.serial, p.a, p.b, p.trigger, Vector2::zero()});
     it = pairs_.erase(it);
   }
   return exits;

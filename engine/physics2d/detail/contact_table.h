@@ -4,12 +4,12 @@
 // rebuilt shape that still touches stays entered). Shown by contact2d_test.cpp.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <compare>
 #include <cstdint>
 #include <map>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"

@@ -1,5 +1,5 @@
 // PhysicsAccess: the physics world's way into the private state and shape hooks of the
-// components; nothing outside the physics module uses it.
+// components; nothing outside the physics module uses it. Shown by rigidbody2d_test.cpp.
 #pragma once
 
 #include <string>

@@ -42,7 +42,8 @@ float SignedArea(std::span<const Vector2> ring) {
 std::vector<Vector2> ConvexHull(std::span<const Vector2> points, float weld) {
   std::vector<Vector2> ps;
   for (Vector2 p : points) {
-    const bool near = std::any_of(ps.begin(), ps.end(), [&](Vector2 q) { return (p - q).sqrMagnitude() < weld * weld; });
+    const bool near =
+        std::any_of(ps.begin(), ps.end(), [&](Vector2 q) { return (p - q).sqrMagnitude() < weld * weld; });
     if (!near) ps.push_back(p);
   }
   if (ps.size() < 3) return {};

@@ -1,9 +1,10 @@
 #include "engine/physics2d/detail/query2d.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
-#include "engine/core/game_object.h"
 #include "engine/physics2d/detail/physics_access.h"
 #include "engine/physics2d/detail/shape_list.h"
 #include "engine/physics2d/detail/world2d.h"
@@ -14,12 +15,12 @@ namespace {
 
 Collider2D& ColliderOf(b2Fixture* f) { return *reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-bool Accepts(const QueryRules& rules, const Collider2D& c) {
-  const int layer = c.gameObject().layer();
-  if (layer < 0 || layer >= 32 || (static_cast<unsigned>(rules.filter.layerMask) >> layer & 1u) == 0) return false;
-  const float depth = PhysicsAccess::State(c).depth;
-  if (!(depth >= rules.filter.minDepth && depth <= rules.filter.maxDepth)) return false;
-  return rules.hitTriggers || !c.isTrigger;
+// Reads only what the sync left in the state, which is current during a query.
+bool Accepts(const QueryRules& rules, const ColliderState& s) {
+  if (s.layer < 0 || s.layer >= 32 || (static_cast<unsigned>(rules.filter.layerMask) >> s.layer & 1u) == 0)
+    return false;
+  if (!(s.depth >= rules.filter.minDepth && s.depth <= rules.filter.maxDepth)) return false;
+  return rules.hitTriggers || !s.trigger;
 }
 
 bool ValidFilter(const QueryFilter2D& f) { return !std::isnan(f.minDepth) && !std::isnan(f.maxDepth); }
@@ -37,7 +38,7 @@ class Collector final : public b2QueryCallback {
   bool ReportFixture(b2Fixture* f) override {
     Collider2D& c = ColliderOf(f);
     ColliderState& s = PhysicsAccess::State(c);
-    if (s.stamp != stamp_ && Accepts(rules_, c) && match_(*f)) {
+    if (s.stamp != stamp_ && Accepts(rules_, s) && match_(*f)) {
       s.stamp = stamp_;
       found.push_back(&c);
     }
@@ -70,35 +71,32 @@ std::vector<Collider2D*> PointQuery(World2D& world, Vector2 point, const QueryRu
   return std::move(collect).Sorted();
 }
 
+// Nearest hit per accepted collider, appended to `hits`; colliders the ray starts in are skipped.
 class RayCollector final : public b2RayCastCallback {
  public:
-  RayCollector(const QueryRules& rules, std::uint64_t insideStamp, std::uint64_t stamp, float cast, bool all)
-      : rules_(rules), insideStamp_(insideStamp), stamp_(stamp), cast_(cast), all_(all) {}
+  RayCollector(std::vector<RaycastHit2D>& hits, const QueryRules& rules, std::uint64_t insideStamp, std::uint64_t stamp,
+               float cast, bool all)
+      : hits_(hits), rules_(rules), insideStamp_(insideStamp), stamp_(stamp), cast_(cast), all_(all) {}
 
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     Collider2D& c = ColliderOf(f);
     ColliderState& s = PhysicsAccess::State(c);
-    if (s.stamp == insideStamp_ || !Accepts(rules_, c)) return -1.f;
+    if (s.stamp == insideStamp_ || !Accepts(rules_, s)) return -1.f;
     const float distance = fraction * cast_;
-    if (s.stamp == stamp_) {
-      Found& kept = found[static_cast<std::size_t>(s.slot)];
-      if (distance < kept.distance) kept = {&c, FromB2(point), FromB2(normal), distance};
-    } else {
+    if (s.stamp != stamp_) {
       s.stamp = stamp_;
-      s.slot = static_cast<int>(found.size());
-      found.push_back({&c, FromB2(point), FromB2(normal), distance});
+      s.slot = static_cast<int>(hits_.size());
+      hits_.push_back({&c, FromB2(point), FromB2(normal), distance, 0, s.transform, s.rigidbody});
+    } else if (RaycastHit2D& kept = hits_[static_cast<std::size_t>(s.slot)]; distance < kept.distance) {
+      kept.point = FromB2(point);
+      kept.normal = FromB2(normal);
+      kept.distance = distance;
     }
     return all_ ? 1.f : fraction;
   }
 
-  struct Found {
-    Collider2D* collider;
-    Vector2 point, normal;
-    float distance;
-  };
-  std::vector<Found> found;
-
  private:
+  std::vector<RaycastHit2D>& hits_;
   const QueryRules& rules_;
   std::uint64_t insideStamp_, stamp_;
   float cast_;
@@ -109,8 +107,31 @@ class RayCollector final : public b2RayCastCallback {
 float Reach(const b2AABB& bounds, Vector2 origin) {
   float far = 0;
   for (float x : {bounds.lowerBound.x, bounds.upperBound.x})
-    for (float y : {bounds.lowerBound.y, bounds.upperBound.y}) far = std::max(far, (Vector2{x, y} - origin).magnitude());
+    for (float y : {bounds.lowerBound.y, bounds.upperBound.y})
+      far = std::max(far, (Vector2{x, y} - origin).magnitude());
   return far + 1.f;
+}
+
+// Appends `found` to `hits` nearest first, with fractions of a bounded `distance`. Sorting small
+// keys beats moving whole hits; distances are never negative, so their bits order like the
+// values; ties go by registration order.
+void AppendNearestFirst(std::vector<RaycastHit2D>& hits, const std::vector<RaycastHit2D>& found, float distance) {
+  struct Key {
+    std::uint64_t rank;
+    std::uint32_t index;
+  };
+  std::vector<Key> keys(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const auto bits = std::bit_cast<std::uint32_t>(found[i].distance);
+    const auto order = static_cast<std::uint32_t>(PhysicsAccess::State(*found[i].collider).order);
+    keys[i] = {std::uint64_t{bits} << 32 | order, static_cast<std::uint32_t>(i)};
+  }
+  std::sort(keys.begin(), keys.end(), [](Key a, Key b) { return a.rank < b.rank; });
+  hits.reserve(hits.size() + keys.size());
+  for (const Key& k : keys) {
+    hits.push_back(found[k.index]);
+    if (std::isfinite(distance)) hits.back().fraction = hits.back().distance / distance;
+  }
 }
 
 }  // namespace
@@ -140,23 +161,19 @@ std::vector<RaycastHit2D> Raycast(World2D& world, Vector2 origin, Vector2 direct
   const bool zero = dir.sqrMagnitude() == 0;
   const std::uint64_t insideStamp = world.NextStamp();
   const std::vector<Collider2D*> inside = PointQuery(world, origin, rules, insideStamp);
-  const bool bounded = std::isfinite(distance) && distance > 0;
   std::vector<RaycastHit2D> hits;
-  auto add = [&](Collider2D& c, Vector2 point, Vector2 normal, float d) {
-    hits.push_back({&c, point, normal, d, bounded ? d / distance : 0.f, &c.transform(), PhysicsAccess::State(c).rigidbody});
-  };
   if (zero || rules.startInColliders)
-    for (Collider2D* c : inside) add(*c, origin, -dir, 0.f);
+    for (Collider2D* c : inside)
+      hits.push_back({c, origin, -dir, 0.f, 0.f, &c->transform(), PhysicsAccess::State(*c).rigidbody});
   b2AABB bounds;
-  if (!zero && (all || hits.empty()) && world.Bounds(bounds)) {
-    const float cast = std::min(distance, Reach(bounds, origin));
+  if (!zero && (all || hits.empty()) && distance > 0) {
+    const float cast = std::isfinite(distance) ? distance : (world.Bounds(bounds) ? Reach(bounds, origin) : 0.f);
     if (cast > 0) {
-      RayCollector collect(rules, insideStamp, world.NextStamp(), cast, all);
+      std::vector<RaycastHit2D> found;
+      found.reserve(all ? world.colliders().size() : 1);
+      RayCollector collect(found, rules, insideStamp, world.NextStamp(), cast, all);
       world.world().RayCast(&collect, ToB2(origin), ToB2(origin + dir * cast));
-      std::sort(collect.found.begin(), collect.found.end(), [](const auto& a, const auto& b) {
-        return a.distance != b.distance ? a.distance < b.distance : ByOrder(*a.collider, *b.collider);
-      });
-      for (const auto& f : collect.found) add(*f.collider, f.point, f.normal, f.distance);
+      AppendNearestFirst(hits, found, distance);
     }
   }
   if (!all && hits.size() > 1) hits.resize(1);

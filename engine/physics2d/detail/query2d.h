@@ -4,9 +4,9 @@
 // and overlap2d_test.cpp.
 #pragma once
 
-#include <vector>
-
 #include <box2d/box2d.h>
+
+#include <vector>
 
 #include "engine/physics2d/raycast_hit2d.h"
 

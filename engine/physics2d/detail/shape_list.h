@@ -3,10 +3,10 @@
 // Shown by collider2d_geometry_test.cpp.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <span>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "engine/math/vector2.h"
 

@@ -35,8 +35,17 @@ World2D::~World2D() {
 }
 
 bool World2D::Bounds(b2AABB& out) const {
-  if (hasBounds_) out = bounds_;
-  return hasBounds_;
+  bool any = false;
+  for (const Collider2D* c : colliders_)
+    for (b2Fixture* f : PhysicsAccess::State(*c).fixtures) {
+      if (any) {
+        out.Combine(f->GetAABB(0));
+      } else {
+        out = f->GetAABB(0);
+        any = true;
+      }
+    }
+  return any;
 }
 
 void World2D::Add(Collider2D& c) {
@@ -56,7 +65,6 @@ void World2D::Remove(Collider2D& c) {
 void World2D::Sync() {
   for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
   const bool reattach = std::exchange(reattach_, false);
-  hasBounds_ = false;
   for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], reattach);
   for (Rigidbody2D* rb : bodies_)
     if (PhysicsAccess::State(*rb).massDirty) ApplyMass(*rb);
@@ -66,33 +74,30 @@ void World2D::SyncCollider(Collider2D& c, bool reattach) {
   ColliderState& s = PhysicsAccess::State(c);
   const GameObject& o = c.gameObject();
   if (reattach || s.attach || o.parent() != s.parent) Attach(c);
-  const Transform& t = c.transform();
+  Transform& t = o.transform();
+  const WorldPose pose = WorldPoseOf(t);
+  s.transform = &t;
+  s.depth = pose.position.z;
+  s.layer = o.layer();
+  bool sameFrame;
   Affine2D frame;
   if (s.rigidbody) {
-    s.depth = t.position().z;
     b2Body* body = PhysicsAccess::State(*s.rigidbody).body;
     if (body != s.body) {
       s.body = body;
       s.build = true;
     }
     frame = FrameInOwner(t, s.rigidbody->transform());
+    sameFrame = SameBits(frame, s.frame);
   } else {
-    PlaceOwnBody(c);
-    frame = FrameInOwner(t, t);
+    if (!s.ownBody || !SameBits(pose.position, s.position) || !SameBits(pose.rotation, s.rotation))
+      PlaceOwnBody(c, pose);
+    sameFrame = s.frame.IsScaling(pose.scale);
   }
   if (!s.body) return;
-  if (s.build || !SameBits(frame, s.frame) || !SameBits(c.offset, s.offset) || c.isTrigger != s.trigger ||
+  if (s.build || !sameFrame || !SameBits(c.offset, s.offset) || c.isTrigger != s.trigger ||
       !SameBits(c.density, s.density) || PhysicsAccess::GeometryChanged(c))
-    Rebuild(c, frame);
-  for (b2Fixture* f : s.fixtures) {
-    const b2AABB& box = f->GetAABB(0);
-    if (hasBounds_) {
-      bounds_.Combine(box);
-    } else {
-      bounds_ = box;
-      hasBounds_ = true;
-    }
-  }
+    Rebuild(c, s.rigidbody ? frame : Affine2D::Scaling(pose.scale));
 }
 
 void World2D::Attach(Collider2D& c) {
@@ -108,13 +113,10 @@ void World2D::Attach(Collider2D& c) {
   s.build = true;
 }
 
-void World2D::PlaceOwnBody(Collider2D& c) {
+void World2D::PlaceOwnBody(Collider2D& c, const WorldPose& pose) {
   ColliderState& s = PhysicsAccess::State(c);
-  const Transform& t = c.transform();
-  const Vector3 p = t.position();
-  const Quaternion q = t.rotation();
-  s.depth = p.z;
-  if (s.ownBody && SameBits(p, s.position) && SameBits(q, s.rotation)) return;
+  const Vector3 p = pose.position;
+  const Quaternion q = pose.rotation;
   s.position = p;
   s.rotation = q;
   if (!IsFinite(p) || !IsFinite(q)) {

@@ -5,10 +5,10 @@
 // Shown by collider2d_geometry_test.cpp and rigidbody2d_test.cpp.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 namespace engine {
 class Collider2D;
@@ -18,6 +18,7 @@ class Rigidbody2D;
 namespace engine::detail {
 
 struct Affine2D;
+struct WorldPose;
 
 class World2D {
  public:
@@ -28,7 +29,7 @@ class World2D {
 
   b2World& world() { return world_; }
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
-  // Union of every fixture's bounds at the last sync; false when there is none.
+  // Union of every fixture's bounds; false when there is none.
   bool Bounds(b2AABB& out) const;
   // A fresh value for the colliders' query scratch.
   std::uint64_t NextStamp() { return ++stamp_; }
@@ -48,7 +49,7 @@ class World2D {
   void ApplyMass(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c, bool reattach);
   void Attach(Collider2D& c);
-  void PlaceOwnBody(Collider2D& c);
+  void PlaceOwnBody(Collider2D& c, const WorldPose& pose);
   void Rebuild(Collider2D& c, const Affine2D& frame);
   void DestroyFixtures(Collider2D& c);
   void DestroyOwnBody(Collider2D& c);
@@ -59,8 +60,6 @@ class World2D {
   bool reattach_ = false;
   std::uint64_t nextOrder_ = 0;
   std::uint64_t stamp_ = 0;
-  b2AABB bounds_{};
-  bool hasBounds_ = false;
 };
 
 }  // namespace engine::detail

@@ -42,9 +42,9 @@ BodySettings Wanted(Rigidbody2D& rb, BodyState& s) {
   want.fixedRotation = rb.freezeRotation || Has(rb.constraints, RigidbodyConstraints2D::FreezeRotation);
   want.enabled = rb.simulated && s.poseValid;
   if (bad && !s.warned)
-    Debug::LogWarning("PHYSICS2D: " + Describe(rb) +
-                          " has a mass, drag or gravity scale out of range; the last good value is kept",
-                      &rb);
+    Debug::LogWarning(
+        "PHYSICS2D: " + Describe(rb) + " has a mass, drag or gravity scale out of range; the last good value is kept",
+        &rb);
   s.warned = bad;
   return want;
 }
@@ -74,9 +74,9 @@ void World2D::Remove(Rigidbody2D& rb) {
 
 void World2D::SyncBody(Rigidbody2D& rb) {
   BodyState& s = PhysicsAccess::State(rb);
-  const Transform& t = rb.transform();
-  const Vector3 p = t.position();
-  const Quaternion q = t.rotation();
+  const WorldPose pose = WorldPoseOf(rb.transform());
+  const Vector3 p = pose.position;
+  const Quaternion q = pose.rotation;
   if (!s.body || !SameBits(p, s.position) || !SameBits(q, s.rotation)) {
     s.position = p;
     s.rotation = q;
@@ -218,8 +218,9 @@ void World2D::FinishStep() {
     }
     s.bodyPosition = bp;
     s.bodyAngle = ba;
-    s.position = t.position();
-    s.rotation = t.rotation();
+    const WorldPose now = WorldPoseOf(t);
+    s.position = now.position;
+    s.rotation = now.rotation;
   }
 }
 

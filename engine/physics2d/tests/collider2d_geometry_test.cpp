@@ -34,89 +34,95 @@ TEST_P(ShapePlacement, FollowsWorldPositionRotationAndScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapePlacement,
-    ::testing::Values(
-        PlacementCase{"DefaultBoxAtPosition",
-                      [](Collider2DGeometry& t) { return t.Make<BoxCollider2D>("Box", {10, 0}); },
-                      {{10.4f, 0.4f}, {9.6f, -0.4f}},
-                      {{10.6f, 0}, {10, 0.6f}}},
-        PlacementCase{"BoxTurnedAboutZ",
-                      [](Collider2DGeometry& t) {
-                        auto* b = t.Make<BoxCollider2D>("Box");
-                        b->size = {2, 1};
-                        b->transform().SetEulerAngles({0, 0, 90});
-                        return b;
-                      },
-                      {{0, 0.9f}, {0, -0.9f}},
-                      {{0.9f, 0}}},
-        PlacementCase{"OffsetScaledByParent",
-                      [](Collider2DGeometry& t) {
-                        GameObject* parent = t.world.CreateObject("Parent");
-                        parent->transform().SetLocalScale({2, 2, 1});
-                        auto* b = t.Make<BoxCollider2D>("Box", {}, parent);
-                        b->offset = {1, 0};
-                        return b;
-                      },
-                      {{2.9f, 0.9f}, {1.1f, -0.9f}},
-                      {{0.9f, 0}, {3.1f, 0}}},
-        PlacementCase{"NegativeScaleMirrorsOffset",
-                      [](Collider2DGeometry& t) {
-                        auto* b = t.Make<BoxCollider2D>("Box");
-                        b->offset = {1, 0};
-                        b->transform().SetLocalScale({-1, 1, 1});
-                        return b;
-                      },
-                      {{-1, 0}},
-                      {{1, 0}}},
-        PlacementCase{"CircleTakesTheLargerScale",
-                      [](Collider2DGeometry& t) {
-                        auto* c = t.Make<CircleCollider2D>("Circle", {0, 5});
-                        c->transform().SetLocalScale({3, 1, 1});
-                        return c;
-                      },
-                      {{1.4f, 5}, {0, 6.4f}},
-                      {{1.6f, 5}, {0, 6.6f}}},
-        PlacementCase{"TriangleTurnedHalfway",
-                      [](Collider2DGeometry& t) {
-                        auto* p = t.Make<PolygonCollider2D>("Triangle");
-                        p->points = {{0, 0}, {2, 0}, {0, 2}};
-                        p->transform().SetEulerAngles({0, 0, 180});
-                        return p;
-                      },
-                      {{-0.5f, -0.5f}},
-                      {{0.5f, 0.5f}, {-1.5f, -1.5f}}},
-        PlacementCase{"ConcaveRingIsSplit",
-                      [](Collider2DGeometry& t) {
-                        auto* p = t.Make<PolygonCollider2D>("L");
-                        p->points = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};  // clockwise is fine too
-                        return p;
-                      },
-                      {{2.5f, 0.5f}, {0.5f, 2.5f}, {0.5f, 0.5f}},
-                      {{2, 2}, {1.5f, 1.5f}}},
-        PlacementCase{"ConvexRingOfTwelvePoints",
-                      [](Collider2DGeometry& t) {
-                        auto* p = t.Make<PolygonCollider2D>("Disc");
-                        p->points.clear();
-                        for (int i = 0; i < 12; ++i) {
-                          const float a = static_cast<float>(i) * Mathf::PI / 6;
-                          p->points.push_back({2 * std::cos(a), 2 * std::sin(a)});
-                        }
-                        return p;
-                      },
-                      {{0, 0}, {1.8f, 0}, {0, -1.8f}},
-                      {{2.1f, 0}, {1.5f, 1.5f}}}),
+    ::testing::Values(PlacementCase{"DefaultBoxAtPosition",
+                                    [](Collider2DGeometry& t) {
+                                      return t.Make<BoxCollider2D>("Box", {10, 0});
+                                    },
+                                    {{10.4f, 0.4f}, {9.6f, -0.4f}},
+                                    {{10.6f, 0}, {10, 0.6f}}},
+                      PlacementCase{"BoxTurnedAboutZ",
+                                    [](Collider2DGeometry& t) {
+                                      auto* b = t.Make<BoxCollider2D>("Box");
+                                      b->size = {2, 1};
+                                      b->transform().SetEulerAngles({0, 0, 90});
+                                      return b;
+                                    },
+                                    {{0, 0.9f}, {0, -0.9f}},
+                                    {{0.9f, 0}}},
+                      PlacementCase{"OffsetScaledByParent",
+                                    [](Collider2DGeometry& t) {
+                                      GameObject* parent = t.world.CreateObject("Parent");
+                                      parent->transform().SetLocalScale({2, 2, 1});
+                                      auto* b = t.Make<BoxCollider2D>("Box", {}, parent);
+                                      b->offset = {1, 0};
+                                      return b;
+                                    },
+                                    {{2.9f, 0.9f}, {1.1f, -0.9f}},
+                                    {{0.9f, 0}, {3.1f, 0}}},
+                      PlacementCase{"NegativeScaleMirrorsOffset",
+                                    [](Collider2DGeometry& t) {
+                                      auto* b = t.Make<BoxCollider2D>("Box");
+                                      b->offset = {1, 0};
+                                      b->transform().SetLocalScale({-1, 1, 1});
+                                      return b;
+                                    },
+                                    {{-1, 0}},
+                                    {{1, 0}}},
+                      PlacementCase{"CircleTakesTheLargerScale",
+                                    [](Collider2DGeometry& t) {
+                                      auto* c = t.Make<CircleCollider2D>("Circle", {0, 5});
+                                      c->transform().SetLocalScale({3, 1, 1});
+                                      return c;
+                                    },
+                                    {{1.4f, 5}, {0, 6.4f}},
+                                    {{1.6f, 5}, {0, 6.6f}}},
+                      PlacementCase{"TriangleTurnedHalfway",
+                                    [](Collider2DGeometry& t) {
+                                      auto* p = t.Make<PolygonCollider2D>("Triangle");
+                                      p->points = {{0, 0}, {2, 0}, {0, 2}};
+                                      p->transform().SetEulerAngles({0, 0, 180});
+                                      return p;
+                                    },
+                                    {{-0.5f, -0.5f}},
+                                    {{0.5f, 0.5f}, {-1.5f, -1.5f}}},
+                      PlacementCase{
+                          "ConcaveRingIsSplit",
+                          [](Collider2DGeometry& t) {
+                            auto* p = t.Make<PolygonCollider2D>("L");
+                            p->points = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};  // clockwise is fine too
+                            return p;
+                          },
+                          {{2.5f, 0.5f}, {0.5f, 2.5f}, {0.5f, 0.5f}},
+                          {{2, 2}, {1.5f, 1.5f}}},
+                      PlacementCase{"ConvexRingOfTwelvePoints",
+                                    [](Collider2DGeometry& t) {
+                                      auto* p = t.Make<PolygonCollider2D>("Disc");
+                                      p->points.clear();
+                                      for (int i = 0; i < 12; ++i) {
+                                        const float a = static_cast<float>(i) * Mathf::PI / 6;
+                                        p->points.push_back({2 * std::cos(a), 2 * std::sin(a)});
+                                      }
+                                      return p;
+                                    },
+                                    {{0, 0}, {1.8f, 0}, {0, -1.8f}},
+                                    {{2.1f, 0}, {1.5f, 1.5f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Collider2DGeometry, FieldAndTransformChangesReachTheNextQuery) {
-  auto* box = Make<BoxCollider2D>("Box");
+  GameObject* parent = world.CreateObject("Parent");
+  auto* box = Make<BoxCollider2D>("Box", {}, parent);
   ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), box);
-  box->transform().SetPosition({5, 0, 0});
+  parent->transform().SetPosition({5, 0, 0});
   EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), box);
   box->size = {4, 1};
   EXPECT_EQ(Physics2D::OverlapPoint({6.9f, 0}), box);
+  parent->transform().SetLocalScale({1, 3, 1});
+  EXPECT_EQ(Physics2D::OverlapPoint({5, 1.4f}), box);
   box->offset = {0, 10};
-  EXPECT_EQ(Physics2D::OverlapPoint({5, 10}), box);
+  EXPECT_EQ(Physics2D::OverlapPoint({5, 30}), box);
   EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+  EXPECT_TRUE(world.log().messages().empty());
 }
 
 TEST_F(Collider2DGeometry, BoundsCoverTheWorldShape) {
@@ -155,70 +161,68 @@ TEST_P(BadGeometry, IsNeverHitAndWarnedOnceByName) {
   EXPECT_NE(warnings[0].find("'Bad'"), std::string::npos) << warnings[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadGeometry,
-    ::testing::Values(
-        BadCase{"ZeroWidthBox",
-                [](Collider2DGeometry& t) {
-                  auto* b = t.Make<BoxCollider2D>("Bad");
-                  b->size = {0, 1};
-                  return b;
-                }},
-        BadCase{"NaNBox",
-                [](Collider2DGeometry& t) {
-                  auto* b = t.Make<BoxCollider2D>("Bad");
-                  b->size = {kNaN, 1};
-                  return b;
-                }},
-        BadCase{"ZeroScale",
-                [](Collider2DGeometry& t) {
-                  auto* b = t.Make<BoxCollider2D>("Bad");
-                  b->transform().SetLocalScale({1, 0, 1});
-                  return b;
-                }},
-        BadCase{"NaNPosition",
-                [](Collider2DGeometry& t) {
-                  auto* b = t.Make<BoxCollider2D>("Bad");
-                  b->transform().SetLocalPosition({kNaN, 0, 0});
-                  return b;
-                }},
-        BadCase{"NaNOffset",
-                [](Collider2DGeometry& t) {
-                  auto* b = t.Make<CircleCollider2D>("Bad");
-                  b->offset = {0, kNaN};
-                  return b;
-                }},
-        BadCase{"ZeroRadius",
-                [](Collider2DGeometry& t) {
-                  auto* c = t.Make<CircleCollider2D>("Bad");
-                  c->radius = 0;
-                  return c;
-                }},
-        BadCase{"NegativeDensity",
-                [](Collider2DGeometry& t) {
-                  auto* c = t.Make<CircleCollider2D>("Bad");
-                  c->density = -1;
-                  return c;
-                }},
-        BadCase{"CollinearPolygon",
-                [](Collider2DGeometry& t) {
-                  auto* p = t.Make<PolygonCollider2D>("Bad");
-                  p->points = {{-1, 0}, {0, 0}, {1, 0}};
-                  return p;
-                }},
-        BadCase{"SelfCrossingPolygon",
-                [](Collider2DGeometry& t) {
-                  auto* p = t.Make<PolygonCollider2D>("Bad");
-                  p->points = {{-1, -1}, {1, 1}, {1, -1}, {-1, 1}};
-                  return p;
-                }},
-        BadCase{"EdgeOfOnePoint",
-                [](Collider2DGeometry& t) {
-                  auto* e = t.Make<EdgeCollider2D>("Bad");
-                  e->points = {{0, 0}};
-                  return e;
-                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadGeometry,
+                         ::testing::Values(BadCase{"ZeroWidthBox",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* b = t.Make<BoxCollider2D>("Bad");
+                                                     b->size = {0, 1};
+                                                     return b;
+                                                   }},
+                                           BadCase{"NaNBox",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* b = t.Make<BoxCollider2D>("Bad");
+                                                     b->size = {kNaN, 1};
+                                                     return b;
+                                                   }},
+                                           BadCase{"ZeroScale",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* b = t.Make<BoxCollider2D>("Bad");
+                                                     b->transform().SetLocalScale({1, 0, 1});
+                                                     return b;
+                                                   }},
+                                           BadCase{"NaNPosition",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* b = t.Make<BoxCollider2D>("Bad");
+                                                     b->transform().SetLocalPosition({kNaN, 0, 0});
+                                                     return b;
+                                                   }},
+                                           BadCase{"NaNOffset",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* b = t.Make<CircleCollider2D>("Bad");
+                                                     b->offset = {0, kNaN};
+                                                     return b;
+                                                   }},
+                                           BadCase{"ZeroRadius",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* c = t.Make<CircleCollider2D>("Bad");
+                                                     c->radius = 0;
+                                                     return c;
+                                                   }},
+                                           BadCase{"NegativeDensity",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* c = t.Make<CircleCollider2D>("Bad");
+                                                     c->density = -1;
+                                                     return c;
+                                                   }},
+                                           BadCase{"CollinearPolygon",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* p = t.Make<PolygonCollider2D>("Bad");
+                                                     p->points = {{-1, 0}, {0, 0}, {1, 0}};
+                                                     return p;
+                                                   }},
+                                           BadCase{"SelfCrossingPolygon",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* p = t.Make<PolygonCollider2D>("Bad");
+                                                     p->points = {{-1, -1}, {1, 1}, {1, -1}, {-1, 1}};
+                                                     return p;
+                                                   }},
+                                           BadCase{"EdgeOfOnePoint",
+                                                   [](Collider2DGeometry& t) {
+                                                     auto* e = t.Make<EdgeCollider2D>("Bad");
+                                                     e->points = {{0, 0}};
+                                                     return e;
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Collider2DGeometry, BadShapeComesBackOnceFixed) {
   auto* box = Make<BoxCollider2D>("Box");

@@ -146,18 +146,20 @@ TEST_P(LeavingTheWorld, RaisesExitAtOnceForCurrentContacts) {
   EXPECT_TRUE(journal.empty()) << journal.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, LeavingTheWorld,
-    ::testing::Values(
-        LeaveCase{"DisableCollider", [](Collider2D& b) { b.SetEnabled(false); },
-                  {"zone.TriggerExit(Ball)", "ball.TriggerExit(Zone)"}},
-        LeaveCase{"DeactivateObject", [](Collider2D& b) { b.gameObject().SetActive(false); },
-                  {"zone.TriggerExit(Ball)"}},
-        LeaveCase{"DestroyObjectNow", [](Collider2D& b) { DestroyImmediate(&b.gameObject()); },
-                  {"zone.TriggerExit(Ball)"}},
-        LeaveCase{"DestroyColliderNow", [](Collider2D& b) { DestroyImmediate(&b); },
-                  {"zone.TriggerExit(Ball)", "ball.TriggerExit(Zone)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheWorld,
+                         ::testing::Values(LeaveCase{"DisableCollider",
+                                                     [](Collider2D& b) { b.SetEnabled(false); },
+                                                     {"zone.TriggerExit(Ball)", "ball.TriggerExit(Zone)"}},
+                                           LeaveCase{"DeactivateObject",
+                                                     [](Collider2D& b) { b.gameObject().SetActive(false); },
+                                                     {"zone.TriggerExit(Ball)"}},
+                                           LeaveCase{"DestroyObjectNow",
+                                                     [](Collider2D& b) { DestroyImmediate(&b.gameObject()); },
+                                                     {"zone.TriggerExit(Ball)"}},
+                                           LeaveCase{"DestroyColliderNow",
+                                                     [](Collider2D& b) { DestroyImmediate(&b); },
+                                                     {"zone.TriggerExit(Ball)", "ball.TriggerExit(Zone)"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Contact2D, DeferredDestroyRaisesExitWhenCarriedOut) {
   ZoneWithBallInside();

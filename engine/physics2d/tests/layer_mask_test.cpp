@@ -1,6 +1,7 @@
+#include "engine/physics2d/layer_mask.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/physics2d/layer_mask.h"
 #include "engine/physics2d/tests/physics2d_fixture.h"
 
 namespace engine::testing {
@@ -9,8 +10,8 @@ namespace {
 class LayerMaskTest : public PhysicsTest {};
 
 TEST_F(LayerMaskTest, BuiltInNamesMapBothWays) {
-  const std::pair<int, const char*> builtIn[] = {{0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"},
-                                                 {4, "Water"},   {5, "UI"}};
+  const std::pair<int, const char*> builtIn[] = {
+      {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}};
   for (const auto& [layer, name] : builtIn) {
     EXPECT_EQ(LayerMask::NameToLayer(name), layer) << name;
     EXPECT_EQ(LayerMask::LayerToName(layer), name);

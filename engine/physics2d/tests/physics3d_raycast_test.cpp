@@ -44,38 +44,57 @@ const float kInf = Mathf::Infinity;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxRay,
-    ::testing::Values(
-        BoxRayCase{"FrontFace", nullptr, {{0, 0, -5}, {0, 0, 1}}, kInf, 4.5f, {0, 0, -1}},
-        BoxRayCase{"UnnormalisedDirection", nullptr, {{3, 0, 0}, {-4, 0, 0}}, kInf, 2.5f, {1, 0, 0}},
-        BoxRayCase{"CenterAndScale",
-                   [](BoxCollider& b) {
-                     b.center = {0, 1, 0};
-                     b.transform().SetLocalScale({1, 2, 1});
-                   },
-                   {{0, 10, 0}, {0, -1, 0}}, kInf, 7.f, {0, 1, 0}},
-        BoxRayCase{"TurnedAboutZ",
-                   [](BoxCollider& b) {
-                     b.size = {2, 1, 1};
-                     b.transform().SetEulerAngles({0, 0, 90});
-                   },
-                   {{0, -5, 0}, {0, 1, 0}}, kInf, 4.f, {0, -1, 0}},
-        BoxRayCase{"TurnedAboutY",
-                   [](BoxCollider& b) { b.transform().SetEulerAngles({0, 45, 0}); },
-                   {{0.1f, 0, -5}, {0, 0, 1}}, kInf, 5.f - 0.70710678f + 0.1f, {0.70710678f, 0, -0.70710678f}},
-        BoxRayCase{"SizeAndPosition",
-                   [](BoxCollider& b) {
-                     b.size = {4, 1, 1};
-                     b.transform().SetPosition({10, 0, 0});
-                   },
-                   {{0, 0, 0}, {1, 0, 0}}, kInf, 8.f, {-1, 0, 0}},
-        BoxRayCase{"BeyondMaxDistance", nullptr, {{0, 0, -5}, {0, 0, 1}}, 4.f, std::nullopt, {}},
-        BoxRayCase{"PointingAway", nullptr, {{0, 0, -5}, {0, 0, -1}}, kInf, std::nullopt, {}},
-        BoxRayCase{"PassingBeside", nullptr, {{0, 0.6f, -5}, {0, 0, 1}}, kInf, std::nullopt, {}},
-        BoxRayCase{"StartingInside", nullptr, {{0, 0, 0}, {0, 0, 1}}, kInf, std::nullopt, {}},
-        BoxRayCase{"FlatBox", [](BoxCollider& b) { b.size = {1, 0, 1}; }, {{0, 5, 0}, {0, -1, 0}}, kInf,
-                   std::nullopt, {}},
-        BoxRayCase{"ZeroDirection", nullptr, {{0, 0, -5}, {0, 0, 0}}, kInf, std::nullopt, {}},
-        BoxRayCase{"NaNOrigin", nullptr, {{kNaN, 0, -5}, {0, 0, 1}}, kInf, std::nullopt, {}}),
+    ::testing::Values(BoxRayCase{"FrontFace", nullptr, {{0, 0, -5}, {0, 0, 1}}, kInf, 4.5f, {0, 0, -1}},
+                      BoxRayCase{"UnnormalisedDirection", nullptr, {{3, 0, 0}, {-4, 0, 0}}, kInf, 2.5f, {1, 0, 0}},
+                      BoxRayCase{"CenterAndScale",
+                                 [](BoxCollider& b) {
+                                   b.center = {0, 1, 0};
+                                   b.transform().SetLocalScale({1, 2, 1});
+                                 },
+                                 {{0, 10, 0}, {0, -1, 0}},
+                                 kInf,
+                                 7.f,
+                                 {0, 1, 0}},
+                      BoxRayCase{"TurnedAboutZ",
+                                 [](BoxCollider& b) {
+                                   b.size = {2, 1, 1};
+                                   b.transform().SetEulerAngles({0, 0, 90});
+                                 },
+                                 {{0, -5, 0}, {0, 1, 0}},
+                                 kInf,
+                                 4.f,
+                                 {0, -1, 0}},
+                      BoxRayCase{"TurnedAboutY",
+                                 [](BoxCollider& b) {
+                                   b.transform().SetEulerAngles({0, 45, 0});
+                                 },
+                                 {{0.1f, 0, -5}, {0, 0, 1}},
+                                 kInf,
+                                 5.f - 0.70710678f + 0.1f,
+                                 {0.70710678f, 0, -0.70710678f}},
+                      BoxRayCase{"SizeAndPosition",
+                                 [](BoxCollider& b) {
+                                   b.size = {4, 1, 1};
+                                   b.transform().SetPosition({10, 0, 0});
+                                 },
+                                 {{0, 0, 0}, {1, 0, 0}},
+                                 kInf,
+                                 8.f,
+                                 {-1, 0, 0}},
+                      BoxRayCase{"BeyondMaxDistance", nullptr, {{0, 0, -5}, {0, 0, 1}}, 4.f, std::nullopt, {}},
+                      BoxRayCase{"PointingAway", nullptr, {{0, 0, -5}, {0, 0, -1}}, kInf, std::nullopt, {}},
+                      BoxRayCase{"PassingBeside", nullptr, {{0, 0.6f, -5}, {0, 0, 1}}, kInf, std::nullopt, {}},
+                      BoxRayCase{"StartingInside", nullptr, {{0, 0, 0}, {0, 0, 1}}, kInf, std::nullopt, {}},
+                      BoxRayCase{"FlatBox",
+                                 [](BoxCollider& b) {
+                                   b.size = {1, 0, 1};
+                                 },
+                                 {{0, 5, 0}, {0, -1, 0}},
+                                 kInf,
+                                 std::nullopt,
+                                 {}},
+                      BoxRayCase{"ZeroDirection", nullptr, {{0, 0, -5}, {0, 0, 0}}, kInf, std::nullopt, {}},
+                      BoxRayCase{"NaNOrigin", nullptr, {{kNaN, 0, -5}, {0, 0, 1}}, kInf, std::nullopt, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Physics3DRaycast, RaycastAllIsNearestFirstOverLiveBoxesOnTheMask) {

@@ -138,17 +138,17 @@ TEST_P(RayFilter, KeepsLayersInTheMaskAndDepthsInTheRange) {
   Make<BoxCollider2D>("UI", {6, 0, -5})->gameObject().SetLayer(5);
   Make<BoxCollider2D>("BadLayer", {8, 0, 0})->gameObject().SetLayer(40);
   const FilterCase& c = GetParam();
-  EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, 0}, {1, 0}, Mathf::Infinity, c.mask, c.minDepth, c.maxDepth)), c.expected);
+  EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, 0}, {1, 0}, Mathf::Infinity, c.mask, c.minDepth, c.maxDepth)),
+            c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RayFilter,
-    ::testing::Values(FilterCase{"Everything", -1, Mathf::NegativeInfinity, Mathf::Infinity, {"Default", "Water", "UI"}},
-                      FilterCase{"WaterAndUI", (1 << 4) | (1 << 5), Mathf::NegativeInfinity, Mathf::Infinity,
-                                 {"Water", "UI"}},
-                      FilterCase{"NoLayer", 0, Mathf::NegativeInfinity, Mathf::Infinity, {}},
-                      FilterCase{"DepthInclusive", -1, 0, 5, {"Default", "Water"}},
-                      FilterCase{"EmptyRange", -1, 1, -1, {}}),
+    ::testing::Values(
+        FilterCase{"Everything", -1, Mathf::NegativeInfinity, Mathf::Infinity, {"Default", "Water", "UI"}},
+        FilterCase{"WaterAndUI", (1 << 4) | (1 << 5), Mathf::NegativeInfinity, Mathf::Infinity, {"Water", "UI"}},
+        FilterCase{"NoLayer", 0, Mathf::NegativeInfinity, Mathf::Infinity, {}},
+        FilterCase{"DepthInclusive", -1, 0, 5, {"Default", "Water"}}, FilterCase{"EmptyRange", -1, 1, -1, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Raycast2D, ZeroDirectionReportsWhatContainsTheOriginInOverlapOrder) {

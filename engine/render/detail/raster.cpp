@@ -46,7 +46,9 @@ struct Tint {
          ((p >> 24) * t.a >> 8) << 24;
 }
 
-std::uint32_t ToTintChannel(float c) { return static_cast<std::uint32_t>(std::lround(std::clamp(c, 0.f, 1.f) * 256.f)); }
+std::uint32_t ToTintChannel(float c) {
+  return static_cast<std::uint32_t>(std::lround(std::clamp(c, 0.f, 1.f) * 256.f));
+}
 
 // Texel-space position in 16.16 fixed point, stepped along a span.
 struct TexelStep {
@@ -87,7 +89,10 @@ template <bool Bilinear, bool Clamped>
 
 // The pixels [first, end) of a span of `count` where lo <= v + i * d < hi.
 void InsideRange(std::int64_t v, std::int64_t d, std::int64_t lo, std::int64_t hi, int count, int& first, int& end) {
-  auto in = [&](int i) { const std::int64_t x = v + d * i; return x >= lo && x < hi; };
+  auto in = [&](int i) {
+    const std::int64_t x = v + d * i;
+    return x >= lo && x < hi;
+  };
   if (d == 0) {
     first = 0;
     end = in(0) ? count : 0;
@@ -169,17 +174,23 @@ using SolidFn = void (*)(std::uint32_t*, const std::uint8_t*, int, std::uint32_t
 template <bool Bilinear>
 TexturedFn PickTextured(MaskMode m) {
   switch (m) {
-    case MaskMode::VisibleInside: return &TexturedSpan<Bilinear, MaskMode::VisibleInside>;
-    case MaskMode::VisibleOutside: return &TexturedSpan<Bilinear, MaskMode::VisibleOutside>;
-    default: return &TexturedSpan<Bilinear, MaskMode::None>;
+    case MaskMode::VisibleInside:
+      return &TexturedSpan<Bilinear, MaskMode::VisibleInside>;
+    case MaskMode::VisibleOutside:
+      return &TexturedSpan<Bilinear, MaskMode::VisibleOutside>;
+    default:
+      return &TexturedSpan<Bilinear, MaskMode::None>;
   }
 }
 
 SolidFn PickSolid(MaskMode m) {
   switch (m) {
-    case MaskMode::VisibleInside: return &SolidSpan<MaskMode::VisibleInside>;
-    case MaskMode::VisibleOutside: return &SolidSpan<MaskMode::VisibleOutside>;
-    default: return &SolidSpan<MaskMode::None>;
+    case MaskMode::VisibleInside:
+      return &SolidSpan<MaskMode::VisibleInside>;
+    case MaskMode::VisibleOutside:
+      return &SolidSpan<MaskMode::VisibleOutside>;
+    default:
+      return &SolidSpan<MaskMode::None>;
   }
 }
 
@@ -192,7 +203,7 @@ std::int64_t ToFixed(double v) {
 
 // Screen-to-texel mapping through corners 0, 1 and 3; false for a quad without area.
 struct TexelMap {
-  Vector2 origin;  // corner 0, screen
+  Vector2 origin;                       // corner 0, screen
   double t0x, t0y, dxx, dxy, dyx, dyy;  // texel at origin; d(texel)/d(screen x), d/d(screen y)
 };
 
@@ -202,7 +213,9 @@ bool MakeTexelMap(const DrawItem& item, int w, int h, TexelMap& map) {
   const Vector2 e2 = item.corners[3] - c0;
   const double det = Cross(e1, e2);
   if (std::abs(det) < 1e-9) return false;
-  auto texel = [w, h](Vector2 uv) { return Vector2{uv.x * static_cast<float>(w), (1.f - uv.y) * static_cast<float>(h)}; };
+  auto texel = [w, h](Vector2 uv) {
+    return Vector2{uv.x * static_cast<float>(w), (1.f - uv.y) * static_cast<float>(h)};
+  };
   const Vector2 t0 = texel(item.uvs[0]);
   const Vector2 d1 = texel(item.uvs[1]) - t0;
   const Vector2 d3 = texel(item.uvs[3]) - t0;

@@ -1,5 +1,3 @@
-#include "engine/render/render_system.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_source.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tests/render_test_support.h"
@@ -18,9 +17,9 @@
 namespace engine {
 namespace {
 
+using testing::AddMainCamera;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing::AddMainCamera;
 using testing::RenderWorldOptions;
 using testing::TestWorld;
 
@@ -36,6 +35,12 @@ TEST(SortingLayer, TableGivesIdsAndValuesInOrder) {
   EXPECT_EQ(SortingLayer::GetLayerValueFromID(front), 2);
   EXPECT_EQ(SortingLayer::NameToID("Nope"), 0);
   EXPECT_EQ(SortingLayer::GetLayerValueFromID(99), 1);
+
+  auto* r = world.CreateWith<SpriteRenderer>("Lamp");
+  r->SetSortingLayerID(front);
+  EXPECT_EQ(r->sortingLayerName, "Front");
+  EXPECT_EQ(r->sortingLayerID(), front);
+  EXPECT_EQ(r->sortingLayerValue(), 2);
 }
 
 TEST(SortingLayer, DefaultIsAddedFirstWhenMissing) {
@@ -101,14 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DrawOrder,
     ::testing::Values(
         OrderCase{"LayerBeatsOrder", {{"A", "Front", 0}, {"B", "Default", 10}, {"C", "Back", 50}}, {"C", "B", "A"}},
-        OrderCase{"OrderWithinALayer", {{"A", "Default", 2}, {"B", "Default", -1}, {"C", "Default", 0}}, {"B", "C", "A"}},
-        OrderCase{"FarBeforeNear", {{"A", "Default", 0, -1}, {"B", "Default", 0, 5}, {"C", "Default", 0, 2}}, {"B", "C", "A"}},
+        OrderCase{
+            "OrderWithinALayer", {{"A", "Default", 2}, {"B", "Default", -1}, {"C", "Default", 0}}, {"B", "C", "A"}},
+        OrderCase{"FarBeforeNear",
+                  {{"A", "Default", 0, -1}, {"B", "Default", 0, 5}, {"C", "Default", 0, 2}},
+                  {"B", "C", "A"}},
         OrderCase{"OrderBeatsDepth", {{"A", "Default", 1, 9}, {"B", "Default", 0, -9}}, {"B", "A"}},
         OrderCase{"SceneOrderBreaksTies", {{"A"}, {"B"}, {"C"}}, {"A", "B", "C"}},
         OrderCase{"ChildrenFollowTheirParent",
                   {{"Root1"}, {"Root2"}, {"Child", "Default", 0, 0, "Root1"}},
                   {"Root1", "Child", "Root2"}},
-        OrderCase{"UnknownLayerDrawsAsDefault", {{"A", "Nope", 1}, {"B", "Default", 0}, {"C", "Front", 0}}, {"B", "A", "C"}}),
+        OrderCase{
+            "UnknownLayerDrawsAsDefault", {{"A", "Nope", 1}, {"B", "Default", 0}, {"C", "Front", 0}}, {"B", "A", "C"}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 
 TEST(DrawOrder, UnknownLayerIsReportedOnce) {
@@ -118,7 +127,8 @@ TEST(DrawOrder, UnknownLayerIsReportedOnce) {
   r->sprite = Sprite::Create(Texture::Solid(1, 1, {255, 255, 255, 255}));
   r->sortingLayerName = "Nope";
   world.StepFrames(3);
-  EXPECT_THAT(world.log().Texts(LogType::Warning), ElementsAre("RENDER: unknown sorting layer 'Nope', drawn in Default"));
+  EXPECT_THAT(world.log().Texts(LogType::Warning),
+              ElementsAre("RENDER: unknown sorting layer 'Nope', drawn in Default"));
 }
 
 class RecordingSource : public IDrawSource {
@@ -187,7 +197,8 @@ TEST_F(WhatIsDrawn, TurnedCameraCullsNothingItCanSee) {
 
 TEST_F(WhatIsDrawn, DrawSourcesFollowTheWorldByDrawOrder) {
   AddSprite("World", {0, 0, 0}, Color::white());
-  RecordingSource late(10, Color::red()), early(-5, Color::green()), alsoEarly(-5, Color::blue()), removed(0, Color::gray());
+  RecordingSource late(10, Color::red()), early(-5, Color::green()), alsoEarly(-5, Color::blue()),
+      removed(0, Color::gray());
   RenderSystem& render = *RenderSystem::current();
   render.AddDrawSource(&late);
   render.AddDrawSource(&early);

@@ -123,6 +123,8 @@ TEST_F(Particles, HandlerMayDestroyTheObject) {
 TEST_F(Particles, PauseFreezesAndPlayResumes) {
   world_.StepFrames(5, 0.02f);
   system_->Pause();
+  EXPECT_TRUE(system_->isPaused());
+  EXPECT_FALSE(system_->isPlaying());
   const int count = system_->particleCount();
   const float time = system_->time();
   world_.StepFrames(20, 0.02f);

@@ -17,8 +17,8 @@ namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::StartsWith;
 using testing::RenderWorldOptions;
+using ::testing::StartsWith;
 using testing::TempDir;
 using testing::TestWorld;
 
@@ -72,7 +72,7 @@ TEST_F(PngResources, MissingFileIsNoneAndSilent) {
 struct BadPng {
   std::string name;
   std::function<std::string(std::string good)> corrupt;  // the file made from a good PNG's bytes
-  std::string reason;                                      // empty: any
+  std::string reason;                                    // empty: any
 };
 
 class UndecodablePng : public PngResources, public ::testing::WithParamInterface<BadPng> {};

@@ -1,5 +1,3 @@
-#include "engine/render/render.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tests/render_test_support.h"
@@ -26,7 +25,9 @@ using testing::TestWorld;
 
 class RenderSceneData : public ::testing::Test {
  protected:
-  RenderSceneData() { testing::WritePng(dir_.path() / "Resources" / "art" / "key.png", *Texture::Solid(4, 2, {1, 2, 3, 255})); }
+  RenderSceneData() {
+    testing::WritePng(dir_.path() / "Resources" / "art" / "key.png", *Texture::Solid(4, 2, {1, 2, 3, 255}));
+  }
 
   template <class T>
   T* Loaded(const std::string& object) {
@@ -41,11 +42,13 @@ class RenderSceneData : public ::testing::Test {
 TEST_F(RenderSceneData, EveryComponentReadsItsFields) {
   BuildResult result = world_.LoadSceneJson(R"({"objects": [
     {"id": 1, "name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "fields": {
-      "orthographicSize": 3, "backgroundColor": [0, 0.5, 1, 1], "depth": -1, "cullingMask": 7, "rect": [0, 0, 0.5, 1]}}]},
+      "orthographicSize": 3, "backgroundColor": [0, 0.5, 1, 1], "depth": -1, "cullingMask": 7,
+      "rect": [0, 0, 0.5, 1]}}]},
     {"id": 2, "name": "Key", "components": [{"type": "SpriteRenderer", "fields": {
       "sprite": "art/key", "color": [1, 0, 0, 0.5], "flipX": true, "flipY": true,
       "maskInteraction": "VisibleOutsideMask", "sortingLayerName": "Items", "sortingOrder": 4}}]},
-    {"id": 3, "name": "Mask", "components": [{"type": "SpriteMask", "fields": {"sprite": "art/key", "alphaCutoff": 0.5}}]},
+    {"id": 3, "name": "Mask", "components": [{"type": "SpriteMask", "fields": {
+      "sprite": "art/key", "alphaCutoff": 0.5}}]},
     {"id": 4, "name": "Rope", "components": [{"type": "LineRenderer", "fields": {
       "positions": [[0, 0, 0], [1, 2, 0]], "startWidth": 0.2, "endWidth": 0.1, "startColor": [1, 1, 1, 1],
       "endColor": [0, 0, 0, 1], "useWorldSpace": false, "loop": true}}]},

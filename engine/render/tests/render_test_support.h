@@ -2,24 +2,19 @@
 // a world with the render module installed on a small screen, and colour checks.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include <gtest/gtest.h>
-
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
+#include "engine/render/fwd.h"
 #include "engine/render/texture.h"
 #include "engine/testing/test_world.h"
-
-namespace engine {
-class Camera;
-class RenderSystem;
-class SoftwareRenderer;
-}  // namespace engine
 
 namespace engine::testing {
 

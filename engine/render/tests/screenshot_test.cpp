@@ -16,8 +16,8 @@ namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::StartsWith;
 using testing::RenderWorldOptions;
+using ::testing::StartsWith;
 using testing::TempDir;
 using testing::TestWorld;
 

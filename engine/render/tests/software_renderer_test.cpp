@@ -76,7 +76,9 @@ TEST_P(SoftwareFrame, DrawsExpectedPixels) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoftwareFrame,
     ::testing::Values(
-        FrameCase{"ClearColourEverywhere", [](DrawList& l) { l.Reset(20, 20, Color::blue()); }, {{0, 0, kBlue}, {19, 19, kBlue}}},
+        FrameCase{"ClearColourEverywhere",
+                  [](DrawList& l) { l.Reset(20, 20, Color::blue()); },
+                  {{0, 0, kBlue}, {19, 19, kBlue}}},
         FrameCase{"SolidQuadCoversPixelCentresInside",
                   [](DrawList& l) { l.Add(DrawItem::Rectangle({2, 2, 3, 3}, Color::red())); },
                   {{2, 2, kRed}, {4, 4, kRed}, {1, 2, kBlack}, {5, 2, kBlack}, {2, 5, kBlack}, {2, 1, kBlack}}},
@@ -172,10 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{5, 5, kBlack}, {10, 10, kBlack}}},
         FrameCase{"HugeQuadsStayInRange",
                   [](DrawList& l) {
-                    DrawItem stretched = DrawItem::Rectangle({-1e30f, -1e30f, 2e30f, 2e30f}, Color::white(), Quadrants());
-                    stretched.uvs = {Vector2{-1e20f, -1e20f}, Vector2{1e20f, -1e20f}, Vector2{1e20f, 1e20f}, Vector2{-1e20f, 1e20f}};
+                    const Rect everywhere{-1e30f, -1e30f, 2e30f, 2e30f};
+                    DrawItem stretched = DrawItem::Rectangle(everywhere, Color::white(), Quadrants());
+                    const float far = 1e20f;
+                    stretched.uvs = {Vector2{-far, -far}, Vector2{far, -far}, Vector2{far, far}, Vector2{-far, far}};
                     l.Add(stretched);
-                    l.Add(DrawItem::Rectangle({-1e30f, -1e30f, 2e30f, 2e30f}, Color::red()));
+                    l.Add(DrawItem::Rectangle(everywhere, Color::red()));
                   },
                   {{0, 0, kRed}, {19, 19, kRed}}}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });

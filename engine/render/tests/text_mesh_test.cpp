@@ -17,8 +17,8 @@ namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::StartsWith;
 using testing::RenderWorldOptions;
+using ::testing::StartsWith;
 using testing::TestWorld;
 
 class WorldText : public ::testing::Test {
@@ -58,8 +58,8 @@ TEST_P(TextAnchors, AnchorPointSitsAtTheOrigin) {
   text_->anchor = GetParam();
   const DrawItem& item = Drawn();
   const Vector2 pivot = AnchorPivot(GetParam());
-  const Vector2 at = item.corners[0] + (item.corners[1] - item.corners[0]) * pivot.x +
-                     (item.corners[3] - item.corners[0]) * pivot.y;
+  const Vector2 at =
+      item.corners[0] + (item.corners[1] - item.corners[0]) * pivot.x + (item.corners[3] - item.corners[0]) * pivot.y;
   EXPECT_NEAR(at.x, 50, 1e-3);
   EXPECT_NEAR(at.y, 50, 1e-3);
   EXPECT_NEAR((item.corners[1] - item.corners[0]).x, item.texture->width(), 1e-3);
@@ -121,6 +121,14 @@ TEST_F(WorldText, EmptyTextDrawsNothing) {
   world_.Step();
   EXPECT_EQ(RenderSystem::current()->lastDrawList().size(), 0u);
   EXPECT_EQ(text_->size(), Vector2::zero());
+  EXPECT_TRUE(world_.log().messages().empty());
+}
+
+TEST_F(WorldText, OversizedFontIsReportedOnceAndDrawsNothing) {
+  text_->fontSize = 100000;
+  world_.StepFrames(3);
+  EXPECT_EQ(RenderSystem::current()->lastDrawList().size(), 0u);
+  EXPECT_THAT(world_.log().Errors(), ElementsAre("RENDER: font size 100000 is above 1024"));
 }
 
 TEST(FontLibrary, MissingDefaultFontFailsInitWithAClearError) {

@@ -1,0 +1,93 @@
+#include "engine/anim/animation_system.h"
+
+#include <algorithm>
+
+#include "engine/anim/animation_clip_load.h"
+#include "engine/anim/animator_controller_load.h"
+#include "engine/core/context.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+void RemoveOne(std::vector<Ref<T>>& list, const T& item) {
+  auto it = std::find_if(list.begin(), list.end(), [&](const Ref<T>& r) { return r.address() == &item; });
+  if (it != list.end()) list.erase(it);
+}
+
+// Runs `advance` on each live entry of a snapshot, then drops dead entries.
+template <class T, class Fn>
+void AdvanceAll(std::vector<Ref<T>>& list, Fn advance) {
+  const std::vector<Ref<T>> snapshot = list;
+  for (const Ref<T>& r : snapshot) {
+    T* c = r.get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    try {
+      advance(*c);
+    } catch (const std::exception& e) {
+      Debug::LogException(e, r.get());
+    } catch (...) {
+      Debug::LogException("unknown exception", r.get());
+    }
+  }
+  std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
+
+}  // namespace
+
+AnimationSystem::AnimationSystem(Context& context) : context_(context) {}
+
+void AnimationSystem::Remove(Animation& animation) { RemoveOne(animations_, animation); }
+
+void AnimationSystem::Remove(Animator& animator) { RemoveOne(animators_, animator); }
+
+void AnimationSystem::Animate() {
+  const TimeState& time = context_.time();
+  AdvanceAll(animations_, [&](Animation& a) { a.Advance(a.useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime); });
+  AdvanceAll(animators_, [&](Animator& a) {
+    a.Advance(a.updateMode == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+  });
+}
+
+void InstallAnimation(Context& context) {
+  AnimationSystem& system = context.AddOwnedSystem(std::make_unique<AnimationSystem>(context));
+  context.resources().RegisterLoader(
+      typeid(AnimationClip), {".anim.json"},
+      [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
+        return LoadAnimationClipFile(file, path);
+      });
+  ResourceCache* resources = &context.resources();
+  context.resources().RegisterLoader(
+      typeid(AnimatorController), {".controller.json"},
+      [&system, resources](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
+        return LoadAnimatorControllerFile(file, path, system.behaviours(), resources);
+      });
+}
+
+void RegisterAnimationComponents(TypeRegistry& r) {
+  r.Enum<WrapMode>("WrapMode", WrapModeNames());
+  r.Enum<AnimatorUpdateMode>("AnimatorUpdateMode",
+                             {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+  r.Add<Animation>("Animation")
+      .Field("clip", &Animation::clip)
+      .Field("clips", &Animation::clips)
+      .Field("playAutomatically", &Animation::playAutomatically)
+      .Field("wrapMode", &Animation::wrapMode)
+      .Field("useUnscaledTime", &Animation::useUnscaledTime)
+      .Operation("Play", static_cast<bool (Animation::*)(const std::string&)>(&Animation::Play))
+      .Operation("Stop", static_cast<void (Animation::*)()>(&Animation::Stop))
+      .Operation("Rewind", static_cast<void (Animation::*)()>(&Animation::Rewind))
+      .Operation("Sample", &Animation::Sample);
+  using AnimatorCall = void (Animator::*)(const std::string&);
+  r.Add<Animator>("Animator")
+      .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
+      .Field("speed", &Animator::speed)
+      .Field("updateMode", &Animator::updateMode)
+      .Operation("Play", static_cast<AnimatorCall>(&Animator::Play))
+      .Operation("SetTrigger", static_cast<AnimatorCall>(&Animator::SetTrigger))
+      .Operation("ResetTrigger", static_cast<AnimatorCall>(&Animator::ResetTrigger));
+}
+
+}  // namespace engine
