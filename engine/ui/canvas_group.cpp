@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
+#include <typeinfo>
+
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 
@@ -13,9 +15,11 @@ template <class Fn>
 void ForEachGroup(const GameObject& object, Fn fn) {
   for (const GameObject* o = &object; o; o = o->parent()) {
     bool stop = false;
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      if (!fn(*group) || group->ignoreParentGroups) stop = true;
+    for (const auto& c : o->components()) {
+      if (!c->IsAlive() || typeid(*c) != typeid(CanvasGroup)) continue;
+      const auto& group = static_cast<const CanvasGroup&>(*c);
+      if (!group.enabled()) continue;
+      if (!fn(group) || group.ignoreParentGroups) stop = true;
     }
     if (stop) return;
   }

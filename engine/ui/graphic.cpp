@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <typeinfo>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -11,7 +13,14 @@ void Graphic::Awake() { GetOrAddRectTransform(gameObject()); }
 
 RectTransform& Graphic::rectTransform() const { return GetOrAddRectTransform(gameObject()); }
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+    if (!o->activeInHierarchy()) continue;
+    for (const auto& c : o->components())
+      if (c->IsAlive() && typeid(*c) == typeid(Canvas)) return static_cast<Canvas*>(c.get());
+  }
+  return nullptr;
+}
 
 Color Graphic::drawColor() const {
   Color c = color * rendererColor_;

@@ -34,7 +34,7 @@ void LayoutGroup::CollectChildren() {
   children_.clear();
   for (GameObject* child : gameObject().children())
     if (child->activeInHierarchy() && !LayoutUtility::IgnoresLayout(*child))
-      if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) children_.push_back(rt);
+      if (auto* rt = AsRectTransform(&child->transform())) children_.push_back(rt);
 }
 
 void LayoutGroup::SetLayoutInput(int axis, float min, float preferred, float flexible) {

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-RectTransform* ParentRect(const RectTransform& rect) { return dynamic_cast<RectTransform*>(rect.parent()); }
+RectTransform* ParentRect(const RectTransform& rect) { return AsRectTransform(rect.parent()); }
 
 bool TakesPart(const GameObject& object) {
   return !LayoutUtility::Elements(object).empty() || LayoutUtility::HasLayoutGroup(object);
@@ -19,7 +19,7 @@ bool TakesPart(const GameObject& object) {
 template <class Fn>
 void ForEachChildRect(const RectTransform& rect, Fn fn) {
   for (GameObject* child : rect.gameObject().children())
-    if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) fn(*rt);
+    if (auto* rt = AsRectTransform(&child->transform())) fn(*rt);
 }
 
 void CalculateInputs(RectTransform& rect, int axis) {

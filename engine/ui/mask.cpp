@@ -10,14 +10,6 @@ namespace engine::detail {
 
 namespace {
 
-bool HasEnabled(const GameObject& object) {
-  for (const Mask* m : object.GetComponents<Mask>())
-    if (m->enabled()) return true;
-  for (const RectMask2D* m : object.GetComponents<RectMask2D>())
-    if (m->enabled()) return true;
-  return false;
-}
-
 Rect Intersect(Rect a, Rect b) {
   const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -26,16 +18,9 @@ Rect Intersect(Rect a, Rect b) {
 
 }  // namespace
 
-std::optional<Rect> ChildClip(GameObject& object, const std::optional<Rect>& outer) {
-  if (!HasEnabled(object)) return outer;
+Rect MaskClip(GameObject& object, const std::optional<Rect>& outer) {
   const Rect own = RectTransformUtility::ScreenRect(GetOrAddRectTransform(object));
   return outer ? Intersect(*outer, own) : own;
-}
-
-bool HidesMaskGraphic(const GameObject& object) {
-  for (const Mask* m : object.GetComponents<Mask>())
-    if (m->enabled() && !m->showMaskGraphic) return true;
-  return false;
 }
 
 }  // namespace engine::detail

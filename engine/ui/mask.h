@@ -21,11 +21,8 @@ class Mask final : public Behaviour {
 class RectMask2D final : public Behaviour {};
 
 namespace detail {
-// The clip rect for an object's children: its rect inside `outer` when it has an enabled mask,
-// else `outer`.
-std::optional<Rect> ChildClip(GameObject& object, const std::optional<Rect>& outer);
-// Whether an enabled Mask on the object hides its graphic.
-bool HidesMaskGraphic(const GameObject& object);
+// The clip rect for the children of an object with an enabled mask: its screen rect inside `outer`.
+Rect MaskClip(GameObject& object, const std::optional<Rect>& outer);
 }  // namespace detail
 
 }  // namespace engine

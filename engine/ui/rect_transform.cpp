@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "engine/core/game_object.h"
 
@@ -12,7 +13,7 @@ bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 int Index(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? 0 : 1; }
 
-RectTransform* ParentRectTransform(const Transform& t) { return dynamic_cast<RectTransform*>(t.parent()); }
+RectTransform* ParentRectTransform(const Transform& t) { return AsRectTransform(t.parent()); }
 
 }  // namespace
 
@@ -52,8 +53,15 @@ void RectTransform::SyncPosition() {
 
 void RectTransform::ForceUpdateRectTransforms() {
   SyncPosition();
-  for (int i = 0; i < childCount(); ++i)
-    if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->ForceUpdateRectTransforms();
+  SyncChildren();
+}
+
+void RectTransform::SyncChildren() {
+  for (GameObject* child : gameObject().children())
+    if (RectTransform* rt = AsRectTransform(&child->transform())) {
+      rt->SyncSelf();
+      rt->SyncChildren();
+    }
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
@@ -130,8 +138,18 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
   return corners;
 }
 
+// RectTransform is final, so comparing the dynamic type suffices.
+RectTransform* AsRectTransform(Transform* transform) {
+  return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
+}
+
+const RectTransform* AsRectTransform(const Transform* transform) {
+  return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<const RectTransform*>(transform)
+                                                                  : nullptr;
+}
+
 RectTransform& GetOrAddRectTransform(GameObject& object) {
-  if (auto* rt = dynamic_cast<RectTransform*>(&object.transform())) return *rt;
+  if (RectTransform* rt = AsRectTransform(&object.transform())) return *rt;
   return static_cast<RectTransform&>(*object.ReplaceTransform(std::make_unique<RectTransform>()));
 }
 

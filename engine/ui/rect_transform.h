@@ -3,7 +3,8 @@
 // position (pivot from the anchor reference point) and the size delta (added to the anchors'
 // span). When the parent rect changes, children keep their anchored position. The fields may be
 // written directly; the local position follows on the next query, or at once through Set*.
-// Moving the transform itself (tweens, SetParent) moves the anchored position with it.
+// Moving the transform itself (tweens, SetParent) moves the anchored position with it. The
+// Transform's own queries (position(), SetParent) see field writes only after that sync.
 // Shown by tests/rect_transform_test.cpp.
 #pragma once
 
@@ -62,12 +63,17 @@ class RectTransform final : public Transform {
 
  private:
   void SyncSelf();
+  void SyncChildren();
   Vector2 AnchorReference() const;
 
   bool synced_ = false;
   Vector2 lastLocal_;
   Vector2 lastAnchored_;
 };
+
+// The transform as a RectTransform, or nullptr (a cheap type test, for hot paths).
+RectTransform* AsRectTransform(Transform* transform);
+const RectTransform* AsRectTransform(const Transform* transform);
 
 // The object's RectTransform, replacing a plain Transform (keeping its local values) if needed.
 RectTransform& GetOrAddRectTransform(GameObject& object);

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 RectTransform* ParentRect(RectTransform* rect) {
-  return rect ? dynamic_cast<RectTransform*>(rect->parent()) : nullptr;
+  return rect ? AsRectTransform(rect->parent()) : nullptr;
 }
 
 }  // namespace

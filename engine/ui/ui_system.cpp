@@ -46,7 +46,7 @@ void UiSystem::AddLayoutController(Behaviour& controller) {
 }
 void UiSystem::RemoveLayoutController(Behaviour& controller) {
   RemoveItem(controllers_, controller);
-  if (auto* rt = dynamic_cast<RectTransform*>(&controller.transform()))
+  if (auto* rt = AsRectTransform(&controller.transform()))
     MarkLayoutForRebuild(LayoutRebuilder::LayoutRoot(*rt));
 }
 void UiSystem::AddScrollRect(ScrollRect& scrollRect) { AddOnce(scrollRects_, scrollRect); }
