@@ -1,8 +1,7 @@
 // LocalizedText: writes the translation of `term` in the current language, with its named
-// parameters filled in ("{[NAME]}"), into the interface Text (or else the world TextMesh) on its
-// object: when it is enabled, when the term or a parameter changes and, while enabled, when the
-// language changes. A missing term or translation leaves the text empty.
-// Shown by tests/localized_text_test.cpp.
+// parameters filled in ("{[NAME]}"), into the Text (else the TextMesh) on its object when enabled,
+// when the term or a parameter changes and, while enabled, when the language changes. A missing
+// term or translation leaves the text empty. Shown by tests/localized_text_test.cpp.
 #pragma once
 
 #include <string>

@@ -1,10 +1,7 @@
-// Canvas: the root of an interface tree, drawn as one screen-space draw source ordered by its
-// sortingOrder. A root canvas covers the screen: its rect is the screen size divided by the
-// scale factor (set by a CanvasScaler on the same object when there is one) and world x-y
-// coordinates below it are screen pixels. A nested canvas is drawn by the canvas above it unless
-// it overrides the sorting. Graphics are drawn in hierarchy order (children over parents) with
-// their canvas groups' alpha and their masks' clip rects. Camera space is drawn like overlay.
-// Shown by tests/canvas_test.cpp.
+// Canvas: the root of an interface tree, one screen-space draw source ordered by sortingOrder. A
+// root canvas covers the screen at its scale factor (from a CanvasScaler when present), so world
+// x-y below it are screen pixels; a nested canvas is drawn by the one above unless it overrides
+// the sorting. Camera space is drawn like overlay. Shown by tests/canvas_test.cpp.
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,8 +1,7 @@
-// CanvasScaler: the scale factor of the root canvas on its object. Constant pixel size uses
-// `scaleFactor`; scale with screen size blends the width and height ratios to the reference
-// resolution in log space by matchWidthOrHeight (0 width, 1 height), or takes the smaller
-// (expand) or larger (shrink) ratio; constant physical size maps one canvas unit to one
-// physical unit at the screen's dpi. Shown by tests/canvas_scaler_test.cpp.
+// CanvasScaler: the scale factor of the root canvas on its object: a constant factor; the screen's
+// width and height ratios to a reference resolution blended in log space by matchWidthOrHeight
+// (0 width, 1 height), or the smaller (expand) or larger (shrink) ratio; or one physical unit per
+// canvas unit at the screen's dpi. Shown by tests/canvas_scaler_test.cpp.
 #pragma once
 
 #include "engine/core/component.h"

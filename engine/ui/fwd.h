@@ -1,4 +1,5 @@
-// Forward declarations of the interface toolkit's public types, for headers that only pass them.
+// Forward declarations of the interface toolkit's public types, for headers that only pass
+// them along. The toolkit itself is described in ui.h.
 #pragma once
 
 namespace engine {

@@ -1,7 +1,7 @@
-// Graphic: the base of everything a canvas draws (images, texts). It has a colour, takes part in
-// raycasts when raycastTarget is on, and is clipped by masks above when maskable. Selectables
-// tint it through CrossFadeColor / CrossFadeAlpha, which multiply the colour. Graphics make
-// their object's transform a RectTransform when they wake. Shown by tests/canvas_test.cpp.
+// Graphic: the base of everything a canvas draws (images, texts): a colour, hit by raycasts when
+// raycastTarget is on, clipped by masks above when maskable; selectables tint it through
+// CrossFadeColor / CrossFadeAlpha. Waking, it makes its object's transform a RectTransform
+// (handles to a plain transform it replaces read none). Shown by tests/canvas_test.cpp.
 #pragma once
 
 #include "engine/core/component.h"

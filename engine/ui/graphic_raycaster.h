@@ -1,9 +1,7 @@
-// GraphicRaycaster: the event system's raycaster for the graphics of the canvas on its object.
-// It hits the enabled graphics with raycastTarget on whose rect holds the point, inside every
-// mask above them and not under a canvas group that blocks raycasts, topmost (last drawn)
-// first. Its priority puts interface canvases above 2D colliders and orders canvases by their
-// sorting order (higher first). Registered with the current RaycasterRegistry while enabled.
-// Shown by tests/raycast_test.cpp.
+// GraphicRaycaster: the event system's raycaster for its canvas: the enabled raycast-target
+// graphics whose rect holds the point, inside every mask above and not under a group blocking
+// raycasts, topmost (last drawn) first. Its priority puts canvases above 2D colliders, higher
+// sorting orders first. Registered while enabled. Shown by tests/raycast_test.cpp.
 #pragma once
 
 #include <vector>

@@ -1,9 +1,7 @@
-// Image: a sprite (or a plain colour without one) in its rect, tinted by its colour. Simple
-// stretches the sprite over the rect (fitted inside by its aspect with preserveAspect); Sliced
-// keeps the sprite's border at its size and stretches the middle; Filled draws the fillAmount
-// part: from one side (horizontal, vertical) or swept round a corner, an edge's middle or the
-// centre (radial 90, 180, 360) from fillOrigin, clockwise or not. It reports the sprite's size
-// to layouts. Shown by tests/image_test.cpp.
+// Image: a sprite (a plain colour without one) in its rect, tinted: Simple stretches it (fitted by
+// aspect with preserveAspect), Sliced keeps its border at size, Filled draws fillAmount of it from
+// a side (horizontal, vertical) or swept round a corner, an edge's middle or the centre (radial
+// 90, 180, 360) from fillOrigin. Reports its sprite's size to layouts. Shown by tests/image_test.cpp.
 #pragma once
 
 #include <memory>

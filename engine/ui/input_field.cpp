@@ -127,7 +127,10 @@ void InputField::ActivateInputField() {
 }
 
 void InputField::DeactivateInputField() {
-  if (editing_) EndEdit(false);
+  if (!editing_) return;
+  const TouchScreenKeyboard& keyboard = Current<TouchScreenKeyboard>();
+  if (keyboard.status() != TouchScreenKeyboardStatus::Canceled) Assign(keyboard.text(), true);
+  EndEdit(false);
 }
 
 void InputField::EndEdit(bool canceled) {

@@ -1,10 +1,7 @@
-// InputField: an editable text. A click opens the on-screen keyboard (the platform's
-// TouchScreenKeyboard) on the field's text with a keyboard type fitting its content type; each
-// frame while the keyboard is open the field takes its text, keeps what the content type and
-// characterLimit allow, and raises onValueChanged on a change. When the keyboard closes, done
-// keeps the text and cancel restores the text from before; either way onEndEdit follows. The
-// text component shows the text (masked for passwords), the placeholder shows while it is empty.
-// Only one field edits at a time. Shown by tests/input_field_test.cpp.
+// InputField: editable text. A click opens the on-screen keyboard on its text; while open, each
+// frame takes the keyboard's text as far as contentType and characterLimit allow (onValueChanged
+// on a change); closing with done keeps it, cancel restores the old text, then onEndEdit. Shows
+// the text (masked for passwords) or the placeholder. One field edits at a time. Shown by tests/input_field_test.cpp.
 #pragma once
 
 #include <string>

@@ -1,9 +1,7 @@
-// Layout groups place the active children of their object (those not ignoring layout) in a row
-// or a column inside the padding, with spacing between them and the childAlignment for spare
-// space. With childControlWidth/Height a group sets the children's sizes from their min,
-// preferred and flexible sizes; with childForceExpand they take flexible space at least 1.
-// A group reports its own sizes from its children, so groups nest. They register for the
-// interface system's layout pass while enabled. Shown by tests/layout_test.cpp.
+// Layout groups place their object's active children (not ignoring layout) in a row or column in
+// the padding, spacing apart, spare space by childAlignment. Controlling a child's size uses its
+// min, preferred and flexible sizes; force-expand gives it flexible space at least 1. Groups
+// report their own sizes from their children, so they nest. Shown by tests/layout_test.cpp.
 #pragma once
 
 #include <vector>
@@ -50,7 +48,9 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
   float AlignmentOnAxis(int axis) const;
   // Where content of `requiredSpace` (padding excluded) starts along the axis.
   float StartOffset(int axis, float requiredSpace) const;
-  float PaddingOnAxis(int axis) const { return static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()); }
+  float PaddingOnAxis(int axis) const {
+    return static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  }
   // Places a child `position` units from the left or top edge, with `size` (or its own).
   static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
   static void SetChildAlongAxis(RectTransform& child, int axis, float position);

@@ -1,8 +1,7 @@
-// The layout contracts. A layout element reports min, preferred and flexible sizes per axis
-// (0 horizontal, 1 vertical; negative: no opinion), after CalculateLayoutInput ran for that
-// axis on it and below it. A layout controller sets rect sizes and places children per axis;
-// self controllers (fitters) size their own rect and run before groups on the same object. A
-// layout ignorer can take its object out of its parent's layout. Shown by tests/layout_test.cpp.
+// The layout contracts: elements report min, preferred and flexible sizes per axis (0 horizontal,
+// 1 vertical; negative: no opinion) once CalculateLayoutInput ran on them and below; controllers
+// size and place per axis, self controllers (fitters) before groups on an object; ignorers leave
+// their parent's layout. Shown by tests/layout_test.cpp.
 #pragma once
 
 #include <vector>

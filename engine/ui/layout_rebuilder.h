@@ -1,7 +1,6 @@
-// LayoutRebuilder: lays out a tree of layout elements and controllers. A rebuild runs, for the
-// horizontal then the vertical axis, the size calculation bottom-up (children first) and then
-// the controllers top-down (fitters before groups on an object). The interface system rebuilds
-// each layout root in its frame pass when anything the layout reads has changed, or when marked.
+// LayoutRebuilder: lays out a tree, per axis (horizontal, then vertical): sizes bottom-up, then
+// controllers top-down (fitters before groups on an object). The interface system rebuilds each
+// layout root in its frame pass when anything the layout reads changed, or when it was marked.
 // Shown by tests/layout_test.cpp.
 #pragma once
 

@@ -1,11 +1,7 @@
-// RectTransform: the transform of interface objects, a rectangle placed in its parent's rectangle
-// by anchors (fractions of the parent rect), a pivot (fraction of its own rect), the anchored
-// position (pivot from the anchor reference point) and the size delta (added to the anchors'
-// span). When the parent rect changes, children keep their anchored position. The fields may be
-// written directly; the local position follows on the next query, or at once through Set*.
-// Moving the transform itself (tweens, SetParent) moves the anchored position with it. The
-// Transform's own queries (position(), SetParent) see field writes only after that sync.
-// Shown by tests/rect_transform_test.cpp.
+// RectTransform: the transform of interface objects, a rect placed in its parent's rect by anchors,
+// pivot, anchored position and size delta; children keep their anchored position when the parent
+// rect changes. Field writes reach the local position on the next query (Set* at once); moving the
+// transform itself moves the anchored position along. Shown by tests/rect_transform_test.cpp.
 #pragma once
 
 #include <array>

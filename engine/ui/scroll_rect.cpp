@@ -14,6 +14,7 @@ namespace {
 
 // The pull left when the content is dragged `overStretching` units past an edge of a view `viewSize` long.
 float RubberDelta(float overStretching, float viewSize) {
+  if (viewSize <= 0) return 0;
   return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
 }
 

@@ -1,10 +1,7 @@
-// ScrollRect: moves its content rect inside a viewport (its own rect when none) by dragging.
-// Dragging moves the content with the pointer (beyond the edges with a rubber-band pull when
-// elastic, not at all when clamped); after release the content keeps its velocity, decaying by
-// decelerationRate per second of unscaled time, and an elastic content springs back within
-// about `elasticity` seconds. onValueChanged reports the normalized position (0..1 per axis,
-// 0 at the left / bottom) whenever the content or the bounds moved. The motion runs in the
-// interface system's animation pass. Shown by tests/scroll_rect_test.cpp.
+// ScrollRect: drags its content inside a viewport (its own rect when none): elastic pulls past the
+// edges and springs back in about `elasticity` seconds, clamped stops there; after release the
+// velocity decays by decelerationRate per second of unscaled time. onValueChanged reports the
+// normalized position (0 left / bottom) when anything moved. Shown by tests/scroll_rect_test.cpp.
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,8 +1,7 @@
-// Slider: a selectable value between minValue and maxValue (whole numbers when asked), always
-// clamped. Pressing or dragging sets the value from the pointer's place along the handle's (or
-// else the fill's) parent rect; pressing on the handle keeps the grab offset. The fill rect
-// stretches (or a filled fill image fills) to the value and the handle sits at it.
-// onValueChanged reports each change of the value. Shown by tests/slider_test.cpp.
+// Slider: a selectable value in minValue..maxValue (whole numbers when asked), clamped. Pressing or
+// dragging sets it from the pointer's place along the handle's (else the fill's) parent rect,
+// keeping the grab offset on the handle; the fill and handle follow it. onValueChanged reports
+// each change. Shown by tests/slider_test.cpp.
 #pragma once
 
 #include "engine/core/reflect/event.h"

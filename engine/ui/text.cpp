@@ -37,7 +37,7 @@ std::shared_ptr<Font> Text::ResolveFont() const {
 
 Text::Layout Text::LinesAt(const Font& f, int pixelSize, float width, float height, bool& fits) const {
   Layout l;
-  l.pixelSize = std::max(1, pixelSize);
+  l.pixelSize = std::clamp(pixelSize, 1, Font::kMaxPixelSize);
   const int wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? static_cast<int>(std::floor(width)) : 0;
   l.lines = detail::WrapLines(text, wrap, f, l.pixelSize, measurer_);
   l.lineHeight = measurer_.LineHeight(f, l.pixelSize);
@@ -56,7 +56,7 @@ Text::Layout Text::LayOut(const Font& f, float scale, float width, float height)
   bool fits = false;
   if (!resizeTextForBestFit) return LinesAt(f, static_cast<int>(std::lround(fontSize * scale)), width, height, fits);
   int lo = std::max(1, static_cast<int>(std::lround(resizeTextMinSize * scale)));
-  int hi = std::max(lo, static_cast<int>(std::lround(resizeTextMaxSize * scale)));
+  int hi = std::clamp(static_cast<int>(std::lround(resizeTextMaxSize * scale)), lo, Font::kMaxPixelSize);
   int best = lo;
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
@@ -75,8 +75,9 @@ float Text::preferredWidth() const {
   const std::shared_ptr<Font> f = ResolveFont();
   if (!f || text.empty()) return 0;
   int widest = 0;
-  for (const std::string& line : detail::WrapLines(text, 0, *f, std::max(1, fontSize), measurer_))
-    widest = std::max(widest, measurer_.Width(*f, line, std::max(1, fontSize)));
+  const int size = std::clamp(fontSize, 1, Font::kMaxPixelSize);
+  for (const std::string& line : detail::WrapLines(text, 0, *f, size, measurer_))
+    widest = std::max(widest, measurer_.Width(*f, line, size));
   return static_cast<float>(widest);
 }
 

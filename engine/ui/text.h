@@ -1,10 +1,7 @@
-// Text: a string drawn in its rect with a font (the default font when none is set). Lines break
-// at '\n' and, with horizontal wrapping, at spaces to fit the rect's width; with vertical
-// truncation only the lines that fit the rect's height are kept; best fit picks the largest
-// size in [resizeTextMinSize, resizeTextMaxSize] that fits. The block sits in the rect by the
-// alignment. Lines are rendered through the font at the canvas's pixel scale and kept in one
-// cached texture until something it depends on changes. Reports its preferred size to layouts.
-// Shown by tests/text_test.cpp.
+// Text: a string in its rect with a font (default font when none): lines break at '\n' and, when
+// wrapping, at spaces to the rect's width; truncation keeps the lines that fit its height; best fit
+// takes the largest fitting size. Rendered at the canvas's pixel scale into one cached texture,
+// redone on change; placed by alignment. Reports its preferred size. Shown by tests/text_test.cpp.
 #pragma once
 
 #include <memory>

@@ -1,8 +1,7 @@
-// UiSystem: the interface toolkit's frame work, current while it lives. Early in the frame it
-// refreshes the enabled canvases (screen size, scale factor, rect transforms); in the animation
-// pass it rebuilds every layout whose inputs changed or that was marked, then moves the scroll
-// rects by their inertia and elasticity in unscaled time. Canvases, layout controllers and
-// scroll rects register while enabled. Shown by tests/layout_test.cpp and tests/scroll_rect_test.cpp.
+// UiSystem: the interface toolkit's frame work, current while it lives. Early in the frame it fits
+// the root canvases to the screen; in the animation pass it rebuilds the layouts whose inputs
+// changed (or were marked) and moves the scroll rects in unscaled time. Canvases, layout
+// controllers and scroll rects register while enabled. Shown by tests/layout_test.cpp.
 #pragma once
 
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "engine/render/texture.h"
 
@@ -10,6 +11,7 @@ namespace engine::detail {
 namespace {
 
 constexpr std::size_t kMaxRemembered = 4096;
+constexpr int kMaxSide = 4096;  // pixels; bounds the memory of one text's texture
 
 // Length of the UTF-8 code point starting at text[i].
 std::size_t CodePointLength(std::string_view text, std::size_t i) {
@@ -95,20 +97,27 @@ std::shared_ptr<Texture> ComposeLines(const std::vector<std::string>& lines, con
     if (rendered.back()) width = std::max(width, rendered.back()->width());
   }
   if (width == 0 || lines.empty()) return nullptr;
-  const int height = std::max(lineHeight, static_cast<int>(lines.size() - 1) * step + lineHeight);
+  int height = std::max(lineHeight, static_cast<int>(lines.size() - 1) * step + lineHeight);
+  if (width > kMaxSide || height > kMaxSide) {
+    Debug::LogWarning("UI: text of " + std::to_string(width) + " x " + std::to_string(height) +
+                      " pixels is cut to " + std::to_string(kMaxSide) + " pixels a side");
+    width = std::min(width, kMaxSide);
+    height = std::min(height, kMaxSide);
+  }
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
   const float align = alignment == TextAlignment::Left ? 0.f : (alignment == TextAlignment::Center ? 0.5f : 1.f);
   for (std::size_t i = 0; i < rendered.size(); ++i) {
     const Texture* line = rendered[i].get();
     if (!line) continue;
-    const int x0 = static_cast<int>(static_cast<float>(width - line->width()) * align);
+    const int x0 = std::max(0, static_cast<int>(static_cast<float>(width - line->width()) * align));
     const int y0 = static_cast<int>(i) * step;  // rows from the top
     for (int y = 0; y < line->height(); ++y) {
       const int row = y0 + y;
       if (row < 0 || row >= height) continue;
       const std::uint32_t* src = line->data() + static_cast<std::size_t>(y) * line->width();
       std::uint32_t* dst = pixels.data() + static_cast<std::size_t>(row) * width + x0;
-      for (int x = 0; x < line->width(); ++x)
+      const int count = std::min(line->width(), width - x0);
+      for (int x = 0; x < count; ++x)
         if ((src[x] >> 24) > (dst[x] >> 24)) dst[x] = src[x];
     }
   }

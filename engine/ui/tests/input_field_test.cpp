@@ -139,8 +139,7 @@ TEST_F(InputFieldTest, OneFieldEditsAtATime) {
   InputField* other = MakeField("Other");
   Click(field);
   keyboard().Type("a");
-  world.Step();
-  Click(other);
+  Click(other);  // takes what was typed before the frame ran
   EXPECT_FALSE(field->isFocused());
   EXPECT_TRUE(other->isFocused());
   keyboard().Type("b");

@@ -182,6 +182,18 @@ TEST_F(TextTest, KeepsItsTextureUntilSomethingChanges) {
   EXPECT_NE(drawnTexture(), first);
 }
 
+TEST_F(TextTest, OversizedTextIsCutWithAWarning) {
+  text->text = std::string(400, 'W');
+  text->fontSize = 40;
+  text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+  world.Step();
+  const auto& items = RenderSystem::current()->lastDrawList().items();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().texture->width(), 4096);
+  ASSERT_EQ(world.log().Texts(LogType::Warning).size(), 1u);
+  EXPECT_NE(world.log().Texts(LogType::Warning)[0].find("is cut to 4096 pixels"), std::string::npos);
+}
+
 TEST_F(TextTest, PreferredSizes) {
   text->text = "abab";
   const float four = text->preferredWidth();
