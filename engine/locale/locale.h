@@ -1,0 +1,13 @@
+// The localization module: translation tables, the current language, text parameters and the
+// localized text component. It depends on the engine core and the text components of the
+// interface toolkit and the renderer, never on the game. Shown by tests/localized_text_test.cpp.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+// LocalizedText with its term field and SetTerm operation.
+void RegisterLocaleComponents(TypeRegistry& registry);
+
+}  // namespace engine

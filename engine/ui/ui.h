@@ -1,0 +1,18 @@
+// The interface toolkit: rect transforms, canvases drawn as screen-space draw sources, graphics,
+// widgets that take pointer events, masks, layout and the graphic raycaster. It depends on the
+// engine core, maths, render and input headers and the platform keyboard, never on the game.
+// Shown by tests/ui_registration_test.cpp.
+#pragma once
+
+namespace engine {
+
+class Context;
+class TypeRegistry;
+
+// Adds the interface system (canvas refresh, layout rebuilds, scroll motion) to the context.
+void InstallUi(Context& context);
+
+// Every interface component with its fields, events, operations, enums and structs.
+void RegisterUiComponents(TypeRegistry& registry);
+
+}  // namespace engine
