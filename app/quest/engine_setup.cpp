@@ -12,6 +12,7 @@
 #include "engine/render/render_backend.h"
 #include "engine/testing/scene_timer.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
 
 namespace quest_app {
@@ -22,6 +23,7 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterPhysics2DComponents(registry);
   engine::RegisterAnimationComponents(registry);
   engine::RegisterInputComponents(registry);
+  engine::RegisterUiComponents(registry);
   engine::testing::RegisterTestComponents(registry);
   RegisterFoundationComponents(registry);
 }
@@ -35,6 +37,7 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallAnimation(context);
   engine::InstallTweens(context);
   engine::InstallRender(context, std::move(config.window));
+  engine::InstallUi(context);
 }
 
 }  // namespace quest_app
