@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/context.h"
 #include "engine/input/input_module.h"
+#include "engine/locale/locale.h"
 #include "engine/net/network_system.h"
 #include "engine/physics2d/physics2d_module.h"
 #include "engine/platform/platform_services.h"
@@ -24,6 +25,7 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterAnimationComponents(registry);
   engine::RegisterInputComponents(registry);
   engine::RegisterUiComponents(registry);
+  engine::RegisterLocaleComponents(registry);
   engine::testing::RegisterTestComponents(registry);
   RegisterFoundationComponents(registry);
 }
