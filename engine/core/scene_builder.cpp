@@ -120,20 +120,23 @@ GameObject* SceneBuilder::BuildObject(const json& entry, LoadContext& ctx, GameO
   }
   if (entry.contains("template")) return BuildTemplateInstance(entry, ctx, parent, parentPath);
   std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "GameObject";
-  std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-  ctx.objectPath = path;
   GameObject* object = world_.NewObject(name, 0);
   if (parent) world_.SetParent(*object, parent);
-  ApplyObjectKeys(entry, *object, ctx);
-  if (entry.contains("components")) BuildComponents(entry["components"], *object, ctx, false);
-  if (entry.contains("children")) {
-    if (!entry["children"].is_array()) {
-      ctx.Error("\"children\" must be a list");
-    } else {
-      for (const json& child : entry["children"]) BuildObject(child, ctx, object, path);
-    }
-  }
+  FillObject(entry, *object, ctx, parentPath.empty() ? name : parentPath + "/" + name, false);
   return object;
+}
+
+void SceneBuilder::FillObject(const json& entry, GameObject& object, LoadContext& ctx, const std::string& path,
+                              bool overrideByType) {
+  ctx.objectPath = path;
+  ApplyObjectKeys(entry, object, ctx);
+  if (entry.contains("components")) BuildComponents(entry["components"], object, ctx, overrideByType);
+  if (!entry.contains("children")) return;
+  if (!entry["children"].is_array()) {
+    ctx.Error("\"children\" must be a list");
+    return;
+  }
+  for (const json& child : entry["children"]) BuildObject(child, ctx, &object, path);
 }
 
 GameObject* SceneBuilder::BuildTemplateInstance(const json& entry, LoadContext& ctx, GameObject* parent,
@@ -155,17 +158,7 @@ GameObject* SceneBuilder::BuildTemplateInstance(const json& entry, LoadContext& 
   if (parent) world_.SetParent(*object, parent);
   std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : object->name();
   object->SetName(name);
-  std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-  ctx.objectPath = path;
-  ApplyObjectKeys(entry, *object, ctx);
-  if (entry.contains("components")) BuildComponents(entry["components"], *object, ctx, true);
-  if (entry.contains("children")) {
-    if (!entry["children"].is_array()) {
-      ctx.Error("\"children\" must be a list");
-    } else {
-      for (const json& child : entry["children"]) BuildObject(child, ctx, object, path);
-    }
-  }
+  FillObject(entry, *object, ctx, parentPath.empty() ? name : parentPath + "/" + name, true);
   return object;
 }
 

@@ -54,6 +54,9 @@ class SceneBuilder {
                           const std::string& parentPath);
   GameObject* BuildTemplateInstance(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent,
                                     const std::string& parentPath);
+  // Object keys, components and children of an entry, onto a built or copied object.
+  void FillObject(const nlohmann::json& entry, GameObject& object, LoadContext& ctx, const std::string& path,
+                  bool overrideByType);
   void ApplyObjectKeys(const nlohmann::json& entry, GameObject& object, LoadContext& ctx);
   void ReadTransform(const nlohmann::json& j, GameObject& object, LoadContext& ctx);
   void BuildComponents(const nlohmann::json& list, GameObject& object, LoadContext& ctx, bool overrideByType);
