@@ -1,17 +1,9 @@
 #include "engine/di/type_name.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/core/reflect/type_name.h"
 
 namespace engine {
 
-std::string TypeName(std::type_index type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
-}
+std::string TypeName(std::type_index type) { return Demangle(type.name()); }
 
 }  // namespace engine

@@ -8,5 +8,7 @@
 namespace engine {
 
 std::string DemangledName(const std::type_info& type);
+// The full demangled form of a compiler type name (namespaces kept).
+std::string Demangle(const char* mangled);
 
 }  // namespace engine
