@@ -14,6 +14,7 @@
 #include "services/general/platform_element.h"
 #include "services/notifications/alarm_notification_service.h"
 #include "services/popups/popup_service.h"
+#include "services/preloader/start_preloader.h"
 #include "services/scenes/scene_service.h"
 #include "services/settings/mixer_opt_listener.h"
 #include "services/sound/play_sound.h"
@@ -54,6 +55,9 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
   registry.Add<Quor_common::PopupsService::PopupService>("PopupService");
   registry.Add<Quor_common::Scenes::SceneSerivce>("SceneSerivce");
   registry.Add<Sounds::SoundService>("SoundService");
+  registry.Add<StartPreloader>("StartPreloader")
+      .Field("txt", &StartPreloader::txt)
+      .Field("bar", &StartPreloader::bar);
 
   registry.Add<MixerOptListener>("MixerOptListener").Field("soundsMixer", &MixerOptListener::soundsMixer);
   registry.Add<SoundManager>("SoundManager")
