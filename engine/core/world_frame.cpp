@@ -1,4 +1,6 @@
 // World: the per-frame hook passes, application broadcasts and object queries.
+#include <algorithm>
+
 #include "engine/core/current.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -47,8 +49,14 @@ void World::Unlist(Behaviour& b, int pass) {
 
 void World::ClosePassListGaps() {
   for (int p = 0; p < 3; ++p) {
-    std::erase(passLists_[p], nullptr);
-    for (std::size_t i = 0; i < passLists_[p].size(); ++i) passLists_[p][i]->passSlots_[p] = static_cast<int>(i);
+    std::vector<Behaviour*>& list = passLists_[p];
+    std::size_t out = static_cast<std::size_t>(std::find(list.begin(), list.end(), nullptr) - list.begin());
+    for (std::size_t i = out; i < list.size(); ++i)
+      if (Behaviour* b = list[i]) {
+        b->passSlots_[p] = static_cast<int>(out);
+        list[out++] = b;
+      }
+    list.resize(out);
   }
   passListsHaveGaps_ = false;
 }

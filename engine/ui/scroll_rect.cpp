@@ -101,7 +101,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   if (!Dragging(eventData) || !isActiveAndEnabled() || !content) return;
   UpdateBounds();
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, nullptr, pointerStartLocal_))
+  // From the press, so that the content stays under the finger across the drag threshold.
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.pressPosition, nullptr,
+                                                                pointerStartLocal_))
     return;
   content->SyncPosition();
   contentStartPosition_ = content->anchoredPosition;

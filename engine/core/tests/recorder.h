@@ -1,4 +1,5 @@
-// A behaviour that writes every hook call as "<label>.<Hook>" into a shared journal.
+// Recorder: a test behaviour that writes every hook call as "<label>.<Hook>" into a shared
+// journal, with optional actions per hook. Used by the life cycle, destroy and frame tests.
 #pragma once
 
 #include <functional>
