@@ -17,9 +17,12 @@
 #include "services/preloader/start_preloader.h"
 #include "services/scenes/scene_service.h"
 #include "services/settings/mixer_opt_listener.h"
+#include "services/settings/options.h"
+#include "services/settings/options_bar.h"
+#include "services/settings/options_window.h"
 #include "services/sound/play_sound.h"
 #include "services/sound/sound_manager.h"
-#include "services/sounds/sound_service.h"
+#include "services/sound/sound_service.h"
 #include "foundation/blocks/sound_output.h"
 
 void RegisterServicesComponents(engine::TypeRegistry& registry) {
@@ -60,6 +63,26 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
       .Field("bar", &StartPreloader::bar);
 
   registry.Add<MixerOptListener>("MixerOptListener").Field("soundsMixer", &MixerOptListener::soundsMixer);
+  registry.Add<OptionsBar>("OptionsBar")
+      .Field("muteImg", &OptionsBar::muteImg)
+      .Field("mutedColor", &OptionsBar::mutedColor)
+      .Field("unmutedColor", &OptionsBar::unmutedColor)
+      .Field("mutedIcon", &OptionsBar::mutedIcon)
+      .Field("unmutedIcon", &OptionsBar::unmutedIcon)
+      .Operation("OnClick_Mute", &OptionsBar::OnClick_Mute)
+      .Operation("OnClick_Options", &OptionsBar::OnClick_Options);
+  registry.Add<OptionsWindow>("OptionsWindow")
+      .Field("musicVol", &OptionsWindow::musicVol)
+      .Field("soundsVol", &OptionsWindow::soundsVol)
+      .Field("accelerometerToggle", &OptionsWindow::accelerometerToggle)
+      .Field("debugObjects", &OptionsWindow::debugObjects)
+      .Operation("Show", &OptionsWindow::Show)
+      .Operation("Hide", &OptionsWindow::Hide)
+      .Operation("OnMusicSliderChanged", &OptionsWindow::OnMusicSliderChanged)
+      .Operation("OnSoundsSliderChanged", &OptionsWindow::OnSoundsSliderChanged)
+      .Operation("OnUseAccelerationToggleChange", &OptionsWindow::OnUseAccelerationToggleChange)
+      .Operation("OnClick_GotoMainMenu", &OptionsWindow::OnClick_GotoMainMenu)
+      .Operation("UpClickCounter", &OptionsWindow::UpClickCounter);
   registry.Add<SoundManager>("SoundManager")
       .Field("maxSoundDuplicates", &SoundManager::maxSoundDuplicates)
       .Operation("StopAllSounds", &SoundManager::StopAllSounds);
@@ -80,6 +103,8 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
 
   registry.AddResetHook([] {
     MixerOptListener::inst = nullptr;
+    OptionsWindow::inst = nullptr;
+    Options::ResetInstance();
     SoundManager::ResetInstance();
     SoundManager::Source::ResetIds();
     PlaySound::ResetRegistry();

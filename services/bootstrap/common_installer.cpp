@@ -9,8 +9,8 @@
 #include "services/popups/popup_service.h"
 #include "services/rate/rate_service.h"
 #include "services/scenes/scene_service.h"
-#include "services/sounds/music_service.h"
-#include "services/sounds/sound_service.h"
+#include "services/sound/music_service.h"
+#include "services/sound/sound_service.h"
 
 namespace QuorSubmodules::QuorCommon::General::Installers {
 

@@ -1,6 +1,10 @@
 #include "services/settings/mixer_opt_listener.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
+#include "foundation/utils/plon_utils.h"
+#include "services/settings/options.h"
 
 std::shared_ptr<const engine::AudioMixerGroup> MixerOptListener::EffectsGroup() {
   MixerOptListener* listener = inst.get();
@@ -11,4 +15,57 @@ std::shared_ptr<const engine::AudioMixerGroup> MixerOptListener::EffectsGroup() 
     return nullptr;
   }
   return groups.front();
+}
+
+void MixerOptListener::OnPersistInit(PersistGameObject&) {
+  inst = this;
+  if (subscribed_) return;
+  subscribed_ = true;
+  Options& options = Options::inst();
+  options.musicVolume.AddListenerDelegate(this, &MixerOptListener::OnMusicVolumeChanged);
+  options.soundsVolume.AddListenerDelegate(this, &MixerOptListener::OnSoundsVolumeChanged);
+  options.mute.AddListenerDelegate(this, &MixerOptListener::OnMuteChanged);
+}
+
+void MixerOptListener::Start() {
+  isMixerStarted = true;
+  Options& options = Options::inst();
+  OnMusicVolumeChanged(options.musicVolume);
+  OnSoundsVolumeChanged(options.soundsVolume);
+  OnMuteChanged(options.mute);
+}
+
+void MixerOptListener::OnDestroy() {
+  if (!subscribed_) return;
+  Options& options = Options::inst();
+  options.musicVolume.RemoveListenerDelegate(this, &MixerOptListener::OnMusicVolumeChanged);
+  options.soundsVolume.RemoveListenerDelegate(this, &MixerOptListener::OnSoundsVolumeChanged);
+  options.mute.RemoveListenerDelegate(this, &MixerOptListener::OnMuteChanged);
+}
+
+void MixerOptListener::OnMusicVolumeChanged(float v) {
+  if (!isMixerStarted) return;
+  engine::Debug::Log(fmt::format("OnMusicVolumeChanged({})", v));
+  SetMixer("VolMus", PlonUtils::ConvertToMixerVolume(v));
+}
+
+void MixerOptListener::OnSoundsVolumeChanged(float v) {
+  if (!isMixerStarted) return;
+  engine::Debug::Log(fmt::format("OnSoundsVolumeChanged({})", v));
+  SetMixer("VolSnd", PlonUtils::ConvertToMixerVolume(v));
+}
+
+void MixerOptListener::OnMuteChanged(float v) {
+  if (!isMixerStarted) return;
+  engine::Debug::Log(fmt::format("OnMuteChanged({})", v));
+  SetMixer("VolAll", v == 1.f ? -80.f : 0.f);
+}
+
+void MixerOptListener::SetMixer(const char* parameter, float decibel) {
+  if (!soundsMixer) {
+    engine::Debug::LogWarning(std::string("SOUND: no mixer for \"") + parameter + "\"");
+    return;
+  }
+  if (!soundsMixer->SetFloat(parameter, decibel))
+    engine::Debug::LogWarning("SOUND: mixer " + soundsMixer->name() + " has no parameter \"" + parameter + "\"");
 }

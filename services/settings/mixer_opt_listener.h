@@ -1,6 +1,7 @@
-// MixerOptListener: holds the settings' audio mixer; the last one created is `inst`. This is the
-// part the sound players rely on (the mixer and its "snd" group); the settings' volume handling
-// builds on it. Main thread. Shown by services/sound/tests/sound_manager_test.cpp.
+// MixerOptListener: drives the settings' audio mixer ("VolAll", "VolMus", "VolSnd", in dB) from
+// Options and lends its "snd" group to the sound-effect players. It becomes `inst` when its
+// persistent object registers; changes reach the mixer only from its first frame on.
+// Main thread. Shown by tests/mixer_opt_listener_test.cpp.
 #pragma once
 
 #include <memory>
@@ -8,16 +9,29 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "foundation/persist/persist_game_object.h"
 
-class MixerOptListener : public engine::Behaviour {
+class MixerOptListener : public engine::Behaviour, public PersistGameObject::IOnPersistInitHandler {
  public:
   std::shared_ptr<engine::AudioMixer> soundsMixer;  // resource path of the settings' mixer
 
-  static inline engine::Ref<MixerOptListener> inst;  // the last created; none before
+  static inline engine::Ref<MixerOptListener> inst;  // the last registered; none before
+  bool isMixerStarted = false;                        // set on the first frame
 
   // The first group of inst's mixer found under "snd"; none without inst, mixer or match.
   static std::shared_ptr<const engine::AudioMixerGroup> EffectsGroup();
 
+  void OnPersistInit(PersistGameObject& persist) override;
+
  protected:
-  void Awake() override { inst = this; }
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void OnMusicVolumeChanged(float v);
+  void OnSoundsVolumeChanged(float v);
+  void OnMuteChanged(float v);
+  void SetMixer(const char* parameter, float decibel);
+
+  bool subscribed_ = false;
 };

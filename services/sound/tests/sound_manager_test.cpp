@@ -13,6 +13,7 @@
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "services/register_services.h"
+#include "foundation/persist/persist_game_object.h"
 #include "services/settings/mixer_opt_listener.h"
 
 namespace {
@@ -156,9 +157,10 @@ TEST_F(SoundManagerTest, SourcesJoinTheEffectsGroupOnceTheMixerExists) {
   EXPECT_EQ(early.outputAudioMixerGroup, nullptr);
   player->StopAllSounds(true);
 
-  auto* listener = world.CreateWith<MixerOptListener>("Mixer");
-  listener->soundsMixer = engine::AudioMixer::FromJson(
+  engine::GameObject* audio = world.CreateObject("Audio");
+  audio->AddComponent<MixerOptListener>()->soundsMixer = engine::AudioMixer::FromJson(
       R"({"groups": [{"name": "Master", "children": [{"name": "mus"}, {"name": "snd"}]}]})", "Main");
+  audio->AddComponent<PersistGameObject>();  // registering makes the listener inst
   player->Play(click);
   ASSERT_NE(early.outputAudioMixerGroup, nullptr);
   EXPECT_EQ(early.outputAudioMixerGroup->name(), "snd");

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "services/sounds/sound_service.h"
+#include "services/sound/sound_service.h"
 
 namespace QuorSubmodules::QuorCommon::Sounds::MusicController {
 
