@@ -10,6 +10,7 @@
 
 #include "app/quest/content_check.h"
 #include "app/quest/engine_setup.h"
+#include "app/quest/kept_prefs_store.h"
 #include "engine/core/find.h"
 #include "engine/core/memory_prefs_store.h"
 #include "engine/core/sqlite_prefs_store.h"
@@ -78,7 +79,12 @@ bool QuestApp::Start() {
   auto clock = std::make_unique<engine::ManualClock>();
   clock_ = clock.get();
   co.clock = std::move(clock);
-  if (!options_.fresh) co.prefs = engine::SqlitePrefsStore::Open(options_.data / "prefs.db");
+  if (options_.fresh) {
+    if (!freshPrefs_) freshPrefs_ = std::make_unique<engine::MemoryPrefsStore>();
+    co.prefs = std::make_unique<KeptPrefsStore>(*freshPrefs_);
+  } else {
+    co.prefs = engine::SqlitePrefsStore::Open(options_.data / "prefs.db");
+  }
   context_ = std::make_unique<engine::Context>(std::move(co));
   context_->log().messageReceived.Add([this](const engine::LogMessage& m) {
     PrintMessage(m);
@@ -105,7 +111,16 @@ bool QuestApp::Start() {
     std::fprintf(stderr, "quest: no scenes to play in %s\n", options_.content.string().c_str());
     return false;
   }
+  StartCompositionRoot();
   return context_->scenes().LoadSceneNow(0);
+}
+
+void QuestApp::Stop() {
+  if (!context_) return;
+  context_->Quit();
+  context_->registry().RunResetHooks();
+  context_.reset();
+  clock_ = nullptr;
 }
 
 void QuestApp::Frame() {
@@ -145,7 +160,10 @@ int QuestApp::Run() {
       return 2;
     }
   }
-  if (!Start()) return 1;
+  if (!Start()) {
+    Stop();
+    return 1;
+  }
   int code = 0;
   if (!options_.script.empty()) {
     code = RunScript(script);
@@ -153,7 +171,7 @@ int QuestApp::Run() {
     while (Running() && (options_.frames < 0 || framesRun_ < options_.frames)) Frame();
   }
   if (!options_.screenshot.empty() && code == 0 && !TakeScreenshot(options_.screenshot.string())) code = 1;
-  context_->Quit();
+  Stop();
   return code;
 }
 
@@ -186,6 +204,12 @@ int QuestApp::Execute(const ScriptLine& line) {
   if (std::holds_alternative<QuitCommand>(c)) {
     engine::Application::Quit();
     return 0;
+  }
+  if (std::holds_alternative<RestartCommand>(c)) {
+    Stop();
+    history_.clear();
+    framesRun_ = 0;
+    return Start() ? -1 : Fail(line, "no new start");
   }
   if (auto* e = std::get_if<ExpectSceneCommand>(&c)) {
     std::string name = context_->scenes().GetActiveScene().name();

@@ -24,6 +24,8 @@ class QuestApp {
  private:
   int Check();
   bool Start();
+  // Quits the running context, clears the game's static state and drops the context.
+  void Stop();
   void Frame();
   int RunScript(const Script& script);
   // Runs one command; returns an exit code to stop with, or -1 to go on.
@@ -35,6 +37,7 @@ class QuestApp {
 
   Options options_;
   engine::ManualClock* clock_ = nullptr;
+  std::unique_ptr<engine::PrefsStore> freshPrefs_;  // the store of a --fresh run, kept over restarts
   std::unique_ptr<engine::Context> context_;
   std::vector<engine::LogMessage> history_;
   std::string scriptName_;

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/context.h"
+#include "engine/core/resources.h"
 #include "engine/input/input_module.h"
 #include "engine/locale/locale.h"
 #include "engine/net/network_system.h"
@@ -15,6 +16,9 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
+#include "quest/register_quest.h"
+#include "services/bootstrap/app_container.h"
+#include "services/register_services.h"
 
 namespace quest_app {
 
@@ -28,6 +32,8 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterLocaleComponents(registry);
   engine::testing::RegisterTestComponents(registry);
   RegisterFoundationComponents(registry);
+  RegisterServicesComponents(registry);
+  RegisterQuestComponents(registry);
 }
 
 void InstallSystems(engine::Context& context, SystemsConfig config) {
@@ -40,6 +46,15 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallTweens(context);
   engine::InstallRender(context, std::move(config.window));
   engine::InstallUi(context);
+}
+
+}  // namespace quest_app
+
+namespace quest_app {
+
+void StartCompositionRoot() {
+  using TestAds::Core::AppContainer;
+  if (engine::Resources::Load<engine::Template>(AppContainer::kTemplatePath)) AppContainer::Get();
 }
 
 }  // namespace quest_app

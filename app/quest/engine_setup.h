@@ -20,5 +20,7 @@ struct SystemsConfig {
 
 void RegisterAllComponents(engine::TypeRegistry& registry);
 void InstallSystems(engine::Context& context, SystemsConfig config);
+// Builds the app-wide container when the content has its template, before the first scene.
+void StartCompositionRoot();
 
 }  // namespace quest_app

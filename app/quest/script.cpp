@@ -104,6 +104,10 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
     if (!rest.empty()) return std::nullopt;
     return QuitCommand{};
   }
+  if (verb == "restart") {
+    if (!rest.empty()) return std::nullopt;
+    return RestartCommand{};
+  }
   if (verb == "expect") {
     std::string_view what = NextWord(rest);
     if (what == "scene") {

@@ -2,7 +2,8 @@
 //   wait SECONDS | frames N | tap X Y | tap @Object/Path | drag X1 Y1 X2 Y2 SECONDS |
 //   hold X Y SECONDS | key NAME | tilt X Y Z | screenshot FILE | expect scene NAME |
 //   expect pref KEY VALUE | expect active PATH true|false | expect log TEXT |
-//   expect pixel X Y RRGGBB (colour of the last rendered frame, within 2 per channel) | quit
+//   expect pixel X Y RRGGBB (colour of the last rendered frame, within 2 per channel) | quit |
+//   restart (quit, then start again on the same data; a --fresh run keeps its store)
 // Screen positions are pixels from the bottom-left corner. Shown by script_test.cpp.
 #pragma once
 
@@ -28,10 +29,12 @@ struct ExpectActiveCommand { std::string path; bool active; };
 struct ExpectLogCommand { std::string text; };
 struct ExpectPixelCommand { int x, y; unsigned rgb; };
 struct QuitCommand {};
+struct RestartCommand {};
 
 using ScriptCommand = std::variant<WaitCommand, FramesCommand, TapCommand, DragCommand, HoldCommand, KeyCommand,
                                    TiltCommand, ScreenshotCommand, ExpectSceneCommand, ExpectPrefCommand,
-                                   ExpectActiveCommand, ExpectLogCommand, ExpectPixelCommand, QuitCommand>;
+                                   ExpectActiveCommand, ExpectLogCommand, ExpectPixelCommand, QuitCommand,
+                                   RestartCommand>;
 
 struct ScriptLine {
   int number;

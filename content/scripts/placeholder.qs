@@ -1,7 +1,7 @@
-# The placeholder content: the boot scene hands over to the menu, whose timer shows the banner.
-expect scene Boot
+# The start-up preloader hands over to the main menu, whose timer shows the banner.
+expect scene Preloader
 wait 1
-expect scene Menu
+expect scene MainMenu
 expect active Banner false
 expect pixel 540 960 203050
 wait 1.5

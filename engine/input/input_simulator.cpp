@@ -140,12 +140,21 @@ bool InputSimulator::Step(Gesture& g, float unscaledDelta, std::vector<InputSamp
     out.push_back(Pointer(PlatformEventType::PointerDown, g.finger, g.from));
     return false;
   }
+  if (g.arrived) {
+    out.push_back(Pointer(PlatformEventType::PointerUp, g.finger, g.to));
+    return true;
+  }
   constexpr float kSlack = 1e-4f;  // float sums of frame times fall just short of round lengths
   g.elapsed += unscaledDelta;
   const bool done = g.elapsed >= g.seconds - kSlack;
   if (g.kind == Kind::Drag) {
     const float t = done || g.seconds <= 0 ? 1.f : g.elapsed / g.seconds;
     out.push_back(Pointer(PlatformEventType::PointerMove, g.finger, Vector2::Lerp(g.from, g.to, t)));
+    // Like a finger, it rests on the end point for a frame, so the last drag event is there.
+    if (done) {
+      g.arrived = true;
+      return false;
+    }
   }
   if (done) out.push_back(Pointer(PlatformEventType::PointerUp, g.finger, g.to));
   return done;

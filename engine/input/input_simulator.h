@@ -50,6 +50,7 @@ class InputSimulator {
     float seconds = 0;
     float elapsed = 0;
     bool started = false;
+    bool arrived = false;  // a drag has reached its end and lifts on the next frame
   };
 
   bool CheckPosition(Vector2 screen) const;

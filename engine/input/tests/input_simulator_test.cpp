@@ -25,11 +25,11 @@ class InputSimulatorTest : public InputTest {
   }
 };
 
-TEST_F(InputSimulatorTest, DragPressesMovesAlongTheLineAndReleasesAtTheEnd) {
+TEST_F(InputSimulatorTest, DragPressesMovesAlongTheLineRestsAtTheEndAndReleases) {
   ASSERT_TRUE(sim().Drag({20, 100}, {80, 160}, 0.1f));
   const std::vector<Frame> frames = FingerFrames();
 
-  ASSERT_EQ(frames.size(), 7u) << "a press frame, then six frames of 1/60 s";
+  ASSERT_EQ(frames.size(), 8u) << "a press frame, six frames of 1/60 s, then the release";
   EXPECT_EQ(frames.front().phase, TouchPhase::Began);
   EXPECT_EQ(frames.front().position, (Vector2{20, 100}));
   for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
@@ -37,6 +37,7 @@ TEST_F(InputSimulatorTest, DragPressesMovesAlongTheLineAndReleasesAtTheEnd) {
     EXPECT_NEAR(frames[i].position.x, 20 + 60 * i / 6.f, 1e-3f);
     EXPECT_NEAR(frames[i].position.y - frames[i].position.x, 80, 1e-3f) << "on the line";
   }
+  EXPECT_EQ(frames[6].position, (Vector2{80, 160})) << "the last move reaches the end before the release";
   EXPECT_EQ(frames.back().phase, TouchPhase::Ended);
   EXPECT_EQ(frames.back().position, (Vector2{80, 160}));
 }
