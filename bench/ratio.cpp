@@ -32,18 +32,20 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs) {
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  int missing = 0;
   for (const RatioPair& p : pairs) {
     auto f = reporter.cpuTimePerIteration.find(p.feature);
     auto b = reporter.cpuTimePerIteration.find(p.baseline);
     if (f == reporter.cpuTimePerIteration.end() || b == reporter.cpuTimePerIteration.end() ||
         b->second <= 0) {
       std::printf("ratio %s n/a\n", p.name.c_str());
+      ++missing;
       continue;
     }
     std::printf("ratio %s %.2f\n", p.name.c_str(), f->second / b->second);
   }
   std::fflush(stdout);
-  return 0;
+  return missing == 0 ? 0 : 1;
 }
 
 }  // namespace bench

@@ -15,7 +15,7 @@ struct RatioPair {
 };
 
 // Runs every registered benchmark (command-line flags apply), then prints the ratios.
-// Returns the process exit code.
+// Returns the process exit code: 1 when a ratio lacks one of its measurements.
 int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs);
 
 }  // namespace bench

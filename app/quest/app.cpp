@@ -20,6 +20,9 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_window_backend.h"
 #include "engine/render/software_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 
 namespace quest_app {
 
@@ -55,6 +58,20 @@ bool PrefMatches(engine::PrefsStore& prefs, const std::string& key, const std::s
     return end && *end == '\0' && std::fabs(a - e) <= 1e-5f * std::max(1.f, std::fabs(e));
   }
   return prefs.GetString(key) == expected;
+}
+
+// Where a finger taps an object: the centre of an interface rect (in pixels already on an overlay
+// canvas), else the object's position through the main camera.
+std::optional<engine::Vector2> ScreenPointOf(engine::GameObject& target) {
+  engine::Camera* camera = engine::Camera::main();
+  if (auto* rect = target.GetComponent<engine::RectTransform>()) {
+    engine::Canvas* canvas = target.GetComponentInParent<engine::Canvas>();
+    const bool overlay = canvas && canvas->rootCanvas().renderMode == engine::RenderMode::ScreenSpaceOverlay;
+    if (overlay || camera) return engine::RectTransformUtility::ScreenRect(*rect, overlay ? nullptr : camera).center();
+  }
+  if (!camera) return std::nullopt;
+  engine::Vector3 screen = camera->WorldToScreenPoint(target.transform().position());
+  return engine::Vector2{screen.x, screen.y};
 }
 
 }  // namespace
@@ -101,9 +118,8 @@ bool QuestApp::Start() {
     std::string error;
     systems.window = engine::SdlWindowBackend::Open(engine::Screen::width(), engine::Screen::height(), "Quest", error);
     if (!systems.window) {
-      engine::Debug::LogWarning("RENDER: no window (" + error + "); running headless");
-      options_.headless = true;
-      systems.headless = true;
+      std::fprintf(stderr, "quest: cannot open a window (%s); --headless runs without one\n", error.c_str());
+      return false;
     }
   }
   InstallSystems(*context_, std::move(systems));
@@ -263,11 +279,10 @@ int QuestApp::Gesture(const ScriptLine& line) {
     engine::Vector2 at{t->x, t->y};
     if (!t->objectPath.empty()) {
       engine::GameObject* target = engine::Find(t->objectPath);
-      engine::Camera* camera = engine::Camera::main();
       if (!target) return Fail(line, "no active object at that path");
-      if (!camera) return Fail(line, "no main camera");
-      engine::Vector3 screen = camera->WorldToScreenPoint(target->transform().position());
-      at = engine::Vector2{screen.x, screen.y};
+      std::optional<engine::Vector2> screen = ScreenPointOf(*target);
+      if (!screen) return Fail(line, "no main camera");
+      at = *screen;
     }
     accepted = finger.Tap(at);
   } else if (auto* d = std::get_if<DragCommand>(&c)) {

@@ -80,6 +80,7 @@ void Context::Step(float unscaledDelta) {
   world_.RunLateUpdate();
 
   world_.FlushDestroys(time_.timeAsDouble);
+  scenes_.ReleaseUnusedAssetsIfDue();
   scenes_.ProcessRequests();
 
   RunSystems(&FrameSystem::Render);

@@ -131,6 +131,13 @@ void SceneSystem::SwitchTo(int buildIndex, BuildResult built) {
   world_.ActivateScene(scene.handle, built.roots);
   activeSceneChanged.InvokeCatching(LogHandlerError, old, Scene(scene.handle));
   sceneLoaded.InvokeCatching(LogHandlerError, Scene(scene.handle), LoadSceneMode::Single);
+  releaseDue_ = true;
+}
+
+void SceneSystem::ReleaseUnusedAssetsIfDue() {
+  if (!releaseDue_) return;
+  releaseDue_ = false;
+  resources_.UnloadUnusedAssets();
 }
 
 void SceneSystem::ProcessRequests() {

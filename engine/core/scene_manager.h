@@ -78,6 +78,9 @@ class SceneSystem {
 
   // Frame end: carries out the requests made before this call.
   void ProcessRequests();
+  // After the destroys of the frame end that follows a switch: the assets that only the cache
+  // still holds are released (the old scene's objects are gone by then).
+  void ReleaseUnusedAssetsIfDue();
   bool busy() const { return !requests_.empty(); }
 
   // Builds a scene file in staging and throws it away: the problems it has, for --check.
@@ -103,6 +106,7 @@ class SceneSystem {
   std::filesystem::path contentRoot_;
   std::vector<BuildScene> build_;
   std::deque<Request> requests_;
+  bool releaseDue_ = false;
 };
 
 struct SceneManager {

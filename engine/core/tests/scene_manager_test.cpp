@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/find.h"
+#include "engine/core/resources.h"
 #include "engine/core/tests/recorder.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_world.h"
@@ -239,6 +240,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "SCENE: Scenes/broken.json: syntax error at line 1, column 14: syntax error while parsing value - "
                     "unexpected end of input; expected '[', '{', or a literal"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Holds a text resource named in scene data.
+class Holder : public Behaviour {
+ public:
+  std::shared_ptr<TextAsset> text;
+};
+
+TEST(SceneAssets, ASwitchReleasesWhatOnlyTheCacheStillHoldsOnceTheOldObjectsAreGone) {
+  TempDir content;
+  content.Write("build.json", R"({"scenes": ["Old", "New"]})");
+  content.Write("Scenes/Old.scene.json", R"({"objects": [{"name": "A", "components": [
+    {"type": "Holder", "fields": {"text": "Texts/old"}}]}]})");
+  content.Write("Scenes/New.scene.json", R"({"objects": [{"name": "B", "components": [
+    {"type": "Holder", "fields": {"text": "Texts/new"}}]}]})");
+  for (const char* name : {"old", "new", "kept", "loose"}) content.Write(std::string("Resources/Texts/") + name + ".txt", name);
+  TestWorld world{{.contentRoot = content.path(),
+                   .registerTypes = [](TypeRegistry& r) { r.Add<Holder>("Holder").Field("text", &Holder::text); }}};
+  ASSERT_TRUE(world.context().scenes().LoadSceneNow(0));
+  std::shared_ptr<TextAsset> kept = Resources::Load<TextAsset>("Texts/kept");
+  Resources::Load<TextAsset>("Texts/loose");  // dropped at once: only the cache holds it
+  world.Step();
+  EXPECT_EQ(world.context().resources().cachedCount(), 2u) << "the first load released the loose text";
+
+  Resources::Load<TextAsset>("Texts/loose");
+  SceneManager::LoadScene("New");
+  world.Step();  // the switch; the old objects are buried
+  world.Step();  // they are freed, then the unused assets go
+  EXPECT_EQ(world.context().resources().cachedCount(), 2u) << "new and kept stay";
+  EXPECT_NE(Resources::Load<TextAsset>("Texts/kept"), nullptr);
+  EXPECT_EQ(kept->text(), "kept");
+}
 
 }  // namespace
 }  // namespace engine::testing
