@@ -32,3 +32,20 @@ class SpriteRendrerExtensions;
 class Animate;
 template <class Seq>
 class UglySpan;
+
+namespace Quor_common::General {
+template <class T>
+class Singleton;
+namespace Extentions {
+class ListExtensions;
+class StringXts;
+class GameObjectXts;
+class TransformXts;
+namespace Tween {
+class TweenExtentions;
+class PulsingItem;
+class RotatingItem;
+class TweenButton;
+}  // namespace Tween
+}  // namespace Extentions
+}  // namespace Quor_common::General

@@ -11,6 +11,9 @@
 #include "foundation/blocks/set_active_lists.h"
 #include "foundation/blocks/sound_blocks.h"
 #include "foundation/blocks/timed_blocks.h"
+#include "foundation/general/pulsing_item.h"
+#include "foundation/general/rotating_item.h"
+#include "foundation/general/tween_button.h"
 #include "foundation/persist/force_awake_caller.h"
 #include "foundation/persist/persist_game_object.h"
 #include "foundation/utils/plon_mono_behaviour.h"
@@ -96,6 +99,20 @@ void RegisterBlocks(engine::TypeRegistry& r) {
       .Operation("PlaySound", &OnClickSoundPlay::PlaySound);
 }
 
+void RegisterTweenComponents(engine::TypeRegistry& r) {
+  using namespace Quor_common::General::Extentions::Tween;
+  r.Add<PulsingItem>("PulsingItem")
+      .Field("_startScale", &PulsingItem::_startScale)
+      .Field("_targetScale", &PulsingItem::_targetScale)
+      .Field("_time", &PulsingItem::_time)
+      .Field("_useUnscaledTime", &PulsingItem::_useUnscaledTime);
+  r.Add<RotatingItem>("RotatingItem").Field("_speed", &RotatingItem::_speed);
+  r.Add<TweenButton>("TweenButton")
+      .Field("_pressedLocalScaleFactor", &TweenButton::_pressedLocalScaleFactor)
+      .Field("_tweenItem", &TweenButton::_tweenItem)
+      .Field("_button", &TweenButton::_button);
+}
+
 }  // namespace
 
 void RegisterFoundationComponents(engine::TypeRegistry& registry) {
@@ -109,5 +126,6 @@ void RegisterFoundationComponents(engine::TypeRegistry& registry) {
   registry.AddAbstract<PlonMonoBehaviour>("PlonMonoBehaviour");
   registry.Add<TestBoxEdge>("TestBoxEdge").Field("cross", &TestBoxEdge::cross).Field("box", &TestBoxEdge::box);
   RegisterBlocks(registry);
+  RegisterTweenComponents(registry);
   registry.AddResetHook([] { PersistGameObject::ResetRegistry(); });
 }
