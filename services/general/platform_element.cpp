@@ -1,14 +1,13 @@
 #include "services/general/platform_element.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
+#include "foundation/general/list_extensions.h"
 
 namespace QuorSubmodules::QuorCommon::General {
 
 void PlatformElement::Awake() {
-  const engine::RuntimePlatform running = engine::Application::platform();
-  gameObject().SetActive(std::find(_platform.begin(), _platform.end(), running) != _platform.end());
+  using Quor_common::General::Extentions::ListExtensions;
+  gameObject().SetActive(ListExtensions::IsOneOf(engine::Application::platform(), _platform));
 }
 
 }  // namespace QuorSubmodules::QuorCommon::General
