@@ -20,6 +20,8 @@ class QuestApp {
   explicit QuestApp(Options options);
   ~QuestApp();
   int Run();
+  // Everything the engine logged since the last start.
+  const std::vector<engine::LogMessage>& history() const { return history_; }
 
  private:
   int Check();

@@ -1,0 +1,88 @@
+#include "app/quest/app.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/testing/temp_dir.h"
+
+namespace quest_app {
+namespace {
+
+using engine::testing::TempDir;
+
+// A tiny content folder with one scene, plus whatever a case adds.
+struct Fixture {
+  Fixture() {
+    content.Write("build.json", R"({"scenes": ["Only"]})");
+    content.Write("Scenes/Only.scene.json", R"({"objects": [{"name": "Thing"}]})");
+  }
+  Options Headless() const {
+    Options o;
+    o.content = content.path();
+    o.data = data.path();
+    o.headless = true;
+    o.fresh = true;
+    return o;
+  }
+  TempDir content{"quest-content"};
+  TempDir data{"quest-data"};
+};
+
+struct ExitCase {
+  const char* name;
+  const char* script;   // null: no script
+  const char* extra;    // written as Scenes/Only.scene.json when set
+  bool check;
+  int code;
+};
+
+class ExitCodes : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitCodes, TellTheOutcome) {
+  const ExitCase& c = GetParam();
+  Fixture f;
+  if (c.extra) f.content.Write("Scenes/Only.scene.json", c.extra);
+  Options o = f.Headless();
+  o.check = c.check;
+  if (c.script) o.script = f.content.Write("run.qs", c.script);
+  EXPECT_EQ(QuestApp(o).Run(), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, ExitCodes,
+    ::testing::Values(ExitCase{"ScriptPasses", "expect scene Only\nexpect active Thing true\nquit\n", nullptr, false, 0},
+                      ExitCase{"FailedExpectation", "expect scene Elsewhere\n", nullptr, false, 1},
+                      ExitCase{"UnreadableScript", "wait\n", nullptr, false, 2},
+                      ExitCase{"GoodContentChecks", nullptr, nullptr, true, 0},
+                      ExitCase{"BrokenContentChecks", nullptr, R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+                               true, 1},
+                      ExitCase{"UnparsableFirstScene", "quit\n", R"({"objects": [)", false, 1}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+TEST(App, AMissingScriptFileExits2) {
+  Fixture f;
+  Options o = f.Headless();
+  o.script = f.content.path() / "absent.qs";
+  EXPECT_EQ(QuestApp(o).Run(), 2);
+}
+
+// The sample quest starts through the composition root and the preloader to the main menu and
+// logs no error on the way.
+TEST(App, TheSampleStartsWithoutErrors) {
+  TempDir scripts;
+  Options o;
+  o.content = QUEST_DEFAULT_CONTENT;
+  o.headless = true;
+  o.fresh = true;
+  o.script = scripts.Write("run.qs", "wait 2\nexpect scene MainMenu\n");
+  QuestApp app(o);
+  ASSERT_EQ(app.Run(), 0);
+  for (const engine::LogMessage& m : app.history())
+    EXPECT_TRUE(m.type != engine::LogType::Error && m.type != engine::LogType::Exception &&
+                m.type != engine::LogType::Assert)
+        << m.text;
+}
+
+}  // namespace
+}  // namespace quest_app
