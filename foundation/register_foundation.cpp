@@ -29,7 +29,9 @@ void RegisterBlocks(engine::TypeRegistry& r) {
       .Field("invokeType", &ActionBehaviour::invokeType)
       .Field("defaultDelay", &ActionBehaviour::defaultDelay)
       .Field("action", &ActionBehaviour::action)
-      .Operation("Invoke", static_cast<void (ActionBehaviour::*)()>(&ActionBehaviour::Invoke));
+      .Operation("Invoke", static_cast<void (ActionBehaviour::*)()>(&ActionBehaviour::Invoke))
+      .Operation("Invoke", static_cast<void (ActionBehaviour::*)(float)>(&ActionBehaviour::Invoke))
+      .Operation("CanBeIvoked", &ActionBehaviour::CanBeIvoked);
   r.Add<AudioTimeChange>("AudioTimeChange").Field("src", &AudioTimeChange::src);
   r.Add<DialogHideAll>("DialogHideAll").Operation("HideAll", &DialogHideAll::HideAll);
   r.Add<RandomItemActivator>("RandomItemActivator")
@@ -84,7 +86,8 @@ void RegisterBlocks(engine::TypeRegistry& r) {
       .Field("onHide", &DisableAfterTime::onHide)
       .Operation("ResetHint", &DisableAfterTime::ResetHint);
   r.Add<DestroyAfterTime>("DestroyAfterTime")
-      .Operation("Init", static_cast<void (DestroyAfterTime::*)()>(&DestroyAfterTime::Init));
+      .Operation("Init", static_cast<void (DestroyAfterTime::*)()>(&DestroyAfterTime::Init))
+      .Operation("Init", static_cast<void (DestroyAfterTime::*)(float)>(&DestroyAfterTime::Init));
   r.Add<DontDestroy>("DontDestroy");
   r.Add<ReOrderByZ>("ReOrderByZ").Operation("Reorder", &ReOrderByZ::Reorder);
   r.Add<SoundProcess>("SoundProcess")

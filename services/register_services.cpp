@@ -97,6 +97,7 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
       .Field("source", &PlaySound::source)
       .Field("randSounds", &PlaySound::randSounds)
       .Operation("PlayRand", &PlaySound::PlayRand)
+      .Operation("IsPlaying", &PlaySound::IsPlaying)
       .Operation("Stop", &PlaySound::Stop);
   // The foundation's sound blocks reach the settings' effects group through this slot.
   SoundOutput::SetEffectsGroupProvider(&MixerOptListener::EffectsGroup);

@@ -1,7 +1,7 @@
 // MixerOptListener: drives the settings' audio mixer ("VolAll", "VolMus", "VolSnd", in dB) from
 // Options and lends its "snd" group to the sound-effect players. It becomes `inst` when its
 // persistent object registers; changes reach the mixer only from its first frame on.
-// Main thread. Shown by tests/mixer_opt_listener_test.cpp.
+// Main thread. Shown by tests/options_test.cpp.
 #pragma once
 
 #include <memory>

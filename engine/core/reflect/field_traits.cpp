@@ -239,10 +239,23 @@ void ReadEvent(const json& j, EventBase& event, LoadContext& ctx) {
         c.Error("unknown operation '" + name + "' of " + type->name);
         return;
       }
+      // Overloads: the one taking what the event passes, a value when the call gives one, else none.
+      const bool dynamic = entry.value("dynamic", false);
+      if (dynamic) {
+        if (const OperationInfo* exact = type->FindOperation(name, event.dynamicKind())) op = exact;
+      } else if (!entry.contains("arg")) {
+        if (const OperationInfo* bare = type->FindOperation(name, ArgKind::None)) op = bare;
+      } else if (op->argument == ArgKind::None) {
+        for (const OperationInfo& o : type->operations)
+          if (o.name == name && o.argument != ArgKind::None) {
+            op = &o;
+            break;
+          }
+      }
       PersistentCall call;
       call.target = Ref<Object>(target);
       call.operation = *op;
-      call.dynamic = entry.value("dynamic", false);
+      call.dynamic = dynamic;
       if (call.dynamic) {
         if (op->argument != event.dynamicKind()) {
           c.Error("operation '" + name + "' takes " + std::string(ArgKindName(op->argument)) + ", the event passes " +

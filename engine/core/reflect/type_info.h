@@ -41,7 +41,10 @@ struct TypeInfo {
   std::vector<OperationInfo> operations;
 
   const FieldInfo* FindField(std::string_view field) const;
+  // The first operation of that name (registration order).
   const OperationInfo* FindOperation(std::string_view operation) const;
+  // The overload of that name taking this argument kind; none without one.
+  const OperationInfo* FindOperation(std::string_view operation, ArgKind argument) const;
 };
 
 }  // namespace engine

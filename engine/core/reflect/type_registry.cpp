@@ -16,6 +16,12 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view operation) const {
   return nullptr;
 }
 
+const OperationInfo* TypeInfo::FindOperation(std::string_view operation, ArgKind argument) const {
+  for (const OperationInfo& o : operations)
+    if (o.name == operation && o.argument == argument) return &o;
+  return nullptr;
+}
+
 TypeRegistry::TypeRegistry() {
   gameObjectType_.name = "GameObject";
   gameObjectType_.type = std::type_index(typeid(GameObject));

@@ -52,6 +52,15 @@ TEST_F(EventFields, SceneBoundCallsRunInOrderWithFixedOrDynamicArgumentsThenCode
   EXPECT_FALSE(Find("Room/Lamp")) << "a call on the object itself";
 }
 
+TEST_F(EventFields, AnOverloadIsChosenByWhatTheCallPasses) {
+  Load(R"("onFire": [{"target": 2, "type": "Probe", "call": "Wait"},
+                    {"target": 2, "type": "Probe", "call": "Wait", "arg": 2.5}],
+          "onCount": [{"target": 2, "type": "Probe", "call": "Wait", "dynamic": true}])");
+  door->Fire();
+  door->onCount.Invoke(3);
+  EXPECT_THAT(door->calls, ElementsAre("Wait", "Wait 2.500000", "Wait frames 3"));
+}
+
 TEST_F(EventFields, CallsOnAComponentTypeReachThatComponent) {
   Load(R"("onFire": [{"target": 3, "type": "Echo", "call": "Ping"}, {"target": 3, "type": "Probe", "call": "Ping"}])");
   door->onFire.Invoke();

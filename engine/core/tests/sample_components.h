@@ -64,6 +64,10 @@ class Probe : public Behaviour {
   void Toggle(bool b) { calls.push_back(b ? "Toggle on" : "Toggle off"); }
   void Point(GameObject* o) { calls.push_back("Point " + (o ? o->name() : std::string("none"))); }
   void Fire() { onFire.Invoke(); }
+  // Overloads told apart by what the call passes.
+  void Wait() { calls.push_back("Wait"); }
+  void Wait(float seconds) { calls.push_back("Wait " + std::to_string(seconds)); }
+  void Wait(int frames) { calls.push_back("Wait frames " + std::to_string(frames)); }
   void Forget() {
     calls.push_back("Forget");
     onFire.SetPersistentCalls({});
@@ -126,7 +130,10 @@ inline void RegisterSampleComponents(TypeRegistry& r) {
       .Operation("Toggle", &Probe::Toggle)
       .Operation("Point", &Probe::Point)
       .Operation("Fire", &Probe::Fire)
-      .Operation("Forget", &Probe::Forget);
+      .Operation("Forget", &Probe::Forget)
+      .Operation("Wait", static_cast<void (Probe::*)()>(&Probe::Wait))
+      .Operation("Wait", static_cast<void (Probe::*)(float)>(&Probe::Wait))
+      .Operation("Wait", static_cast<void (Probe::*)(int)>(&Probe::Wait));
   r.Add<Echo>("Echo").Operation("Ping", &Echo::Ping);
   r.AddAbstract<Tool>("Tool").Field("charges", &Tool::charges);
   r.Add<Hammer>("Hammer").Base<Tool>().Field("weight", &Hammer::weight);

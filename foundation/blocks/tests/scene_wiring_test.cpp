@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/find.h"
 #include "foundation/blocks/tests/blocks_fixture.h"
 
@@ -30,6 +32,17 @@ TEST(BlocksInScene, EventFieldsChainTheBlocks) {
   world.StepFrames(125);
   EXPECT_NE(engine::Find("Lamp"), nullptr);
   EXPECT_EQ(engine::Find("Hint"), nullptr);
+}
+
+TEST(BlocksInScene, ACallWithADelayTakesTheOverloadWithIt) {
+  engine::testing::TestWorld world(blocks_test::Options());
+  std::string scene = kScene;
+  const std::string bare = R"("call": "Invoke"})";
+  scene.replace(scene.find(bare), bare.size(), R"("call": "Invoke", "arg": 0.25})");
+  auto built = world.LoadSceneJson(scene);
+  ASSERT_THAT(built.errors, ::testing::IsEmpty());
+  world.StepFrames(30);
+  EXPECT_EQ(engine::Find("Lamp"), nullptr) << "hidden after a quarter second, not the default second";
 }
 
 }  // namespace
