@@ -106,7 +106,7 @@ void Context::Quit() {
 
 void RegisterCoreLoaders(Context& context) {
   context.resources().RegisterLoader(
-      typeid(TextAsset), {".txt", ".json"},
+      typeid(TextAsset), {".txt", ".json", ".csv"},
       [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
         std::ifstream in(file, std::ios::binary);
         if (!in) {

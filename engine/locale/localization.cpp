@@ -4,6 +4,7 @@
 
 #include "engine/core/current.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 
 namespace engine {
 
@@ -11,6 +12,22 @@ template <>
 Localization& DefaultInstance<Localization>() {
   static Localization* localization = new Localization();
   return *localization;
+}
+
+bool Localization::LoadTable(std::string_view resourcePath) {
+  std::shared_ptr<TextAsset> text = Resources::Load<TextAsset>(resourcePath);
+  if (!text) {
+    Debug::LogError(fmt::format("LOCALE: no text resource '{}' for the translations", resourcePath));
+    return false;
+  }
+  const std::string& body = text->text();
+  const std::size_t first = body.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  LocalizationTable table;
+  const bool json = first != std::string::npos && body[first] == '{';
+  // The loaders log why a text is unusable.
+  if (!(json ? table.LoadJson(body, resourcePath) : table.LoadCsv(body, resourcePath))) return false;
+  SetTable(std::move(table));
+  return true;
 }
 
 void Localization::SetTable(LocalizationTable table) {

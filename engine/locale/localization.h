@@ -22,6 +22,10 @@ class Localization {
   // Keeps the current language when the new table lists it, else takes the device language,
   // else the table's first language.
   void SetTable(LocalizationTable table);
+  // Sets the table read from a text resource ("Locale/Terms": Terms.json, .csv or .txt), JSON
+  // when it starts with '{', else CSV. A missing or unusable resource is logged and keeps the
+  // current table; returns false then.
+  bool LoadTable(std::string_view resourcePath);
   const LocalizationTable& table() const { return table_; }
 
   // A listed code, or empty while the table has no language.

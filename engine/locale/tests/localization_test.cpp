@@ -9,6 +9,8 @@
 #include "engine/core/current.h"
 #include "engine/locale/text_params.h"
 #include "engine/testing/log_capture.h"
+#include "engine/testing/temp_dir.h"
+#include "engine/testing/test_world.h"
 
 namespace engine {
 namespace {
@@ -165,6 +167,28 @@ TEST(TextParams, ReplacesNamedPlaceholders) {
       {"", ""},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ApplyParams(text, params), expected) << text;
+}
+
+TEST(LocalizationResource, TablesComeFromJsonOrCsvTextResources) {
+  testing::TempDir content;
+  content.Write("Resources/Locale/Menu.json",
+                R"({"languages": [{"code": "en"}, {"code": "de"}], "terms": {"Play": {"en": "Play", "de": "Spielen"}}})");
+  content.Write("Resources/Locale/Quest.csv", "Key,English,German\nDoor,Door,Tür\n");
+  content.Write("Resources/Locale/Empty.txt", "");
+  testing::TestWorld world{{.contentRoot = content.path()}};
+  Localization loc;
+  loc.SetSystemLanguage("de-DE");
+
+  ASSERT_TRUE(loc.LoadTable("Locale/Menu"));
+  EXPECT_EQ(loc.GetTranslation("Play"), "Spielen");
+  ASSERT_TRUE(loc.LoadTable("Locale/Quest"));
+  EXPECT_EQ(loc.GetTranslation("Door"), "Tür");
+  EXPECT_EQ(loc.GetTranslation("Play"), std::nullopt) << "a new table replaces the old";
+
+  EXPECT_FALSE(loc.LoadTable("Locale/Missing"));
+  EXPECT_FALSE(loc.LoadTable("Locale/Empty"));
+  EXPECT_EQ(loc.GetTranslation("Door"), "Tür") << "a failed load keeps the table";
+  EXPECT_EQ(world.log().Errors().size(), 2u) << ::testing::PrintToString(world.log().Errors());
 }
 
 }  // namespace
