@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/testing/temp_dir.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -153,6 +154,24 @@ TEST_F(OptionsUiTest, MainMenuButtonOnlyClosesWhenTheMenuIsActive) {
   EXPECT_FALSE(window->gameObject().activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+}
+
+TEST_F(OptionsUiTest, MainMenuButtonElsewhereLoadsTheMenuAtOnceByName) {
+  engine::testing::TempDir content;
+  content.Write("build.json", R"({"scenes": ["MainMenu", "Room"]})");
+  content.Write("Scenes/MainMenu.scene.json", R"({"objects": [{"name": "Title"}]})");
+  content.Write("Scenes/Room.scene.json", R"({"objects": [{"name": "Door"}]})");
+  world.context().resources().SetContentRoot(content.path());
+  world.context().scenes().SetContentRoot(content.path());
+  ASSERT_TRUE(world.context().scenes().LoadBuildOrder());
+  ASSERT_TRUE(world.context().scenes().LoadSceneNow(1));
+  window->Show();
+  window->OnClick_GotoMainMenu();
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+  world.Step();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+  EXPECT_EQ(OptionsWindow::inst.get(), window) << "the interface stays across the load";
+  EXPECT_FALSE(window->gameObject().activeSelf());
 }
 
 TEST_F(OptionsUiTest, WithoutTheToggleTheWindowStillWorks) {
