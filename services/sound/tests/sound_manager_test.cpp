@@ -133,6 +133,28 @@ TEST_F(SoundManagerTest, TimeScaleZeroHoldsSoundsAndResumesThemInPlace) {
   EXPECT_TRUE(player->Stop(held));
 }
 
+TEST_F(SoundManagerTest, ANewClipTakesAFinishedSourceOfAnotherClipNeverAHeldOne) {
+  SoundManager::Params blip(Tone("blip", 0.05f));
+  blip.pauseOnZeroTimescale = false;
+  world.Step();
+  engine::Time::SetTimeScale(0.f);
+  player->Play(click);  // held paused
+  player->Play(blip);
+  world.StepFrames(10);  // the blip has ended and stays in its list
+  ASSERT_TRUE(player->idleSources().empty());
+  engine::AudioSource* held = player->dictSources()[0].second.front().source.get();
+  engine::AudioSource* finished = player->dictSources()[1].second.front().source.get();
+  ASSERT_FALSE(finished->isPlaying());
+
+  player->Play(Tone("third"));
+  ASSERT_EQ(player->dictSources().size(), 3u);
+  EXPECT_EQ(player->dictSources()[2].second.front().source.get(), finished) << "the finished one is reused";
+  EXPECT_TRUE(player->dictSources()[1].second.empty());
+  EXPECT_EQ(player->dictSources()[0].second.front().source.get(), held);
+  EXPECT_EQ(held->clip, click) << "the held sound keeps its source";
+  EXPECT_EQ(SourceCount(*player), 2u);
+}
+
 TEST_F(SoundManagerTest, SceneUnloadReleasesMarkedSoundsAndKeepsTheOthers) {
   SoundManager::Params kept(bell);
   kept.clearOnSceneUnloaded = false;
