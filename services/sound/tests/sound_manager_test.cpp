@@ -148,6 +148,8 @@ TEST_F(SoundManagerTest, ANewClipTakesAFinishedSourceOfAnotherClipNeverAHeldOne)
 
   player->Play(Tone("third"));
   ASSERT_EQ(player->dictSources().size(), 3u);
+  ASSERT_EQ(player->dictSources()[0].second.size(), 1u) << "the held sound keeps its source";
+  ASSERT_EQ(player->dictSources()[2].second.size(), 1u);
   EXPECT_EQ(player->dictSources()[2].second.front().source.get(), finished) << "the finished one is reused";
   EXPECT_TRUE(player->dictSources()[1].second.empty());
   EXPECT_EQ(player->dictSources()[0].second.front().source.get(), held);
