@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/quest/content_check.h"
+#include "app/quest/desktop_url.h"
 #include "app/quest/engine_setup.h"
 #include "app/quest/kept_prefs_store.h"
 #include "engine/core/find.h"
@@ -121,6 +122,7 @@ bool QuestApp::Start() {
       std::fprintf(stderr, "quest: cannot open a window (%s); --headless runs without one\n", error.c_str());
       return false;
     }
+    context_->device().urlOpener = OpenUrlOnDesktop;
   }
   InstallSystems(*context_, std::move(systems));
   if (!context_->scenes().LoadBuildOrder() || context_->scenes().sceneCountInBuildSettings() == 0) {
