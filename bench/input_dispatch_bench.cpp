@@ -1,6 +1,7 @@
-// A scripted tap (press frame and release frame of the input pass: sampling, raycast, down, up
-// and click delivery) over a scene of 1,000 box colliders that each take down, up and click,
-// against the two 2D-collider raycasts of the same points alone.
+// A scripted tap (press frame and release frame of the input pass: sampling, raycasts, down, up
+// and click delivery) over a scene of 1,000 box colliders that each take down, up and click and
+// a screen-space canvas of 200 buttons, against the raycasts of the same points alone (the
+// graphic and the 2D-collider raycast, once per frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,10 +21,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
 constexpr int kColliders = 1000;
+constexpr int kGraphics = 200;
 constexpr int kPoints = 256;
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
@@ -40,8 +49,9 @@ class Counter final : public engine::Behaviour,
   long events = 0;
 };
 
-// The engine with physics, render and input, a main camera over the screen, an event system,
-// and 1,000 button-sized colliders at random places.
+// The engine with physics, render, input and the interface toolkit, a main camera over the
+// screen, an event system, 1,000 button-sized colliders and, on a canvas scaled to a reference
+// resolution of the screen's size, 200 buttons, both at random places.
 struct Scene {
   Scene() {
     engine::ContextOptions options;
@@ -51,6 +61,7 @@ struct Scene {
     engine::InstallPhysics2D(*context);
     engine::InstallRender(*context);
     engine::InstallInput(*context);
+    engine::InstallUi(*context);
     context->world().SetActiveScene(context->world().CreateScene("Bench", "", -1).handle);
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
@@ -70,6 +81,22 @@ struct Scene {
       o->AddComponent<engine::BoxCollider2D>()->size = {1.2f, 0.6f};
       o->AddComponent<Counter>();
     }
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {kWidth, kHeight};
+    graphicRaycaster = canvasObject->AddComponent<engine::GraphicRaycaster>();
+    for (int i = 0; i < kGraphics; ++i) {
+      engine::GameObject* o = engine::GameObject::Create("UiButton");
+      o->transform().SetParent(&canvasObject->transform(), false);
+      engine::RectTransform& rt = engine::GetOrAddRectTransform(*o);
+      rt.anchorMin = rt.anchorMax = engine::Vector2::zero();
+      rt.SetSizeDelta({120, 60});
+      rt.SetAnchoredPosition({x(rng), y(rng)});
+      o->AddComponent<engine::Image>();
+      o->AddComponent<engine::Button>()->onClick.AddListener([this] { ++clicks; });
+    }
     for (int i = 0; i < kPoints; ++i) points.push_back({x(rng), y(rng)});
     input = engine::InputSystem::current();
     input->EarlyUpdate();  // the first query builds the physics world
@@ -78,7 +105,9 @@ struct Scene {
   std::unique_ptr<engine::Context> context;
   engine::InputSystem* input = nullptr;
   engine::Physics2DRaycaster* raycaster = nullptr;
+  engine::GraphicRaycaster* graphicRaycaster = nullptr;
   std::vector<engine::Vector2> points;
+  long clicks = 0;
 };
 
 void BM_TapDispatch(benchmark::State& state) {
@@ -102,6 +131,7 @@ void BM_RaycastsAlone(benchmark::State& state) {
     data.position = scene.points[i++ % scene.points.size()];
     for (int frame = 0; frame < 2; ++frame) {
       results.clear();
+      scene.graphicRaycaster->Raycast(data, results);
       scene.raycaster->Raycast(data, results);
       benchmark::DoNotOptimize(results.data());
     }

@@ -1,10 +1,14 @@
 // A canvas of 200 images in nested panels on a 1080 x 1920 screen: the canvas's draw pass
-// (hierarchy walk, group alpha, mask clips, rect transforms to screen quads) against appending
-// the same 200 screen rectangles to a draw list directly; and the graphic raycaster's hit
-// search over the same canvas against testing the 200 screen rectangles in a plain loop.
+// (rect sync, hierarchy walk, group alpha, mask clips, image quads to screen) against reading
+// the same 200 images' world corners into a draw list in a flat loop; and the graphic
+// raycaster's hit search over the same canvas against testing the point in the same 200 rect
+// transforms in a flat loop. Transforms keep no world cache, so both sides derive the screen
+// geometry from the hierarchy; the ratios show what the walk costs on top (the raycaster skips
+// the images of masked panels the point is outside of, which the flat loop tests).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bench/ratio.h"
@@ -18,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -61,7 +66,7 @@ struct Scene {
         const engine::Vector2 at{static_cast<float>(i) * 54.f, 10};
         Place(*o, at, {50, 160});
         o->AddComponent<engine::Image>()->color = engine::Color(0.5f, 0.7f, 0.9f, 1);
-        rects.push_back(engine::Rect{origin.x + at.x, origin.y + at.y, 50, 160});
+        images.push_back(&engine::GetOrAddRectTransform(*o));
       }
     }
     canvas->Refresh();
@@ -70,7 +75,7 @@ struct Scene {
   std::unique_ptr<engine::Context> context;
   engine::Canvas* canvas = nullptr;
   engine::GraphicRaycaster* raycaster = nullptr;
-  std::vector<engine::Rect> rects;
+  std::vector<engine::RectTransform*> images;
 };
 
 void BM_CanvasDraw(benchmark::State& state) {
@@ -89,7 +94,13 @@ void BM_PlainRectangles(benchmark::State& state) {
   engine::DrawList list;
   for (auto _ : state) {
     list.Reset(kWidth, kHeight, engine::Color::black());
-    for (const engine::Rect& r : scene.rects) list.Add(engine::DrawItem::Rectangle(r, engine::Color(0.5f, 0.7f, 0.9f, 1)));
+    for (engine::RectTransform* rt : scene.images) {
+      const auto c = rt->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+      engine::DrawItem item;
+      item.corners = {{{c[0].x, c[0].y}, {c[3].x, c[3].y}, {c[2].x, c[2].y}, {c[1].x, c[1].y}}};
+      item.color = engine::Color(0.5f, 0.7f, 0.9f, 1);
+      list.Add(std::move(item));
+    }
     benchmark::DoNotOptimize(list.items().data());
   }
 }
@@ -111,11 +122,11 @@ BENCHMARK(BM_GraphicRaycast);
 void BM_PlainRectContains(benchmark::State& state) {
   Scene scene;
   const engine::Vector2 point{540, 1000};
-  std::vector<const engine::Rect*> hits;
+  std::vector<const engine::RectTransform*> hits;
   for (auto _ : state) {
     hits.clear();
-    for (const engine::Rect& r : scene.rects)
-      if (r.Contains(point)) hits.push_back(&r);
+    for (engine::RectTransform* rt : scene.images)
+      if (engine::RectTransformUtility::RectangleContainsScreenPoint(*rt, point)) hits.push_back(rt);
     benchmark::DoNotOptimize(hits.data());
   }
 }

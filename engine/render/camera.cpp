@@ -10,19 +10,37 @@
 
 namespace engine {
 
+namespace {
+
+// The first enabled camera on an object tagged "MainCamera" in the active subtree of `object`,
+// depth-first as World::ForEachObject walks.
+Camera* FindMain(const GameObject& object) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.CompareTag("MainCamera"))
+    for (Camera* c : object.GetComponents<Camera>())
+      if (c->isActiveAndEnabled()) return c;
+  for (const GameObject* child : object.children())
+    if (Camera* c = FindMain(*child)) return c;
+  return nullptr;
+}
+
+Camera* FindMain(const SceneData* scene) {
+  if (!scene) return nullptr;
+  for (const GameObject* root : scene->roots)
+    if (Camera* c = FindMain(*root)) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+// The world's order (persistent scene first, then loaded scenes in load order), stopping at
+// the first match.
 Camera* Camera::main() {
-  Camera* found = nullptr;
-  Current<World>().ForEachObject(
-      [&found](GameObject& o) {
-        if (found || !o.CompareTag("MainCamera")) return;
-        for (Camera* c : o.GetComponents<Camera>())
-          if (c->isActiveAndEnabled()) {
-            found = c;
-            return;
-          }
-      },
-      false);
-  return found;
+  const World& world = Current<World>();
+  if (Camera* c = FindMain(world.FindScene(world.persistentSceneHandle()))) return c;
+  for (int handle : world.loadedScenes())
+    if (Camera* c = FindMain(world.FindScene(handle))) return c;
+  return nullptr;
 }
 
 Rect Camera::pixelRect() const {

@@ -27,6 +27,10 @@ const char* KeyName(SDL_Keycode key) {
       return "Return";
     case SDLK_KP_ENTER:
       return "KeypadEnter";
+    case SDLK_SPACE:
+      return "Space";
+    case SDLK_BACKSPACE:
+      return "Backspace";
     case SDLK_LEFT:
       return "Left";
     case SDLK_RIGHT:

@@ -1,7 +1,8 @@
 // SdlWindowBackend: implements an SDL2 window of the screen size (scaled down to fit the desktop)
 // showing the software frame through a streaming texture, and SDL events as PlatformEvents (mouse
-// as pointer 0, left button; listed keys; focus, minimise, quit). Lacks: touch fingers, text input,
-// user resizing, high-DPI output. Shown by tests/sdl_window_backend_test.cpp.
+// as pointer 0, left button; Escape, Return, KeypadEnter, Space, Backspace and the arrows; focus,
+// minimise, quit). Lacks: touch fingers, text input, user resizing, high-DPI output. Shown by
+// tests/sdl_window_backend_test.cpp.
 #pragma once
 
 #include <memory>

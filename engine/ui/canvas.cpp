@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/detail/canvas_walk.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_draw_context.h"
 #include "engine/ui/rect_transform.h"
@@ -84,7 +83,7 @@ void Canvas::AppendDrawItems(DrawList& list) {
   if (!isActiveAndEnabled() || !isSortingRoot()) return;
   Refresh();
   const float scale = effectiveScaleFactor();
-  detail::WalkCanvas(*this, [&list, scale](const detail::GraphicVisit& v) {
+  detail::WalkCanvas(*this, walkCache_, [&list, scale](const detail::GraphicVisit& v) {
     if (!v.visible) return;
     GraphicDrawContext context(list, v.alpha, v.clip, scale);
     v.graphic.AppendDrawItems(context);

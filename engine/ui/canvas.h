@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/draw_source.h"
+#include "engine/ui/detail/canvas_walk.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ class Canvas final : public Behaviour, public IDrawSource {
  private:
   void FitRootToScreen();
   RenderSystem* renderSystem_ = nullptr;  // where this source is added while enabled
+  detail::WalkCache walkCache_;
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/core/transform.h"
 #include "engine/input/raycaster_registry.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/detail/canvas_walk.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -36,7 +35,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   const Vector2 point = eventData.position;
   std::vector<RaycastResult> hits;
   int depth = 0;
-  detail::WalkCanvas(*c, [&](const detail::GraphicVisit& v) {
+  detail::WalkCanvas(*c, walkCache_, [&](const detail::GraphicVisit& v) {
     const int d = depth++;
     Graphic& g = v.graphic;
     if (!g.raycastTarget || !v.blocksRaycasts) return;

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/input/pointer_events.h"
+#include "engine/ui/detail/canvas_walk.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ class GraphicRaycaster final : public Behaviour, public IRaycaster {
  private:
   Canvas* canvas() const;
   RaycasterRegistry* registry_ = nullptr;  // where it was added while enabled
+  detail::WalkCache walkCache_;
 };
 
 }  // namespace engine

@@ -90,26 +90,26 @@ void Image::AppendDrawItems(GraphicDrawContext& context) {
   const Rect uv = sprite ? UvRect(*sprite) : Rect{0, 0, 1, 1};
   std::shared_ptr<const Texture> texture = sprite ? sprite->texture() : nullptr;
   const Vector2 spriteSize = sprite ? sprite->rect().size() : Vector2::zero();
-  std::vector<ImageQuad> quads;
+  const Color c = drawColor();
+  const auto add = [&](const ImageQuad& q) { context.AddQuad(rt, q.corners, q.uvs, c, texture); };
   if (type == Type::Sliced && sprite) {
     const Vector4 b = sprite->border();
     const float u = UnitsPerPixel();
     const float tw = static_cast<float>(sprite->texture()->width()), th = static_cast<float>(sprite->texture()->height());
-    quads = detail::SlicedQuads(r, uv, {b.x * u, b.y * u, b.z * u, b.w * u}, {b.x / tw, b.y / th, b.z / tw, b.w / th},
-                                fillCenter);
-  } else {
-    if (preserveAspect && type != Type::Sliced) r = FitAspect(r, spriteSize, rt.pivot);
-    const float amount = type == Type::Filled ? Mathf::Clamp01(fillAmount) : 1.f;
-    if (amount <= 0) return;
-    if (amount >= 1 || type != Type::Filled)
-      quads.push_back(detail::RectQuad(r, uv));
-    else if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical)
-      quads.push_back(detail::LinearFill(r, uv, fillMethod == FillMethod::Horizontal ? 0 : 1, fillOrigin == 1, amount));
-    else
-      quads = RadialQuads(r, uv, fillMethod, fillOrigin, amount, fillClockwise);
+    for (const ImageQuad& q : detail::SlicedQuads(r, uv, {b.x * u, b.y * u, b.z * u, b.w * u},
+                                                  {b.x / tw, b.y / th, b.z / tw, b.w / th}, fillCenter))
+      add(q);
+    return;
   }
-  const Color c = drawColor();
-  for (const ImageQuad& q : quads) context.AddQuad(rt, q.corners, q.uvs, c, texture);
+  if (preserveAspect && type != Type::Sliced) r = FitAspect(r, spriteSize, rt.pivot);
+  const float amount = type == Type::Filled ? Mathf::Clamp01(fillAmount) : 1.f;
+  if (amount <= 0) return;
+  if (amount >= 1 || type != Type::Filled)
+    add(detail::RectQuad(r, uv));
+  else if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical)
+    add(detail::LinearFill(r, uv, fillMethod == FillMethod::Horizontal ? 0 : 1, fillOrigin == 1, amount));
+  else
+    for (const ImageQuad& q : RadialQuads(r, uv, fillMethod, fillOrigin, amount, fillClockwise)) add(q);
 }
 
 }  // namespace engine

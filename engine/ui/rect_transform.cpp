@@ -22,20 +22,21 @@ Rect RectTransform::parentRect() const {
   return parent ? parent->rect() : Rect::zero();
 }
 
-Rect RectTransform::rect() const {
-  const Vector2 size = Vector2::Scale(anchorMax - anchorMin, parentRect().size()) + sizeDelta;
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Rect RectTransform::RectIn(Rect parent) const {
+  const Vector2 size = Vector2::Scale(anchorMax - anchorMin, parent.size()) + sizeDelta;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  const Rect parent = parentRect();
+Vector2 RectTransform::AnchorReference(Rect parent) const {
   const Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
   return parent.min() + Vector2::Scale(parent.size(), anchor);
 }
 
-void RectTransform::SyncSelf() {
+void RectTransform::SyncSelf(Rect parent) {
   const Vector3 local = localPosition();
-  const Vector2 reference = AnchorReference();
+  const Vector2 reference = AnchorReference(parent);
   // A move of the transform itself (not of the field) carries the anchored position along.
   if (synced_ && !Same({local.x, local.y}, lastLocal_) && Same(anchoredPosition, lastAnchored_))
     anchoredPosition = Vector2{local.x, local.y} - reference;
@@ -46,21 +47,24 @@ void RectTransform::SyncSelf() {
   synced_ = true;
 }
 
-void RectTransform::SyncPosition() {
-  if (RectTransform* parent = ParentRectTransform(*this)) parent->SyncPosition();
-  SyncSelf();
+// Each rect is computed once and handed down: a rect depends on its own fields and the
+// parent's rect, never on positions, so syncing does not change it.
+Rect RectTransform::SyncChain() {
+  RectTransform* parent = ParentRectTransform(*this);
+  const Rect outer = parent ? parent->SyncChain() : Rect::zero();
+  SyncSelf(outer);
+  return RectIn(outer);
 }
 
-void RectTransform::ForceUpdateRectTransforms() {
-  SyncPosition();
-  SyncChildren();
-}
+void RectTransform::SyncPosition() { SyncChain(); }
 
-void RectTransform::SyncChildren() {
+void RectTransform::ForceUpdateRectTransforms() { SyncChildren(SyncChain()); }
+
+void RectTransform::SyncChildren(Rect own) {
   for (GameObject* child : gameObject().children())
     if (RectTransform* rt = AsRectTransform(&child->transform())) {
-      rt->SyncSelf();
-      rt->SyncChildren();
+      rt->SyncSelf(own);
+      rt->SyncChildren(rt->RectIn(own));
     }
 }
 

@@ -58,9 +58,13 @@ class RectTransform final : public Transform {
   void ForceUpdateRectTransforms();
 
  private:
-  void SyncSelf();
-  void SyncChildren();
-  Vector2 AnchorReference() const;
+  // The rect in local units given the parent's rect.
+  Rect RectIn(Rect parent) const;
+  // Syncs the RectTransform ancestors, then this one; returns its rect.
+  Rect SyncChain();
+  void SyncSelf(Rect parent);
+  void SyncChildren(Rect own);
+  Vector2 AnchorReference(Rect parent) const;
 
   bool synced_ = false;
   Vector2 lastLocal_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/tests/render_test_support.h"
 
 namespace engine {
@@ -103,6 +104,21 @@ TEST(Camera, MainIsTheFirstEnabledTaggedCamera) {
   EXPECT_EQ(Camera::main(), second);
   second->gameObject().SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// Depth-first through the roots in order, inactive subtrees skipped, the persistent scene first.
+TEST(Camera, MainFollowsTheWorldOrder) {
+  TestWorld world(RenderWorldOptions(100, 100));
+  GameObject* holder = world.CreateObject("Holder");
+  Camera* nested = AddMainCamera(world);
+  nested->transform().SetParent(&holder->transform());
+  Camera* later = AddMainCamera(world);
+  EXPECT_EQ(Camera::main(), nested);
+  holder->SetActive(false);
+  EXPECT_EQ(Camera::main(), later);
+  Camera* kept = AddMainCamera(world);
+  DontDestroyOnLoad(&kept->gameObject());
+  EXPECT_EQ(Camera::main(), kept);
 }
 
 }  // namespace

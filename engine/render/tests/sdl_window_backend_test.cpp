@@ -86,6 +86,11 @@ TEST_F(SdlWindow, TurnsSdlEventsIntoPlatformEvents) {
   e.type = SDL_KEYUP;
   e.key.keysym.sym = SDLK_KP_ENTER;
   Push(e);
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_SPACE;
+  Push(e);
+  e.key.keysym.sym = SDLK_BACKSPACE;
+  Push(e);
   e = {};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -99,7 +104,7 @@ TEST_F(SdlWindow, TurnsSdlEventsIntoPlatformEvents) {
   Push(e);
 
   const std::vector<PlatformEvent> events = backend_->PollEvents();
-  ASSERT_EQ(events.size(), 8u);
+  ASSERT_EQ(events.size(), 10u);
   EXPECT_EQ(events[0].type, PlatformEventType::PointerDown);
   EXPECT_EQ(events[0].pointerId, 0);
   EXPECT_EQ(events[0].position, (Vector2{3, 29}));  // top row of the window is the top of the screen
@@ -110,9 +115,11 @@ TEST_F(SdlWindow, TurnsSdlEventsIntoPlatformEvents) {
   EXPECT_EQ(events[3].key, "Escape");
   EXPECT_EQ(events[4].type, PlatformEventType::KeyUp);
   EXPECT_EQ(events[4].key, "KeypadEnter");
-  EXPECT_EQ(events[5].type, PlatformEventType::FocusLost);
-  EXPECT_EQ(events[6].type, PlatformEventType::Minimized);
-  EXPECT_EQ(events[7].type, PlatformEventType::Quit);
+  EXPECT_EQ(events[5].key, "Space");
+  EXPECT_EQ(events[6].key, "Backspace");
+  EXPECT_EQ(events[7].type, PlatformEventType::FocusLost);
+  EXPECT_EQ(events[8].type, PlatformEventType::Minimized);
+  EXPECT_EQ(events[9].type, PlatformEventType::Quit);
   EXPECT_TRUE(backend_->PollEvents().empty());
 }
 
