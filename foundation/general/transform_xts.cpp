@@ -4,54 +4,44 @@
 
 namespace Quor_common::General::Extentions {
 
+namespace {
+
+// Reads the world or local position, lets `change` edit it, writes it back.
+template <class Change>
+void EditPosition(engine::Transform& transform, bool local, Change change) {
+  engine::Vector3 p = local ? transform.localPosition() : transform.position();
+  change(p);
+  if (local)
+    transform.SetLocalPosition(p);
+  else
+    transform.SetPosition(p);
+}
+
+}  // namespace
+
 void TransformXts::SetX(engine::Transform& transform, float x) {
-  engine::Vector3 p = transform.position();
-  p.x = x;
-  transform.SetPosition(p);
+  EditPosition(transform, false, [x](engine::Vector3& p) { p.x = x; });
 }
-
 void TransformXts::SetY(engine::Transform& transform, float y) {
-  engine::Vector3 p = transform.position();
-  p.y = y;
-  transform.SetPosition(p);
+  EditPosition(transform, false, [y](engine::Vector3& p) { p.y = y; });
 }
-
 void TransformXts::SetZ(engine::Transform& transform, float z) {
-  engine::Vector3 p = transform.position();
-  p.z = z;
-  transform.SetPosition(p);
+  EditPosition(transform, false, [z](engine::Vector3& p) { p.z = z; });
 }
-
 void TransformXts::SetXY(engine::Transform& transform, float x, float y) {
-  engine::Vector3 p = transform.position();
-  p.x = x;
-  p.y = y;
-  transform.SetPosition(p);
+  EditPosition(transform, false, [x, y](engine::Vector3& p) { p.x = x, p.y = y; });
 }
-
 void TransformXts::SetLocalX(engine::Transform& transform, float x) {
-  engine::Vector3 p = transform.localPosition();
-  p.x = x;
-  transform.SetLocalPosition(p);
+  EditPosition(transform, true, [x](engine::Vector3& p) { p.x = x; });
 }
-
 void TransformXts::SetLocalY(engine::Transform& transform, float y) {
-  engine::Vector3 p = transform.localPosition();
-  p.y = y;
-  transform.SetLocalPosition(p);
+  EditPosition(transform, true, [y](engine::Vector3& p) { p.y = y; });
 }
-
 void TransformXts::SetLocalZ(engine::Transform& transform, float z) {
-  engine::Vector3 p = transform.localPosition();
-  p.z = z;
-  transform.SetLocalPosition(p);
+  EditPosition(transform, true, [z](engine::Vector3& p) { p.z = z; });
 }
-
 void TransformXts::SetLocalXY(engine::Transform& transform, float x, float y) {
-  engine::Vector3 p = transform.localPosition();
-  p.x = x;
-  p.y = y;
-  transform.SetLocalPosition(p);
+  EditPosition(transform, true, [x, y](engine::Vector3& p) { p.x = x, p.y = y; });
 }
 
 }  // namespace Quor_common::General::Extentions
