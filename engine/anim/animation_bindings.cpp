@@ -1,5 +1,6 @@
 #include "engine/anim/animation_bindings.h"
 
+#include "engine/anim/detail/graphics_bindings.h"
 #include "engine/core/current.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -40,6 +41,7 @@ AnimationBindings::AnimationBindings() {
   AddFloat<GameObject>(
       "GameObject", "active", [](GameObject& o, float v) { o.SetActive(v > 0.5f); },
       [](GameObject& o) { return o.activeSelf() ? 1.f : 0.f; });
+  detail::AddGraphicsBindings(*this);
 }
 
 std::string AnimationBindings::Key(std::string_view typeName, std::string_view property) {

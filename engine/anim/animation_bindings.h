@@ -1,7 +1,9 @@
 // AnimationBindings: the properties clips may animate, by (component type name, property): floats
-// (setter and getter) and strings (a sprite by resource path). The engine's own: Transform
-// localPosition/localScale/localEulerAngles .x/.y/.z and GameObject "active"; other modules add
-// theirs with AddFloat/AddString. One per context (Current<>()). Shown by animation_clip_test.cpp.
+// (setter and getter) and strings (a sprite by resource path). Built in: Transform
+// localPosition/localScale/localEulerAngles .x/.y/.z, GameObject "active", color.r/g/b/a of
+// SpriteRenderer, Image and Text, CanvasGroup "alpha", and "sprite" of SpriteRenderer and Image
+// (loaded through Resources; "" clears it). Other modules add theirs with AddFloat/AddString.
+// One per context (Current<>()). Shown by animation_clip_test.cpp and graphics_bindings_test.cpp.
 #pragma once
 
 #include <functional>
@@ -28,7 +30,7 @@ struct StringBinding {
 
 class AnimationBindings {
  public:
-  // Registers the Transform and GameObject properties.
+  // Registers the built-in properties.
   AnimationBindings();
 
   // T is a component type, or GameObject for properties of the object itself. A pair that is

@@ -1,7 +1,7 @@
-// AnimationSystem: the animation module of a context (it never depends on rendering or the UI):
-// owns the current AnimationBindings and behaviour registry, loads clips and controllers, and in
-// the Animate pass advances every enabled Animation and Animator in enabling order (a component
-// enabled during the pass waits for the next). Shown by animation_test.cpp.
+// AnimationSystem: the animation module of a context (only its graphics bindings know render and
+// interface types): owns the current AnimationBindings and behaviour registry, loads clips and
+// controllers, and in the Animate pass advances every enabled Animation and Animator in enabling
+// order (a component enabled during the pass waits for the next). Shown by animation_test.cpp.
 #pragma once
 
 #include <vector>

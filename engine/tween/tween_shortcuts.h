@@ -1,7 +1,7 @@
 // Tween shortcuts on targets: transform moves, scales and rotations (the transform is the target,
 // so the tween dies with it), and colour and alpha tweens through a getter and setter on any
-// object (renderers and widgets wrap these). Rotations go the short way round on each Euler axis.
-// Shown by tween_shortcuts_test.cpp.
+// object (graphics_tweens.h wraps these for renderers and widgets). Rotations go the short way
+// round on each Euler axis. Shown by tween_shortcuts_test.cpp.
 #pragma once
 
 #include "engine/core/transform.h"

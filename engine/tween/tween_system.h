@@ -1,7 +1,7 @@
-// TweenSystem: the tween module of a context (it depends on the core and AnimationCurve only);
-// each Animate pass steps every tween once in creation order, by scaled or real time. Tweens of
-// dead targets drop without callbacks; game-code exceptions are logged and kill their tween.
-// Shown by tween_test.cpp.
+// TweenSystem: the tween module of a context (it depends on the core and AnimationCurve only;
+// graphics_tweens.h alone knows render and interface types); each Animate pass steps every tween
+// once in creation order, by scaled or real time. Tweens of dead targets drop without callbacks;
+// game-code exceptions are logged and kill their tween. Shown by tween_test.cpp.
 #pragma once
 
 #include <memory>

@@ -69,11 +69,11 @@ TEST_F(Clip, LoadsFromResourcesAndPosesAnObjectAndItsChildren) {
 
 TEST_F(Clip, UnknownBindingIsAnErrorNamingClipAndBindingAndTheRestLoads) {
   auto clip = Parse(R"({"curves": [
-    {"path": "Body", "type": "SpriteRenderer", "property": "color.a", "curve": {"keys": [[0, 1], [1, 0]]}},
+    {"path": "Body", "type": "SpriteRenderer", "property": "color.x", "curve": {"keys": [[0, 1], [1, 0]]}},
     {"type": "Transform", "property": "localScale.y", "curve": {"keys": [[0, 1], [2, 3]]}}]})");
   ASSERT_TRUE(clip);
   EXPECT_THAT(world.log().Errors(),
-              ElementsAre("ANIM: clip Anim/test: unknown binding SpriteRenderer.color.a (path \"Body\"); curve skipped"));
+              ElementsAre("ANIM: clip Anim/test: unknown binding SpriteRenderer.color.x (path \"Body\"); curve skipped"));
   ASSERT_EQ(clip->curves().size(), 1u);
   GameObject* o = world.CreateObject("O");
   clip->SampleAnimation(*o, 1);
