@@ -12,13 +12,14 @@ using engine::Vector3;
 
 TEST(PlonUtilsDebug, CrossIsThreeCentredLinesAlongUpForwardAndRight) {
   struct Case {
+    bool defaults;
     float size, duration;
   };
-  for (const Case& c : {Case{0.1f, 0}, Case{2, 5}}) {
+  for (const Case& c : {Case{true, 0.1f, 0}, Case{false, 2, 5}}) {
     engine::testing::TestWorld world;
     const engine::Color col{0, 1, 0, 0.5f};
-    if (c.size == 0.1f)
-      PlonUtils::DebugDrawCross({1, 2, 3}, col);  // the defaults
+    if (c.defaults)
+      PlonUtils::DebugDrawCross({1, 2, 3}, col);
     else
       PlonUtils::DebugDrawCross({1, 2, 3}, col, c.size, c.duration);
     const std::vector<engine::DebugLine>& lines = world.context().debugLines().lines();
