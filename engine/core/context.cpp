@@ -85,6 +85,7 @@ void Context::Step(float unscaledDelta) {
 
   RunSystems(&FrameSystem::Render);
   world_.routines().StepEndOfFrame();
+  debugLines_.EndFrame(time_.time);
   stepping_ = false;
   if (quitPending_) Quit();
 }

@@ -1,7 +1,7 @@
 // Context: one running engine: log, clock and time, generator, preference store, device,
-// type registry, resources, world and scenes, installed as the current services for its
-// lifetime (so static fronts like Time, Prefs and SceneManager reach it). Step() runs one frame
-// in the documented order; Quit() ends the app. Shown by frame_test.cpp.
+// type registry, resources, world and scenes, debug lines, installed as the current services
+// for its lifetime (so static fronts like Time, Prefs and SceneManager reach it). Step() runs
+// one frame in the documented order; Quit() ends the app. Shown by frame_test.cpp.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/current.h"
+#include "engine/core/debug_lines.h"
 #include "engine/core/device.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/log.h"
@@ -44,7 +45,7 @@ class Context {
   // One frame that lasted `unscaledDelta` seconds:
   //  1 time advances, EarlyUpdate (input, polling); 2 fixed steps: FixedUpdate then FixedStep;
   //  3 pending Start, then Update; 4 routines; 5 Animate, LateUpdate; 6 deferred destroys, scene
-  //  requests; 7 Render, end-of-frame routines.
+  //  requests; 7 Render, end-of-frame routines, expired debug lines dropped.
   void Step(float unscaledDelta);
   void AddSystem(FrameSystem* system) { systems_.push_back(system); }
   void RemoveSystem(FrameSystem* system);
@@ -74,6 +75,7 @@ class Context {
   ResourceCache& resources() { return resources_; }
   World& world() { return world_; }
   SceneSystem& scenes() { return scenes_; }
+  DebugLines& debugLines() { return debugLines_; }
 
  private:
   // Calls one part of every frame system; what a system throws is logged and the frame goes on.
@@ -89,6 +91,7 @@ class Context {
   ResourceCache resources_;
   World world_;
   SceneSystem scenes_;
+  DebugLines debugLines_;
   std::vector<FrameSystem*> systems_;
   std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
   float fixedAccumulator_ = 0;
@@ -105,6 +108,7 @@ class Context {
   CurrentScope<ResourceCache> resourcesScope_{&resources_};
   CurrentScope<World> worldScope_{&world_};
   CurrentScope<SceneSystem> scenesScope_{&scenes_};
+  CurrentScope<DebugLines> debugLinesScope_{&debugLines_};
 };
 
 // Registers the engine's own loaders (text, templates) on a context's resources.

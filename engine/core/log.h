@@ -12,6 +12,8 @@
 namespace engine {
 
 class Object;
+struct Color;
+struct Vector3;
 
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
@@ -38,6 +40,8 @@ struct Debug {
   static void LogError(std::string_view text, const Object* context = nullptr);
   static void LogException(const std::exception& e, const Object* context = nullptr);
   static void LogException(std::string_view what, const Object* context = nullptr);
+  // A development line for `duration` seconds of game time (0: this frame); see debug_lines.h.
+  static void DrawLine(const Vector3& from, const Vector3& to, const Color& color, float duration = 0);
 };
 
 // Programmer errors: logged as an assert with the message; callers then return safely.

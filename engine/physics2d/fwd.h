@@ -12,6 +12,7 @@ class Rigidbody2D;
 class Physics2DSystem;
 class LayerNames;
 class BoxCollider;
+class Rigidbody;
 struct Collision2D;
 struct ContactPoint2D;
 struct RaycastHit2D;

@@ -11,6 +11,7 @@
 #include "engine/physics2d/layer_mask.h"
 #include "engine/physics2d/physics2d_system.h"
 #include "engine/physics2d/polygon_collider2d.h"
+#include "engine/physics2d/rigidbody.h"
 #include "engine/physics2d/rigidbody2d.h"
 
 namespace engine {
@@ -52,6 +53,11 @@ void RegisterPhysics2DComponents(TypeRegistry& r) {
       .Field("center", &BoxCollider::center)
       .Field("size", &BoxCollider::size)
       .Field("isTrigger", &BoxCollider::isTrigger);
+  r.Add<Rigidbody>("Rigidbody")
+      .Field("isKinematic", &Rigidbody::isKinematic)
+      .Field("useGravity", &Rigidbody::useGravity)
+      .Field("mass", &Rigidbody::mass)
+      .Field("velocity", &Rigidbody::velocity);
 }
 
 }  // namespace engine

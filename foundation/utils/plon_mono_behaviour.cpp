@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider.h"
+#include "engine/physics2d/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
@@ -22,6 +23,8 @@ engine::GameObject* PlonMonoBehaviour::thisGameObject() {
   if (!thisGameObject_) thisGameObject_ = &gameObject();
   return thisGameObject_.get();
 }
+
+engine::Rigidbody* PlonMonoBehaviour::thisRb() { return Cached(thisRb_, gameObject()); }
 
 engine::SpriteRenderer* PlonMonoBehaviour::thisSpriteRenderer() { return Cached(thisSpriteRenderer_, gameObject()); }
 

@@ -1,5 +1,5 @@
-// PlonMonoBehaviour: component base that looks up its transform, object, sprite renderer and
-// 3D box collider on first use and caches them; a missing or destroyed one is looked up again
+// PlonMonoBehaviour: component base that looks up its transform, object, 3D rigid body, sprite
+// renderer and 3D box collider on first use and caches them; a missing or destroyed one is looked up again
 // on the next read. Shown by utils/tests/plon_mono_behaviour_test.cpp.
 #pragma once
 
@@ -9,6 +9,7 @@
 namespace engine {
 class BoxCollider;
 class GameObject;
+class Rigidbody;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -17,6 +18,7 @@ class PlonMonoBehaviour : public engine::Behaviour {
  public:
   engine::Transform* thisTransform();
   engine::GameObject* thisGameObject();
+  engine::Rigidbody* thisRb();
   engine::SpriteRenderer* thisSpriteRenderer();
   engine::BoxCollider* thisBox();
 
@@ -26,6 +28,7 @@ class PlonMonoBehaviour : public engine::Behaviour {
  private:
   engine::Ref<engine::Transform> thisTransform_;
   engine::Ref<engine::GameObject> thisGameObject_;
+  engine::Ref<engine::Rigidbody> thisRb_;
   engine::Ref<engine::SpriteRenderer> thisSpriteRenderer_;
   engine::Ref<engine::BoxCollider> _thisBox;
 };

@@ -1,6 +1,6 @@
 // PlonUtils: the scene code's static toolbox: change-only setters, range and angle arithmetic
-// with exact wrap rules, vector helpers, simple timed routines, the mixer-volume conversion and
-// preference-store persistence of collections and vectors. No state; main thread only.
+// with exact wrap rules, vector helpers, simple timed routines, the mixer-volume conversion,
+// preference-store persistence of collections and vectors and a debug cross. No state; main thread only.
 // Shown by utils/tests/plon_utils_*_test.cpp.
 #pragma once
 
@@ -107,7 +107,7 @@ class PlonUtils {
   static engine::Routine AnimateByFuncE(float fullTime, AnimateDelegArg1 animDeleg);   // elapsed
   static engine::Routine AnimateByFuncLE(float fullTime, AnimateDelegArg2 animDeleg);  // both
 
-  // --- scene, volume ---
+  // --- scene, volume, debugging ---
   // Every T on the active scene's root objects and their descendants, inactive ones included.
   template <class T>
   static std::vector<T*> GetAllComponentsInScene();
@@ -117,6 +117,9 @@ class PlonUtils {
   static void Foreach(Action&& action, Array&& array) {
     for (auto&& element : array) action(element);
   }
+  // Debug lines of length `size` centred on wrldPos along up-down, forward-back and right-left,
+  // for `duration` seconds (0: this frame); never part of the picture.
+  static void DebugDrawCross(engine::Vector3 wrldPos, engine::Color col, float size = 0.1f, float duration = 0);
 
   // --- preference-store persistence: count under prefix + name + "len", item i under
   // prefix + name + i. Saving removes the items a longer earlier save left behind. ---

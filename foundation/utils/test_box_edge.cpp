@@ -13,6 +13,7 @@ void TestBoxEdge::FixedUpdate() {
     SetEnabled(false);
     return;
   }
+  PlonUtils::DebugDrawCross(PlonUtils::GetBoxEdge_inWorld(*measured, cross), {1, 0, 0, 1}, 0.1f, 0);
   const engine::Vector3 size = PlonUtils::GetBoxSize_inWorld(*measured);
   engine::Debug::Log(fmt::format("({:.2f}, {:.2f}, {:.2f})", size.x, size.y, size.z), this);
 }

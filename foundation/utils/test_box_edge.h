@@ -1,5 +1,6 @@
-// TestBoxEdge: debug component that writes the world size of `box` to the log on every
-// physics step. Without a box it reports the missing scene data once and disables itself.
+// TestBoxEdge: debug component that, on every physics step, marks the world point of `box`'s
+// edge toward `cross` with a red debug cross and writes the box's world size to the log.
+// Without a box it reports the missing scene data once and disables itself.
 // Shown by utils/tests/plon_utils_box_test.cpp.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "engine/core/find.h"
 #include "engine/physics2d/box_collider.h"
 #include "engine/physics2d/physics.h"
+#include "engine/physics2d/rigidbody.h"
 #include "engine/physics2d/tests/physics2d_fixture.h"
 
 namespace engine::testing {
@@ -21,7 +22,9 @@ TEST_F(Physics2DModule, SceneDataSetsEveryFieldAndTheComponentsGoLive) {
       {"id": 5, "type": "CircleCollider2D", "fields": {"radius": 2}},
       {"id": 6, "type": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0], [0, 1]]}},
       {"id": 7, "type": "EdgeCollider2D", "fields": {"points": [[0, 0], [4, 0]]}},
-      {"id": 8, "type": "BoxCollider", "fields": {"center": [0, 0, 1], "size": [2, 2, 2], "isTrigger": true}}]}
+      {"id": 8, "type": "BoxCollider", "fields": {"center": [0, 0, 1], "size": [2, 2, 2], "isTrigger": true}},
+      {"id": 9, "type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false, "mass": 2,
+        "velocity": [1, 2, 3]}}]}
   ]})");
   ASSERT_TRUE(result.errors.empty()) << result.errors.front();
 
@@ -48,6 +51,11 @@ TEST_F(Physics2DModule, SceneDataSetsEveryFieldAndTheComponentsGoLive) {
   EXPECT_EQ(box3d->center, Vector3(0, 0, 1));
   EXPECT_EQ(box3d->size, Vector3(2, 2, 2));
   EXPECT_TRUE(box3d->isTrigger);
+  auto* body3d = shapes->GetComponent<Rigidbody>();
+  EXPECT_TRUE(body3d->isKinematic);
+  EXPECT_FALSE(body3d->useGravity);
+  EXPECT_EQ(body3d->mass, 2.f);
+  EXPECT_EQ(body3d->velocity, Vector3(1, 2, 3));
 
   EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 6.4f}), box);
   EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0.2f, 0.2f})), (Names{"Shapes", "Shapes"})) << "circle and triangle";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/world.h"
 #include "foundation/blocks/tests/blocks_fixture.h"
 
@@ -30,6 +33,39 @@ TEST(GOActivityChanger, MirrorsTheSourceOntoTheTargetAndReportsRealChanges) {
   engine::DestroyImmediate(host);
   source->SetActive(false);
   EXPECT_TRUE(target->activeSelf()) << "listeners went with the changer";
+}
+
+TEST(GOActivityChanger, OneFrameAfterEnablingSetsTheTargetToTheSourcesOwnFlag) {
+  int changes = 0;
+  engine::testing::TestWorld world(blocks_test::Options());
+  auto* source = world.CreateObject("Source");
+  source->SetActive(false);
+  auto* host = world.CreateObject("Host");
+  host->SetActive(false);
+  auto* changer = host->AddComponent<GOActivityChanger>();
+  changer->activityStateSource = source;
+  changer->onActivityChanged.AddListener([&changes] { ++changes; });
+  host->SetActive(true);
+  EXPECT_TRUE(host->activeSelf()) << "not at once";
+  world.Step();
+  EXPECT_FALSE(host->activeSelf()) << "an empty target is its own object";
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(world.log().Texts().empty()) << "the sync does not log";
+}
+
+TEST(OnActivationGm, RaisesItsEventAtEveryEnableAndDisable) {
+  engine::testing::TestWorld world(blocks_test::Options());
+  auto* o = world.CreateObject("Watched");
+  o->SetActive(false);
+  auto* relay = o->AddComponent<OnActivationGm>();
+  std::vector<std::string> heard;
+  relay->onEnable.AddListener([&heard] { heard.push_back("enable"); });
+  relay->onDisable.AddListener([&heard] { heard.push_back("disable"); });
+  o->SetActive(true);
+  relay->SetEnabled(false);
+  relay->SetEnabled(true);
+  o->SetActive(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"enable", "disable", "enable", "disable"}));
 }
 
 }  // namespace

@@ -58,4 +58,22 @@ TEST(RandomItemActivator, CrossFadeMovesAlphaAndDisablingRestoresIt) {
   EXPECT_FLOAT_EQ(second.color.a, 1.f);
 }
 
+TEST(RandomItemActivator, WithNoItemsShowsNothingAndKeepsQuiet) {
+  for (bool order : {false, true}) {
+    engine::testing::TestWorld world(blocks_test::Options());
+    auto* o = world.CreateObject("Empty");
+    o->SetActive(false);
+    auto* a = o->AddComponent<RandomItemActivator>();
+    a->pickAllChildren = true;
+    a->forceToKeepOrder = order;
+    o->SetActive(true);
+    world.StepFrames(200);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    world.StepFrames(10);
+    EXPECT_EQ(a->activeItemIndex, -1) << "in order " << order;
+    EXPECT_TRUE(world.log().Errors().empty()) << "in order " << order;
+  }
+}
+
 }  // namespace

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input_module.h"
+#include "engine/input/input_system.h"
+#include "engine/input/physics2d_raycaster.h"
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/platform/platform_services.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_backend.h"
 #include "foundation/blocks/tests/blocks_fixture.h"
 
 namespace {
@@ -30,6 +39,58 @@ TEST(SetActiveLists, ActivateFirstThenDeactivateSkippingEmptyEntries) {
   EXPECT_TRUE(b->activeSelf());
   toggled->SetEnabled(true);
   EXPECT_FALSE(b->activeSelf());
+}
+
+TEST(OnStartSetActiveObjects, SwitchesOnItsFirstFrameNotAtCreation) {
+  engine::testing::TestWorld world(blocks_test::Options());
+  auto* a = world.CreateObject("A");
+  auto* b = world.CreateObject("B");
+  a->SetActive(false);
+  auto* start = world.CreateWith<OnStartSetActiveObjects>("Start");
+  start->ActivateObjects = {a, nullptr, b};
+  start->DisactivateObjects = {nullptr, b};
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_TRUE(b->activeSelf());
+  world.Step();
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_FALSE(b->activeSelf()) << "the second list wins";
+}
+
+// A tap on a child box whose parent switches a lamp off when pressed.
+TEST(BlockRaycast, APressOnItsObjectReachesNoParent) {
+  for (bool blocked : {false, true}) {
+    engine::testing::TestWorldOptions options = blocks_test::Options();
+    options.registerTypes = [base = options.registerTypes](engine::TypeRegistry& r) {
+      base(r);
+      engine::RegisterInputComponents(r);
+    };
+    options.install = [base = options.install](engine::Context& c) {
+      engine::InstallPlatform(c);
+      base(c);
+      engine::InstallRender(c);
+      engine::InstallInput(c);
+    };
+    options.device.Set("screen", "200x200");
+    engine::testing::TestWorld world(options);
+    auto* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<engine::Camera>();
+    auto* events = world.CreateObject("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::Physics2DRaycaster>();
+    auto* lamp = world.CreateObject("Lamp");
+    auto* parent = world.CreateWith<OnClickSetActiveObjects>("Switch");
+    parent->onClickDisactivateObjects = {lamp};
+    auto* child = world.CreateObject("Cover", &parent->gameObject());
+    child->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+    if (blocked) child->AddComponent<BlockRaycast>();
+
+    engine::InputSimulator& sim = engine::InputSystem::current()->simulator();
+    sim.Tap({100, 100});
+    for (int i = 0; i < 60 && sim.busy(); ++i) world.Step();
+    EXPECT_EQ(lamp->activeSelf(), blocked) << (blocked ? "with" : "without") << " BlockRaycast";
+  }
 }
 
 TEST(DebugPrefabCtrl, RemovesItsObjectAtTheEndOfTheFrame) {

@@ -70,4 +70,18 @@ TEST(SoundProcess, PlaysTheClipsInTurnThenRemovesItsObject) {
   }
 }
 
+TEST(AudioTimeChange, SeeksItsSourceTo72SecondsOnItsFirstFrame) {
+  engine::testing::TestWorld world(blocks_test::Options());
+  auto* o = world.CreateObject("Radio");
+  auto* source = o->AddComponent<engine::AudioSource>();
+  std::vector<float> silence(100 * 100, 0.f);
+  source->clip = engine::AudioClip::Create("long", 100 * 100, 1, 100, silence);  // 100 s
+  o->AddComponent<AudioTimeChange>()->src = source;
+  world.CreateWith<AudioTimeChange>("NoSource");
+  EXPECT_FLOAT_EQ(source->time(), 0.f) << "not at creation";
+  world.Step();
+  EXPECT_FLOAT_EQ(source->time(), 72.f);
+  EXPECT_TRUE(world.log().Errors().empty());
+}
+
 }  // namespace

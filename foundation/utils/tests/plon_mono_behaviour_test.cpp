@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/physics2d/box_collider.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/test_world.h"
 
@@ -19,17 +20,23 @@ TEST(PlonMonoBehaviour, LooksUpOnFirstUseAndAgainWhileMissingOrDestroyed) {
   auto* c = world.CreateWith<Cached>("Owner");
   EXPECT_EQ(c->thisTransform(), &c->transform());
   EXPECT_EQ(c->thisGameObject(), &c->gameObject());
+  EXPECT_EQ(c->thisRb(), nullptr);
   EXPECT_EQ(c->thisSpriteRenderer(), nullptr);
   EXPECT_EQ(c->thisBox(), nullptr);
 
+  auto* rb = c->gameObject().AddComponent<engine::Rigidbody>();
   auto* sprite = c->gameObject().AddComponent<engine::SpriteRenderer>();
   auto* box = c->gameObject().AddComponent<engine::BoxCollider>();
-  EXPECT_EQ(c->thisSpriteRenderer(), sprite) << "a missing one is looked up again";
+  EXPECT_EQ(c->thisRb(), rb) << "a missing one is looked up again";
+  EXPECT_EQ(c->thisSpriteRenderer(), sprite);
   EXPECT_EQ(c->thisBox(), box);
 
   engine::DestroyImmediate(box);
+  engine::DestroyImmediate(rb);
   auto* replacement = c->gameObject().AddComponent<engine::BoxCollider>();
+  auto* rbReplacement = c->gameObject().AddComponent<engine::Rigidbody>();
   EXPECT_EQ(c->thisBox(), replacement);
+  EXPECT_EQ(c->thisRb(), rbReplacement);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/core/context.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider.h"
 #include "engine/physics2d/physics2d_module.h"
@@ -63,12 +67,31 @@ TEST_F(PlonUtilsBox, PointsInsideIncludeTheFaces) {
         << c.point.x << ", " << c.point.y << ", " << c.point.z;
 }
 
-TEST_F(PlonUtilsBox, TestBoxEdgeLogsTheWorldSizeEveryPhysicsStep) {
+// The debug lines as a renderer sees them at the end of each frame.
+class LineWatcher : public engine::FrameSystem {
+ public:
+  std::vector<std::vector<engine::DebugLine>> frames;
+  void Render() override { frames.push_back(engine::Current<engine::DebugLines>().lines()); }
+};
+
+TEST_F(PlonUtilsBox, TestBoxEdgeMarksTheEdgeAndLogsTheWorldSizeEveryPhysicsStep) {
+  auto& watcher = world.context().AddOwnedSystem(std::make_unique<LineWatcher>());
   auto* probe = world.CreateWith<TestBoxEdge>("Probe");
   probe->box = MakeBox();
+  probe->cross = {1, 0, 0};
   world.Step(0.001f);  // its first frame: no physics step yet
   world.Step(0.04f);
+  world.Step(0.001f);
   EXPECT_THAT(world.log().Texts(), ElementsAre("(4.00, 4.00, 6.00)", "(4.00, 4.00, 6.00)"));
+  ASSERT_EQ(watcher.frames.size(), 3u);
+  EXPECT_TRUE(watcher.frames[0].empty());
+  ASSERT_EQ(watcher.frames[1].size(), 6u) << "a cross per physics step";
+  for (const engine::DebugLine& line : watcher.frames[1]) {
+    ExpectNear((line.from + line.to) * 0.5f, {10, 4, 0});
+    EXPECT_NEAR(Vector3::Distance(line.from, line.to), 0.1f, 1e-5f);
+    EXPECT_EQ(line.color, engine::Color(1, 0, 0, 1));
+  }
+  EXPECT_TRUE(watcher.frames[2].empty()) << "lines of duration 0 end with their frame";
 }
 
 TEST_F(PlonUtilsBox, TestBoxEdgeWithoutABoxReportsOnceAndStops) {

@@ -10,9 +10,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/find.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "quest/checkpoints/abstract_checkpoint_react_object.h"
 #include "quest/tests/quest_test_world.h"
+#include "services/bootstrap/app_container.h"
 
 namespace {
 
@@ -31,7 +34,26 @@ class Asker final : public engine::Behaviour {
   }
 };
 
-void RegisterAsker(engine::TypeRegistry& registry) { registry.Add<Asker>("Asker"); }
+// A react object of the active scene: notes what the root held when the checkpoint manager,
+// the first manager started, initialised it.
+class InitProbe final : public AbstractCheckpointReactObject {
+ public:
+  static inline std::vector<std::string> seen;
+  static inline std::size_t sceneLoadHandlers = 0;
+
+  void Init() override {
+    SimpleQuest* quest = SimpleQuest::Instance();
+    if (engine::FindObjectOfType<TestAds::Core::AppContainer>()) seen.push_back("container");
+    if (quest->AdsService() && quest->AlarmNotificationService() && quest->PopupService()) seen.push_back("services");
+    if (quest->Inventory() && quest->Scenes() && quest->Dialogs() && quest->DialogsItems()) seen.push_back("managers");
+    sceneLoadHandlers = engine::SceneManager::sceneLoaded().Count();
+  }
+};
+
+void RegisterAsker(engine::TypeRegistry& registry) {
+  registry.Add<Asker>("Asker");
+  registry.Add<InitProbe>("InitProbe");
+}
 
 std::vector<std::string> ChildNames(const engine::Component& component) {
   std::vector<std::string> names;
@@ -72,6 +94,16 @@ TEST_F(SimpleQuestTest, TwoReadsInAnEmptySceneMakeOneStartedRoot) {
 
   ASSERT_TRUE(quest_test::LoadScene(world, "Loading"));
   EXPECT_EQ(SimpleQuest::Instance(), quest) << "kept across scene loads";
+}
+
+TEST_F(SimpleQuestTest, InitTakesTheContainerAndServicesAndFindsEveryManagerBeforeStartingCheckpointsFirst) {
+  InitProbe::seen.clear();
+  auto result = world.LoadSceneJson(SceneWithRoot(R"({"id": 1, "name": "Probe", "components": [{"type": "InitProbe"}]})"));
+  ASSERT_THAT(result.errors, IsEmpty());
+  SimpleQuest::Instance();
+  EXPECT_THAT(InitProbe::seen, ElementsAre("container", "services", "managers"));
+  EXPECT_EQ(engine::SceneManager::sceneLoaded().Count(), InitProbe::sceneLoadHandlers + 1)
+      << "the scene loader subscribes after the checkpoints started";
 }
 
 TEST_F(SimpleQuestTest, InventoryWithoutItsTemplateIsWarnedAboutAndMadeEmpty) {

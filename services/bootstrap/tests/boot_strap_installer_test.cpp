@@ -32,12 +32,16 @@ using ::testing::IsEmpty;
 using namespace QuorSubmodules::QuorCommon;
 using Quor_common::AdsService::AdsType;
 
-// The ad service of the test templates: remembers what it was started with.
+// The ad service of the test templates: remembers what it was started with and how many
+// host-page command handlers the later hooks had added by then.
 class RecordingAdsService final : public AdsService::AdsService {
  public:
   static inline std::vector<std::vector<AdsType>> inits;
+  static inline std::vector<std::size_t> commandHandlersAtInit;
   void Init(const std::vector<AdsType>& adsTypes) override {
     inits.push_back(adsTypes);
+    auto* commands = engine::FindObjectOfType<ExternalCmds::ExternalCmdsService>();
+    commandHandlersAtInit.push_back(commands ? commands->OnExternalCmdRecieved().Count() : 99);
     AdsService::Init(adsTypes);
   }
 };
@@ -79,7 +83,10 @@ std::vector<std::string> PersistentRoots(engine::testing::TestWorld& world) {
 
 class BootStrapInstallerTest : public ::testing::Test {
  protected:
-  BootStrapInstallerTest() { RecordingAdsService::inits.clear(); }
+  BootStrapInstallerTest() {
+    RecordingAdsService::inits.clear();
+    RecordingAdsService::commandHandlersAtInit.clear();
+  }
 
   engine::testing::TestWorld world{{.contentRoot = TestContent(), .registerTypes = RegisterTypes}};
 };
@@ -122,6 +129,14 @@ TEST_F(BootStrapInstallerTest, ServiceObjectsAreMadeDependenciesFirstAndKeptAcro
 TEST_F(BootStrapInstallerTest, InitializeStartsTheAdServiceOnceForRewardedAdsOnly) {
   AppContainer::Get();
   EXPECT_THAT(RecordingAdsService::inits, ElementsAre(ElementsAre(AdsType::Reward)));
+}
+
+// The localization adapter exists before the ad service (the notification service, bound
+// second, needs it), yet its hook runs after the root's own.
+TEST_F(BootStrapInstallerTest, HooksRunInBindingOrderNotInCreationOrder) {
+  auto commands = AppContainer::Get()->Resolve<ExternalCmds::IExternalCmdsService>();
+  EXPECT_THAT(RecordingAdsService::commandHandlersAtInit, ElementsAre(0u)) << "the root's hook comes first";
+  EXPECT_EQ(commands->OnExternalCmdRecieved().Count(), 2u);
 }
 
 TEST_F(BootStrapInstallerTest, HooksSubscribeToHostPageCommandsAndDisposeRemovesThemAtQuit) {

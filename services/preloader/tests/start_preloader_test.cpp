@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/find.h"
 #include "engine/testing/test_world.h"
@@ -76,6 +77,21 @@ TEST_F(StartPreloaderScene, LoadsTheNextSceneWithoutBarOrText) {
   world.StepFrames(3);
   EXPECT_EQ(ActiveScene(), "AfterBare");
   EXPECT_THAT(world.log().Texts(), IsEmpty());
+}
+
+TEST_F(StartPreloaderScene, TriesAgainEachFrameUntilALoadStarts) {
+  engine::SceneSystem& scenes = world.context().scenes();
+  const std::vector<engine::BuildScene> full = scenes.buildOrder();
+  scenes.SetBuildOrder({full.begin(), full.begin() + 3});  // no scene after "BarePreload"
+  ASSERT_TRUE(scenes.LoadSceneNow(2));
+  auto* preloader = engine::FindObjectOfType<StartPreloader>();
+  world.StepFrames(3);
+  EXPECT_EQ(preloader->op, nullptr);
+  EXPECT_EQ(world.log().Errors().size(), 2u) << "one refused start on each frame after the first";
+
+  scenes.SetBuildOrder(full);
+  world.StepFrames(2);
+  EXPECT_EQ(ActiveScene(), "AfterBare");
 }
 
 }  // namespace
