@@ -44,21 +44,19 @@ void MixerOptListener::OnDestroy() {
 }
 
 void MixerOptListener::OnMusicVolumeChanged(float v) {
-  if (!isMixerStarted) return;
-  engine::Debug::Log(fmt::format("OnMusicVolumeChanged({})", v));
-  SetMixer("VolMus", PlonUtils::ConvertToMixerVolume(v));
+  Apply("OnMusicVolumeChanged", "VolMus", v, PlonUtils::ConvertToMixerVolume(v));
 }
 
 void MixerOptListener::OnSoundsVolumeChanged(float v) {
-  if (!isMixerStarted) return;
-  engine::Debug::Log(fmt::format("OnSoundsVolumeChanged({})", v));
-  SetMixer("VolSnd", PlonUtils::ConvertToMixerVolume(v));
+  Apply("OnSoundsVolumeChanged", "VolSnd", v, PlonUtils::ConvertToMixerVolume(v));
 }
 
-void MixerOptListener::OnMuteChanged(float v) {
+void MixerOptListener::OnMuteChanged(float v) { Apply("OnMuteChanged", "VolAll", v, v == 1.f ? -80.f : 0.f); }
+
+void MixerOptListener::Apply(const char* change, const char* parameter, float value, float decibel) {
   if (!isMixerStarted) return;
-  engine::Debug::Log(fmt::format("OnMuteChanged({})", v));
-  SetMixer("VolAll", v == 1.f ? -80.f : 0.f);
+  engine::Debug::Log(fmt::format("{}({})", change, value));
+  SetMixer(parameter, decibel);
 }
 
 void MixerOptListener::SetMixer(const char* parameter, float decibel) {

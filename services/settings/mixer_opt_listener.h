@@ -31,6 +31,8 @@ class MixerOptListener : public engine::Behaviour, public PersistGameObject::IOn
   void OnMusicVolumeChanged(float v);
   void OnSoundsVolumeChanged(float v);
   void OnMuteChanged(float v);
+  // Once started: logs change + "(" + value + ")" and sets the parameter.
+  void Apply(const char* change, const char* parameter, float value, float decibel);
   void SetMixer(const char* parameter, float decibel);
 
   bool subscribed_ = false;

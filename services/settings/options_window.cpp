@@ -37,18 +37,15 @@ void OptionsWindow::Hide() {
   engine::Time::SetTimeScale(1);
 }
 
-void OptionsWindow::OnMusicVolume(float v) {
-  if (musicVol)
-    musicVol->SetValue(v);
-  else
-    engine::Debug::LogError("OptionsWindow: no music slider", this);
-}
+void OptionsWindow::OnMusicVolume(float v) { ShowVolume(musicVol, v, "music"); }
 
-void OptionsWindow::OnSoundsVolume(float v) {
-  if (soundsVol)
-    soundsVol->SetValue(v);
+void OptionsWindow::OnSoundsVolume(float v) { ShowVolume(soundsVol, v, "sounds"); }
+
+void OptionsWindow::ShowVolume(engine::Ref<engine::Slider>& slider, float v, const char* which) {
+  if (slider)
+    slider->SetValue(v);
   else
-    engine::Debug::LogError("OptionsWindow: no sounds slider", this);
+    engine::Debug::LogError(std::string("OptionsWindow: no ") + which + " slider", this);
 }
 
 void OptionsWindow::OnUseAccelerometer(bool v) {

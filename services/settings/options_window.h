@@ -41,6 +41,7 @@ class OptionsWindow : public PlonMonoBehaviour, public PersistGameObject::IOnPer
   void OnMusicVolume(float v);
   void OnSoundsVolume(float v);
   void OnUseAccelerometer(bool v);
+  void ShowVolume(engine::Ref<engine::Slider>& slider, float v, const char* which);
   static void SetVolume(ObservableValue<float>& volume, float value);
 
   bool subscribed_ = false;
