@@ -9,17 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/fwd.h"
 #include "engine/core/reflect/load_context.h"
 
 namespace engine {
-
-class World;
-class TypeRegistry;
-class ResourceCache;
-class GameObject;
-class Template;
-class Component;
-struct TypeInfo;
 
 struct BuildResult {
   bool parsed = false;  // false: the file could not be read or parsed at all

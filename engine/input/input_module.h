@@ -4,10 +4,9 @@
 // Shown by tests/input_module_test.cpp.
 #pragma once
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class Context;
-class TypeRegistry;
+namespace engine {
 
 // Adds the context's InputSystem (current while it lives, with its raycaster registry).
 void InstallInput(Context& context);

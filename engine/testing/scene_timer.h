@@ -5,11 +5,8 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 #include "engine/core/reflect/event.h"
-
-namespace engine {
-class TypeRegistry;
-}
 
 namespace engine::testing {
 
