@@ -11,8 +11,8 @@ namespace engine {
 // Adds the context's InputSystem (current while it lives, with its raycaster registry).
 void InstallInput(Context& context);
 
-// "EventSystem" and "Physics2DRaycaster" (its eventMask is a LayerMask, which the physics
-// module registers).
+// "EventSystem", "Physics2DRaycaster" (its eventMask is a LayerMask, which the physics
+// module registers) and "TapRelay".
 void RegisterInputComponents(TypeRegistry& registry);
 
 }  // namespace engine
