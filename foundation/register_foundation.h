@@ -4,8 +4,6 @@
 // registry between runs. Shown by the tests under foundation/*/tests.
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/fwd.h"
 
 void RegisterFoundationComponents(engine::TypeRegistry& registry);

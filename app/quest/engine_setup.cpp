@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/context.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene_timer.h"
 #include "engine/input/input_module.h"
 #include "engine/locale/locale.h"
 #include "engine/net/network_system.h"
@@ -12,7 +13,6 @@
 #include "engine/platform/platform_services.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
-#include "engine/testing/scene_timer.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
@@ -23,6 +23,7 @@
 namespace quest_app {
 
 void RegisterAllComponents(engine::TypeRegistry& registry) {
+  engine::RegisterCoreComponents(registry);
   engine::RegisterAudioComponents(registry);
   engine::RegisterRenderComponents(registry);
   engine::RegisterPhysics2DComponents(registry);
@@ -30,7 +31,6 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterInputComponents(registry);
   engine::RegisterUiComponents(registry);
   engine::RegisterLocaleComponents(registry);
-  engine::testing::RegisterTestComponents(registry);
   RegisterFoundationComponents(registry);
   RegisterServicesComponents(registry);
   RegisterQuestComponents(registry);

@@ -9,13 +9,12 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/audio/fwd.h"
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
-
-class AudioSource;
-class Context;
 
 enum class AudioOutput {
   Null,  // no sound; play time follows the frame clock (tests, headless runs)

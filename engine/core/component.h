@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
 namespace engine {
-
-class GameObject;
-class Transform;
-class Context;
 
 class Component : public Object {
  public:

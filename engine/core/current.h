@@ -5,9 +5,9 @@
 
 #include <string>
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class Object;
+namespace engine {
 
 template <class T>
 struct CurrentSlot {

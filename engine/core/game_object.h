@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 
 namespace engine {
-
-class World;
-class Transform;
 
 class GameObject final : public Object {
  public:

@@ -10,17 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/fwd.h"
 #include "engine/core/reflect/load_context.h"
 
 namespace engine {
-
-class World;
-class TypeRegistry;
-class ResourceCache;
-class GameObject;
-class Template;
-class Component;
-struct TypeInfo;
 
 // Objects nest at most this deep in a scene or template (a root is level 1), templates included;
 // deeper children are skipped with an error.

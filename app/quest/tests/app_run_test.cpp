@@ -52,6 +52,10 @@ TEST_P(ExitCodes, TellTheOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     App, ExitCodes,
     ::testing::Values(ExitCase{"ScriptPasses", "expect scene Only\nexpect active Thing true\nquit\n", nullptr, false, 0},
+                      ExitCase{"EveryGestureIsGiven",
+                               "wait 0.1\nframes 2\ntap 1 1\ndrag 1 1 5 5 0.1\nhold 1 1 0.1\nkey Escape\n"
+                               "tilt 0 0 -1\nexpect scene Only\nquit\n",
+                               nullptr, false, 0},
                       ExitCase{"FailedExpectation", "expect scene Elsewhere\n", nullptr, false, 1},
                       ExitCase{"UnreadableScript", "wait\n", nullptr, false, 2},
                       ExitCase{"GoodContentChecks", nullptr, nullptr, true, 0},

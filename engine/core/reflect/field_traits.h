@@ -1,6 +1,6 @@
 // FieldTraits<F>: how a field type is read from scene JSON and copied by Instantiate. Values:
 // bool, integers (range-checked), floats, strings, registered enums (by name), maths types
-// (arrays), registered structs (objects), lists (arrays); references in reference_traits.h.
+// (arrays), registered structs (objects), lists (arrays); references in detail/reference_traits.h.
 // Bad values log an error naming the field and leave the default. Shown by scene_loader_test.cpp.
 #pragma once
 
@@ -171,5 +171,5 @@ struct FieldTraits<std::vector<T>> {
 
 }  // namespace engine
 
-#include "engine/core/reflect/reference_traits.h"
-#include "engine/core/reflect/field_traits_impl.h"
+#include "engine/core/reflect/detail/reference_traits.h"
+#include "engine/core/reflect/detail/field_traits_impl.h"

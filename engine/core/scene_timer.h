@@ -1,17 +1,15 @@
-// SceneTimer: a small component for engine tests and placeholder content: after `seconds` of
-// scaled time it raises `onElapsed` and, when `scene` is set, loads that scene by name.
+// SceneTimer: after `seconds` of scaled time it raises `onElapsed` once and, when `scene` is set,
+// loads that scene by name; Restart counts again from zero. Registered as "SceneTimer" by
+// RegisterCoreComponents. Shown by scene_timer_test.cpp.
 #pragma once
 
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 #include "engine/core/reflect/event.h"
 
 namespace engine {
-class TypeRegistry;
-}
-
-namespace engine::testing {
 
 class SceneTimer : public Behaviour {
  public:
@@ -30,7 +28,7 @@ class SceneTimer : public Behaviour {
   bool fired_ = false;
 };
 
-// Registers the engine's test components ("SceneTimer", "TapRelay") for scene data.
-void RegisterTestComponents(TypeRegistry& registry);
+// Registers the core's components for scene data ("SceneTimer").
+void RegisterCoreComponents(TypeRegistry& registry);
 
-}  // namespace engine::testing
+}  // namespace engine

@@ -11,14 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/fwd.h"
 #include "engine/core/ref.h"
 #include "engine/core/reflect/event.h"
 #include "engine/core/reflect/load_context.h"
 
 namespace engine {
-
-class Asset;
-class GameObject;
 
 namespace detail {
 // Resolves a reference entry (an id, or {"template": path}) to an object, with errors.

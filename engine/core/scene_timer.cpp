@@ -1,11 +1,10 @@
-#include "engine/testing/scene_timer.h"
+#include "engine/core/scene_timer.h"
 
 #include "engine/core/reflect/type_registry.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/testing/tap_relay.h"
 
-namespace engine::testing {
+namespace engine {
 
 void SceneTimer::Update() {
   if (fired_) return;
@@ -16,13 +15,12 @@ void SceneTimer::Update() {
   if (!scene.empty()) SceneManager::LoadScene(scene);
 }
 
-void RegisterTestComponents(TypeRegistry& registry) {
+void RegisterCoreComponents(TypeRegistry& registry) {
   registry.Add<SceneTimer>("SceneTimer")
       .Field("seconds", &SceneTimer::seconds)
       .Field("scene", &SceneTimer::scene)
       .Field("onElapsed", &SceneTimer::onElapsed)
       .Operation("Restart", &SceneTimer::Restart);
-  registry.Add<TapRelay>("TapRelay").Field("onClick", &TapRelay::onClick);
 }
 
-}  // namespace engine::testing
+}  // namespace engine
