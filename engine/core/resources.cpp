@@ -72,6 +72,11 @@ std::shared_ptr<Asset> ResourceCache::Load(std::type_index type, std::string_vie
       Debug::LogError("RESOURCES: refused path '" + std::string(path) + "' (it leaves the resource folder)");
       return nullptr;
     }
+    if (loading_.size() >= kMaxNestedLoads) {
+      Debug::LogError("RESOURCES: '" + std::string(path) + "' is nested in more than " +
+                      std::to_string(kMaxNestedLoads) + " resources being loaded");
+      return nullptr;
+    }
     loading_.push_back(key);
     std::shared_ptr<Asset> asset = loader->second.loader(file, std::string(path));
     loading_.pop_back();

@@ -17,6 +17,9 @@
 
 namespace engine {
 
+// A resource whose loading loads another (a template holding a template) nests at most this deep.
+inline constexpr std::size_t kMaxNestedLoads = 64;
+
 // Core loaders: text (.txt, .json) and templates (.prefab.json); sprites and audio register theirs.
 class ResourceCache {
  public:

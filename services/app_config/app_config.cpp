@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace QuorSubmodules::QuorCommon::App {
@@ -36,8 +37,9 @@ std::optional<StoreId> StoreByName(std::string_view name) {
 
 AppConfig AppConfig::Parse(std::string_view json, std::string_view where) {
   AppConfig config;
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  engine::JsonResult read = engine::ParseJson(json);
+  const nlohmann::json& doc = read.value;
+  if (!read.ok() || !doc.is_object()) {
     engine::Debug::LogError("AppConfig: " + std::string(where) + " is not a JSON object");
     return config;
   }

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/core/reflect/load_context.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
@@ -82,8 +83,8 @@ struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<
 template <class R>
 struct FieldTraits<R, std::enable_if_t<std::is_floating_point_v<R>>> {
   static void Read(const nlohmann::json& j, R& out, LoadContext& ctx) {
-    if (j.is_number())
-      out = static_cast<R>(j.get<double>());
+    if (std::optional<R> v = JsonGet<R>(j))
+      out = *v;
     else
       ctx.Error("expected a number");
   }

@@ -54,6 +54,7 @@ TEST(AppConfig, UnreadableDocumentsAreReportedByWhere) {
   const Case cases[] = {
       {"{not json", "AppConfig: cfg is not a JSON object"},
       {"[1, 2]", "AppConfig: cfg is not a JSON object"},
+      {R"({"Links": {"STORE_GOOGLEPLAY": 1e400}})", "AppConfig: cfg is not a JSON object"},
       {R"({"Links": "STORE_GOOGLEPLAY"})", "AppConfig: cfg: \"Links\" is not an object"},
       {R"({"Links": {"STORE_GOOGLEPLAY": 7}})", "AppConfig: cfg: link \"STORE_GOOGLEPLAY\" skipped"},
       {R"({"Links": {"STORE_NOWHERE": "https://nowhere.example/"}})", "AppConfig: cfg: link \"STORE_NOWHERE\" skipped"},
