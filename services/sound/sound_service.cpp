@@ -51,6 +51,7 @@ void SoundService::Play(const std::string& id, SoundType soundType, const std::s
   if (id.empty()) return;
   auto item = std::find_if(_soundItems.begin(), _soundItems.end(), [&id](const SoundItem& i) { return i.Id == id; });
   if (item == _soundItems.end() || !item->AudioClip) return;
+  engine::Debug::Log("SoundService: playing " + id);
   if (_soundSourcesPool.empty()) _soundSourcesPool.push_back(MakePooledSource());
   SoundSource* source = _soundSourcesPool.front();
   _soundSourcesPool.erase(_soundSourcesPool.begin());
