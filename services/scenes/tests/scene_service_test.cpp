@@ -1,4 +1,5 @@
 #include "services/scenes/scene_service.h"
+#include "services/scenes/ui_button_load_scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -107,6 +108,22 @@ TEST_F(SceneServiceTest, ASceneTheBuildLacksLeavesTheServiceIdleWithTheCoverHidd
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Start");
   service->LoadScene(SceneId::Main, false);
   EXPECT_TRUE(service->loadingInProgress()) << "takes requests again";
+}
+
+TEST_F(SceneServiceTest, TheLoadButtonAsksForItsSceneWithOrWithoutTheCover) {
+  for (bool cover : {false, true}) {
+    auto* button = world.CreateWith<UiButtonLoadScene>("Load");
+    button->Construct(std::shared_ptr<SceneSerivce>(std::shared_ptr<SceneSerivce>(), service), nullptr);
+    button->_sceneId = SceneId::Main;
+    button->_withLoadScreen = cover;
+    engine::PointerEventData click;
+    button->OnPointerClick(click);
+    EXPECT_TRUE(service->loadingInProgress());
+    EXPECT_EQ(CoverUp(), cover);
+    world.StepFrames(6);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+    EXPECT_FALSE(service->loadingInProgress());
+  }
 }
 
 }  // namespace
