@@ -24,6 +24,7 @@
 #include "services/sound/sound_manager.h"
 #include "services/sound/sound_service.h"
 #include "foundation/blocks/sound_output.h"
+#include "services/tilt/on_accelerometer_enabled.h"
 
 void RegisterServicesComponents(engine::TypeRegistry& registry) {
   using namespace QuorSubmodules::QuorCommon;
@@ -101,6 +102,17 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
       .Operation("Stop", &PlaySound::Stop);
   // The foundation's sound blocks reach the settings' effects group through this slot.
   SoundOutput::SetEffectsGroupProvider(&MixerOptListener::EffectsGroup);
+  SoundOutput::SetEffectPlayer([](std::shared_ptr<engine::AudioClip> clip) { SoundManager::Instance()->Play(std::move(clip)); });
+  registry.Enum<OnAccelerometerEnabled::ActivationMode>(
+      "OnAccelerometerEnabled.ActivationMode",
+      {{"EnableWhenTrue__DisableWhenFalse", OnAccelerometerEnabled::ActivationMode::EnableWhenTrue__DisableWhenFalse},
+       {"DisableWhenTrue__EnableWhenFalse", OnAccelerometerEnabled::ActivationMode::DisableWhenTrue__EnableWhenFalse}});
+  registry.Add<OnAccelerometerEnabled>("OnAccelerometerEnabled")
+      .Field("activationMode", &OnAccelerometerEnabled::activationMode)
+      .Operation("Init", &OnAccelerometerEnabled::Init)
+      .Operation("Release", &OnAccelerometerEnabled::Release)
+      .Operation("RefreshSelf", &OnAccelerometerEnabled::RefreshSelf)
+      .Operation("Refresh", &OnAccelerometerEnabled::Refresh);
 
   registry.AddResetHook([] {
     MixerOptListener::inst = nullptr;
