@@ -36,7 +36,7 @@ class SwipeInput : public engine::Behaviour, public engine::IPointerDownHandler,
     Swiped.Invoke();
     SwipedV2.Invoke(delta);
   }
-  // (s, r): the swipe and the line to `reference`, both normalised (zero below 1e-5).
+  // The line from this object to `reference`, normalised (zero below 1e-5).
   engine::Vector2 ReferenceDirection(const engine::GameObject& reference) const;
 
  private:
