@@ -55,6 +55,7 @@ void PlayAnim::OnEnable() {
 void PlayAnim::OnDisable() { StopRoutine(); }
 
 void PlayAnim::StopRoutine() {
+  ++generation_;
   if (routine_.isRunning()) StopCoroutine(routine_);
   routine_ = {};
 }
@@ -104,7 +105,8 @@ void PlayAnim::Play(const std::string& clipName, bool unscaled, Callback onUnsca
   }
   StopRoutine();
   if (!gameObject().activeInHierarchy()) return;
-  StartRoutine(PlayWithUnscaledTime(animComp_, clipName, [this, done = std::move(onUnscaledComplete)] {
+  StartRoutine(PlayWithUnscaledTime(animComp_, clipName, [this, gen = generation_, done = std::move(onUnscaledComplete)] {
+    if (gen != generation_) return;  // stopped from inside its own step (an event that replays)
     routine_ = {};
     if (done) done();
   }));
@@ -120,7 +122,8 @@ void PlayAnim::PlayManual(const std::string& clipName, bool unscaled, Callback o
   StopRoutine();
   lastPlayedClip = clipName;
   Anim();
-  Callback done = [this, end = std::move(onAnimEnd)] {
+  Callback done = [this, gen = generation_, end = std::move(onAnimEnd)] {
+    if (gen != generation_) return;
     routine_ = {};
     if (end) end();
   };

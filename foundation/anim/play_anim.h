@@ -84,4 +84,5 @@ class PlayAnim : public engine::Behaviour {
   engine::Ref<engine::Animation> animComp_;
   std::shared_ptr<engine::AnimationClip> animClip_;
   engine::Coroutine routine_;
+  unsigned generation_ = 0;  // counts stops; a stopped routine's completion is dropped
 };

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/find.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "foundation/anim/tests/anim_fixture.h"
 #include "foundation/blocks/sound_blocks.h"
@@ -96,6 +97,21 @@ TEST_F(AnimationRepeaterTest, PlaysNTimesRepeatDelayApartAndIgnoresASecondReques
   repeater->PlayAnimation(1);
   world.StepFrames(8, 0.125f);
   EXPECT_EQ(marks.size(), 4u) << "idle again, it takes a new request";
+}
+
+TEST_F(AnimationRepeaterTest, AHandDrivenReplayStartedByItsOwnEndEventKeepsItsHandle) {
+  play->useUnscaledTime = true;
+  repeater->repeatDelay = 0.f;
+  object->SetActive(true);
+  engine::Time::SetTimeScale(0.f);
+  repeater->PlayAnimation(3);
+  world.StepFrames(6, 0.125f);
+  EXPECT_EQ(marks.size(), 2u);
+  EXPECT_TRUE(play->isHandDriven()) << "the replay keeps its handle, so a new request can stop it";
+  world.StepFrames(34, 0.125f);
+  EXPECT_EQ(marks.size(), 3u);
+  EXPECT_EQ(repeater->playCount, 0);
+  EXPECT_FALSE(play->isHandDriven()) << "the last play completed and nothing runs on";
 }
 
 TEST_F(AnimationRepeaterTest, PlayOnEnableRepeatsUntilDisabled) {
