@@ -6,4 +6,12 @@
 
 #include "engine/core/fwd.h"
 
+namespace engine {
+class StateMachineBehaviourRegistry;
+}
+
 void RegisterFoundationComponents(engine::TypeRegistry& registry);
+// The animation, motion, view and visual blocks (register_scene_blocks.cpp).
+void RegisterSceneBlocks(engine::TypeRegistry& registry);
+// The foundation's animator-state behaviours; needs the installed animation system.
+void RegisterFoundationStateBehaviours(engine::StateMachineBehaviourRegistry& registry);
