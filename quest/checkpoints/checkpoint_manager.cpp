@@ -92,7 +92,7 @@ void CheckpointManager::ClearCheckpointsCallbacks(engine::Scene /*scene*/) {
   OnGlobalCheckpointChanged.Clear();
   OnLocalSceneCheckstateChanged.Clear();
   SimpleQuest* quest = SimpleQuest::Instance();
-  if (quest && quest->Inventory()) quest->Inventory()->OnItemChangeForActivators.clear();
+  if (quest && quest->Inventory()) quest->Inventory()->OnItemChangeForActivators.Clear();
 }
 
 void CheckpointManager::OnDestroy() {

@@ -113,14 +113,14 @@ TEST_F(CheckpointManagerTest, SceneUnloadDropsEveryHandlerOfTheOldScene) {
   checkpoints.OnLocalSceneCheckpointChanged.Add([&](const std::string&, bool) { ++raised; });
   checkpoints.OnGlobalCheckpointChanged.Add([&](const std::string&, bool) { ++raised; });
   checkpoints.OnLocalSceneCheckstateChanged.Add([&](const std::string&) { ++raised; });
-  quest->Inventory()->OnItemChangeForActivators.push_back([&](const std::string&) { ++raised; });
+  quest->Inventory()->OnItemChangeForActivators.Add([&](const std::string&) { ++raised; });
 
   ASSERT_TRUE(quest_test::LoadScene(world, "Loading"));
   checkpoints.SetLocalSceneCheckpoint("door", true);
   checkpoints.SetGlobalCheckpoint("bell", true);
   checkpoints.SetLocalSceneCheckstate("lever", "down");
   EXPECT_EQ(raised, 0);
-  EXPECT_THAT(quest->Inventory()->OnItemChangeForActivators, IsEmpty());
+  EXPECT_TRUE(quest->Inventory()->OnItemChangeForActivators.Empty());
 }
 
 TEST_F(CheckpointManagerTest, SceneLoadInitialisesReactObjectsThenActivatorsBeforeTheSceneLoaderHears) {
