@@ -13,6 +13,7 @@
 #include "quest/dialogs/ui_dialog.h"
 #include "quest/dialogs/ui_dialog_items.h"
 #include "quest/inventory/inventory_manager.h"
+#include "quest/inventory/register_inventory.h"
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/scene_loader.h"
 
@@ -116,6 +117,8 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
       .Operation("Init", &InventoryManager::Init);
   registry.Add<SceneLoader>("SceneLoader").Operation("Init", &SceneLoader::Init);
   RegisterDialogs(registry);
+
+  RegisterInventoryComponents(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();
