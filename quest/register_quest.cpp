@@ -17,6 +17,7 @@
 #include "quest/dialogs/ui_dialog.h"
 #include "quest/dialogs/ui_dialog_items.h"
 #include "quest/inventory/inventory_manager.h"
+#include "quest/inventory/register_inventory.h"
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/fade_screen.h"
 #include "quest/scenes/saved_scene.h"
@@ -258,6 +259,8 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterScenes(registry);
   RegisterActivators(registry);
   RegisterDialogs(registry);
+
+  RegisterInventoryComponents(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();
