@@ -2,7 +2,7 @@
 // view of 120 x 420 units at the screen's corner (its own rect is the viewport) whose content is
 // a column laid out from 10 units below its top, slots of 100 x 100 units 5 apart, a separate
 // combination slot, the four arrows and a main camera. Slot i spans 310 - 105 i .. 410 - 105 i:
-// three slots fit, the fourth is cut. Rope and Hook have icons.
+// three slots fit, the fourth is cut. Hook has an icon of its own, the others share one.
 #pragma once
 
 #include <string>
@@ -35,7 +35,7 @@ class PanelFixture : public InventoryFixture {
  protected:
   explicit PanelFixture(int slotCount = 4, std::function<void(engine::TypeRegistry&)> types = {})
       : InventoryFixture(std::move(types)) {
-    inventory->itemsList[0].iconResourcePath = "Inventory/Rope";
+    for (ItemInfo& item : inventory->itemsList) item.iconResourcePath = "Inventory/Rope";
     inventory->itemsList[1].iconResourcePath = "Inventory/Hook";
     engine::LocalizationTable table;
     table.AddLanguage("en", "English");
