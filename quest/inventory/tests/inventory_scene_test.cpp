@@ -11,6 +11,7 @@
 #include "engine/input/input_simulator.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform_services.h"
+#include "quest/inventory/scroll_controller.h"
 #include "quest/inventory/tests/inventory_fixture.h"
 #include "quest/inventory/ui_inventory.h"
 #include "quest/inventory/ui_item.h"
@@ -30,6 +31,7 @@ std::string PanelScene() {
 class InventorySceneTest : public inventory_test::InventoryFixture {
  protected:
   InventorySceneTest() {
+    for (const char* key : {"Key", "Coin", "Gem", "Note", "Map"}) inventory->itemsList.push_back(inventory_test::Item(key));
     for (ItemInfo& item : inventory->itemsList) item.iconResourcePath = "Inventory/Rope";
     inventory->itemsList[0].canCombine = true;  // Hook names Rope
     world.LoadSceneJson(PanelScene(), "Panel");
@@ -86,6 +88,22 @@ TEST_F(InventorySceneTest, DraggingAnIconOntoASceneObjectUsesTheItemThere) {
   EXPECT_FALSE(inventory->PlayerHasItem("Lamp"));
   EXPECT_THAT(Shown(), ElementsAre("Rope", "Hook"));
   EXPECT_TRUE(world.log().Contains("BeforeEndDrag name Chest"));
+}
+
+TEST_F(InventorySceneTest, HoldingAnArrowScrollsTheColumnAndClearsTheSelection) {
+  for (const char* key : {"Key", "Coin", "Gem", "Note", "Map"}) inventory->AddItemToPlayerInventory(key);
+  world.StepFrames(2);
+  ASSERT_TRUE(panel->buttonUp->activeSelf()) << "the last slots lie below the view";
+  EXPECT_FALSE(panel->buttonDown->activeSelf());
+  panel->Select(panel->itemsSlots[0].get());
+  const float before = panel->scrollController->scrollRect->verticalNormalizedPosition();
+
+  finger().Hold({990, 1550}, 1.f);
+  PlayOut();
+  EXPECT_LT(panel->scrollController->scrollRect->verticalNormalizedPosition(), before);
+  EXPECT_TRUE(panel->IsItemSelected(nullptr));
+  EXPECT_FALSE(panel->scrollUp) << "released";
+  EXPECT_TRUE(panel->buttonDown->activeSelf()) << "the first slot went out of view";
 }
 
 }  // namespace
