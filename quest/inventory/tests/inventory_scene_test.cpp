@@ -106,4 +106,25 @@ TEST_F(InventorySceneTest, HoldingAnArrowScrollsTheColumnAndClearsTheSelection) 
   EXPECT_TRUE(panel->buttonDown->activeSelf()) << "the first slot went out of view";
 }
 
+// The sample content's panel and combination slot templates placed as a scene places them.
+TEST(InventoryTemplates, ThePanelAndTheCombinationSlotTemplatesBuildAWiredPanel) {
+  engine::testing::TestWorldOptions options = inventory_test::Options();
+  options.contentRoot = quest_test::Content().parent_path().parent_path().parent_path() / "content";
+  engine::testing::TestWorld world(std::move(options));
+  world.LoadSceneJson(R"({"objects": [{"id": 1, "name": "UI", "children": [{"id": 2, "name": "Canvas",
+      "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+      "children": [
+        {"template": "Sample/Inventory/InventoryPanel",
+         "components": [{"type": "UIInventory", "fields": {"slotForCombinations": 3}}]},
+        {"id": 3, "template": "Sample/Inventory/CombinationSlot"}]}]}]})");
+  EXPECT_THAT(world.log().Errors(), IsEmpty());
+  world.Step();
+  UIInventory* panel = UIInventory::Instance();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->slotForCombinations, nullptr);
+  EXPECT_EQ(panel->slotForCombinations->gameObject().name(), "CombinationSlot");
+  EXPECT_EQ(panel->itemsSlots.size(), 1u);
+  EXPECT_NE(panel->scrollController, nullptr);
+}
+
 }  // namespace
