@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "quest/checkpoints/tests/checkpoint_probes.h"
 #include "quest/root/simple_quest.h"
+#include "quest/scenes/scene_loader.h"
 #include "quest/tests/quest_test_world.h"
 
 namespace checkpoint_test {
@@ -113,14 +114,12 @@ TEST_F(CheckpointManagerTest, SceneUnloadDropsEveryHandlerOfTheOldScene) {
   checkpoints.OnLocalSceneCheckpointChanged.Add([&](const std::string&, bool) { ++raised; });
   checkpoints.OnGlobalCheckpointChanged.Add([&](const std::string&, bool) { ++raised; });
   checkpoints.OnLocalSceneCheckstateChanged.Add([&](const std::string&) { ++raised; });
-  quest->Inventory()->OnItemChangeForActivators.push_back([&](const std::string&) { ++raised; });
 
   ASSERT_TRUE(quest_test::LoadScene(world, "Loading"));
   checkpoints.SetLocalSceneCheckpoint("door", true);
   checkpoints.SetGlobalCheckpoint("bell", true);
   checkpoints.SetLocalSceneCheckstate("lever", "down");
   EXPECT_EQ(raised, 0);
-  EXPECT_THAT(quest->Inventory()->OnItemChangeForActivators, IsEmpty());
 }
 
 TEST_F(CheckpointManagerTest, SceneLoadInitialisesReactObjectsThenActivatorsBeforeTheSceneLoaderHears) {

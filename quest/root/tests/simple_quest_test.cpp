@@ -14,6 +14,11 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "quest/checkpoints/abstract_checkpoint_react_object.h"
+#include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/dialogs/dialog_items_manager.h"
+#include "quest/dialogs/dialog_manager.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/scenes/scene_loader.h"
 #include "quest/tests/quest_test_world.h"
 #include "services/bootstrap/app_container.h"
 

@@ -1,0 +1,12 @@
+#include "quest/triggers/a_clickable_behaviour.h"
+
+#include "engine/core/time.h"
+#include "quest/triggers/i_item_reactable.h"
+
+bool AClickableBehaviour::IsClickInPriority() {
+  if (isGameObjectHaveItemReactable == -1)
+    isGameObjectHaveItemReactable = GetComponents<IItemReactable>().empty() ? 0 : 1;
+  return engine::Time::time() >= lastReactionTime + kReactionTime;
+}
+
+bool AClickableBehaviour::IsReactionNow() const { return engine::Time::time() < lastReactionTime + kReactionTime; }
