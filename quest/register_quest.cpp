@@ -96,7 +96,24 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
       .Operation("InitializeCheckpoints", &CheckpointManager::InitializeCheckpoints);
 
   registry.Add<SimpleQuest>("SimpleQuest").Field("inventoryConfigPrefabPath", &SimpleQuest::inventoryConfigPrefabPath);
-  registry.Add<InventoryManager>("InventoryManager");
+  registry.Struct<ItemInfo>("ItemInfo")
+      .Field("key", &ItemInfo::key)
+      .Field("iconResourcePath", &ItemInfo::iconResourcePath)
+      .Field("canCombine", &ItemInfo::canCombine)
+      .Field("combineItemKey", &ItemInfo::combineItemKey)
+      .Field("resultItemKey", &ItemInfo::resultItemKey)
+      .Field("customSoundCombine", &ItemInfo::customSoundCombine)
+      .Field("UiSelectSound", &ItemInfo::UiSelectSound)
+      .Field("name", &ItemInfo::name);
+  registry.Add<InventoryManager>("InventoryManager")
+      .Field("defaultPickupSound", &InventoryManager::defaultPickupSound)
+      .Field("combineSound", &InventoryManager::combineSound)
+      .Field("itemsList", &InventoryManager::itemsList)
+      .Operation("AddItemToPlayerInventory", &InventoryManager::AddItemToPlayerInventory)
+      .Operation("RemoveAllItems", &InventoryManager::RemoveAllItems)
+      .Operation("ResetSounds", &InventoryManager::ResetSounds)
+      .Operation("ClearActivatorsCallbacks", &InventoryManager::ClearActivatorsCallbacks)
+      .Operation("Init", &InventoryManager::Init);
   registry.Add<SceneLoader>("SceneLoader").Operation("Init", &SceneLoader::Init);
   RegisterDialogs(registry);
 
