@@ -2,6 +2,7 @@
 
 #include "engine/core/reflect/type_registry.h"
 #include "quest/activators/sqm_mono_behaviour.h"
+#include "quest/checkpoints/abstract_checkpoint_change_object.h"
 #include "quest/checkpoints/abstract_checkpoint_react_object.h"
 #include "quest/checkpoints/check_state_pair.h"
 #include "quest/checkpoints/check_states_container.h"
@@ -17,6 +18,51 @@
 #include "quest/scenes/scene_loader.h"
 
 namespace {
+
+void RegisterChangeAndReactObjects(engine::TypeRegistry& r) {
+  r.AddAbstract<AbstractCheckpointChangeObject>("AbstractCheckpointChangeObject")
+      .Field("key", &AbstractCheckpointChangeObject::key)
+      .Field("value", &AbstractCheckpointChangeObject::value)
+      .Operation("ChangeChekpoint", &AbstractCheckpointChangeObject::ChangeChekpoint);
+  r.Add<GlobalCheckpointChangeObject>("GlobalCheckpointChangeObject").Base<AbstractCheckpointChangeObject>();
+  r.Add<LocalSceneCheckpointChangeObject>("LocalSceneCheckpointChangeObject")
+      .Base<AbstractCheckpointChangeObject>()
+      .Field("ignoreAnimationComponent", &LocalSceneCheckpointChangeObject::ignoreAnimationComponent)
+      .Field("soundsAfterAnimation", &LocalSceneCheckpointChangeObject::soundsAfterAnimation)
+      .Operation("PlaySoundAfterAnimation", &LocalSceneCheckpointChangeObject::PlaySoundAfterAnimation);
+  r.Add<SqmChangeState>("SqmChangeState")
+      .Base<AbstractCheckpointChangeObject>()
+      .Field("set", &SqmChangeState::set)
+      .Field("sets", &SqmChangeState::sets);
+
+  r.Enum<CheckpointReactType>(
+      "CheckpointReactType",
+      {{"EnableWhenTrueDisableWhenFalse", CheckpointReactType::EnableWhenTrueDisableWhenFalse},
+       {"OnlyEnableWhenTrue", CheckpointReactType::OnlyEnableWhenTrue},
+       {"OnlyDisableWhenFalse", CheckpointReactType::OnlyDisableWhenFalse},
+       {"DisableWhenTrueEnableWhenFalse", CheckpointReactType::DisableWhenTrueEnableWhenFalse},
+       {"OnlyDisableWhenTrue", CheckpointReactType::OnlyDisableWhenTrue},
+       {"OnlyEnableWhenFalse", CheckpointReactType::OnlyEnableWhenFalse}});
+  r.Enum<CheckpointCheckTime>("CheckpointCheckTime",
+                              {{"OnInitialization", CheckpointCheckTime::OnInitialization},
+                               {"OnCheckpointValueChanged", CheckpointCheckTime::OnCheckpointValueChanged},
+                               {"Both", CheckpointCheckTime::Both}});
+  r.Enum<GenRactionType>("GenRactionType", {{"CallWhenFalse", GenRactionType::CallWhenFalse},
+                                            {"CallWhenTrue", GenRactionType::CallWhenTrue},
+                                            {"CallWhenTrueOrFalse", GenRactionType::CallWhenTrueOrFalse}});
+  r.AddAbstract<AbstractCheckpointReactObject>("AbstractCheckpointReactObject")
+      .Field("key", &AbstractCheckpointReactObject::key)
+      .Field("reaction", &AbstractCheckpointReactObject::reaction)
+      .Field("whenCheck", &AbstractCheckpointReactObject::whenCheck)
+      .Operation("Init", &AbstractCheckpointReactObject::Init)
+      .Operation("Release", &AbstractCheckpointReactObject::Release);
+  r.Add<GlobalCheckpointReactObject>("GlobalCheckpointReactObject").Base<AbstractCheckpointReactObject>();
+  r.Add<LocalSceneCheckpointReactObject>("LocalSceneCheckpointReactObject").Base<AbstractCheckpointReactObject>();
+  r.Add<LocalSceneCheckpointReactCustom>("LocalSceneCheckpointReactCustom")
+      .Base<AbstractCheckpointReactObject>()
+      .Field("genReaction", &LocalSceneCheckpointReactCustom::genReaction)
+      .Field("genReactionCall", &LocalSceneCheckpointReactCustom::genReactionCall);
+}
 
 void RegisterDialogs(engine::TypeRegistry& r) {
   r.Enum<TypeDialog>("TypeDialog", {{"Char", TypeDialog::Char}, {"Hint", TypeDialog::Hint}, {"Tutor", TypeDialog::Tutor}});
@@ -86,7 +132,7 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
       .Field("posibleValues", &CheckStateInfo::posibleValues);
 
   registry.AddAbstract<SqmMonoBehaviour>("SqmMonoBehaviour");
-  registry.AddAbstract<AbstractCheckpointReactObject>("AbstractCheckpointReactObject");
+  RegisterChangeAndReactObjects(registry);
   registry.Add<CheckStatesContainer>("CheckStatesContainer")
       .Base<SqmMonoBehaviour>()
       .Field("infosList", &CheckStatesContainer::infosList)

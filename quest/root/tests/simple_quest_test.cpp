@@ -53,6 +53,11 @@ class InitProbe final : public AbstractCheckpointReactObject {
     if (quest->Inventory() && quest->Scenes() && quest->Dialogs() && quest->DialogsItems()) seen.push_back("managers");
     sceneLoadHandlers = engine::SceneManager::sceneLoaded().Count();
   }
+  void Release() override {}
+
+ protected:
+  void Check() override {}
+  void OnInit() override {}
 };
 
 void RegisterAsker(engine::TypeRegistry& registry) {
