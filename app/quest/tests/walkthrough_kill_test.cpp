@@ -114,7 +114,7 @@ bool PlayAndKill(const fs::path& data, const fs::path& script, std::chrono::micr
 
 // Starts the game on the data folder, enters the game from the menu and checks the room.
 std::string ContinueCheck(const fs::path& data, const fs::path& scriptFile, const std::string& room) {
-  std::ofstream(scriptFile) << "wait 1.2\nexpect scene MainMenu\ntap 540 700\nwait 2\nexpect scene " << room
+  std::ofstream(scriptFile) << "wait 1.2\nexpect scene MainMenu\ntap 540 480\nwait 2.5\nexpect scene " << room
                             << "\nwait 0.5\nquit\n";
   Options o;
   o.content = Content();
