@@ -15,7 +15,12 @@
 #include "quest/dialogs/ui_dialog_items.h"
 #include "quest/inventory/inventory_manager.h"
 #include "quest/root/simple_quest.h"
+#include "quest/scenes/fade_screen.h"
+#include "quest/scenes/saved_scene.h"
+#include "quest/scenes/scene_load_by_name.h"
 #include "quest/scenes/scene_loader.h"
+#include "quest/triggers/a_clickable_behaviour.h"
+#include "quest/triggers/a_item_reactable_behaviour.h"
 
 namespace {
 
@@ -109,6 +114,28 @@ void RegisterDialogs(engine::TypeRegistry& r) {
       .Operation("Hide", &DialogItemsManager::Hide);
 }
 
+void RegisterScenes(engine::TypeRegistry& r) {
+  r.Add<SceneLoader>("SceneLoader").Operation("Init", &SceneLoader::Init);
+  r.Add<SaveCurrScene>("SaveCurrScene").Operation("SaveThisAsCurrent", &SaveCurrScene::SaveThisAsCurrent);
+  r.Add<SceneLoadByName>("SceneLoadByName")
+      .Field("sceneName", &SceneLoadByName::sceneName)
+      .Field("minimalDelay", &SceneLoadByName::minimalDelay)
+      .Operation("Load", &SceneLoadByName::Load);
+  r.Add<OnColliderClickLoadScene>("OnColliderClickLoadScene")
+      .Base<AClickableBehaviour>()
+      .Field("showInterstitial", &OnColliderClickLoadScene::showInterstitial)
+      .Operation("ClickPress", &OnColliderClickLoadScene::ClickPress);
+  r.Add<FadeScreen>("FadeScreen")
+      .Field("fadeTime", &FadeScreen::fadeTime)
+      .Operation("FadeIn", &FadeScreen::FadeIn)
+      .Operation("FadeOut", &FadeScreen::FadeOut);
+  r.Add<PauseMenuController>("PauseMenuController")
+      .Field("menu", &PauseMenuController::menu)
+      .Operation("OpenMenu", &PauseMenuController::OpenMenu)
+      .Operation("CloseMenu", &PauseMenuController::CloseMenu)
+      .Operation("ExitToMenu", &PauseMenuController::ExitToMenu);
+}
+
 }  // namespace
 
 void RegisterQuestComponents(engine::TypeRegistry& registry) {
@@ -160,12 +187,15 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
       .Operation("ResetSounds", &InventoryManager::ResetSounds)
       .Operation("ClearActivatorsCallbacks", &InventoryManager::ClearActivatorsCallbacks)
       .Operation("Init", &InventoryManager::Init);
-  registry.Add<SceneLoader>("SceneLoader").Operation("Init", &SceneLoader::Init);
+  registry.AddAbstract<AClickableBehaviour>("AClickableBehaviour");
+  registry.AddAbstract<AItemReactableBehaviour>("AItemReactableBehaviour").Field("isUIItem", &AItemReactableBehaviour::isUIItem);
+  RegisterScenes(registry);
   RegisterDialogs(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();
     CheckStatesContainer::ResetStatics();
     GlobalScripts::GlobalSayPhrase::ResetStatics();
+    SavedScene::ResetStatics();
   });
 }

@@ -1,5 +1,6 @@
 #include "quest/triggers/a_clickable_behaviour.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "quest/triggers/i_item_reactable.h"
 
