@@ -11,7 +11,7 @@ tap 713 883
 wait 2
 tap 194 422
 wait 2
-drag 975 930 975 1110 0.5
+drag 975 1110 975 1290 0.5
 wait 0.5
 expect pref ITEMS_LitCandle 1
 tap 310 845

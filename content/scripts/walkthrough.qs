@@ -5,10 +5,15 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-# The play object enters the room last played; on a first start the hall.
+# The play object enters the room last played; on a first start the hall. The fade screen
+# covers the way through the loading scene (black while the first hop waits).
 tap 540 480
+frames 40
+expect pixel 60 1100 000000
 wait 2.5
 expect scene Hall
+expect log Loader. Load Hall 0
+expect pixel 60 1100 5A4636
 expect pref SavedScene Hall
 expect pref CHECKPOINT_SampleInCellar 0
 expect active DoorClosed true
@@ -74,10 +79,12 @@ wait 1
 
 # Through the loading scene to the cellar, lit by the candle.
 tap 674 1344
-wait 0.6
-expect scene Loading
-wait 2
+frames 40
+expect pixel 60 1100 000000
+wait 2.6
 expect scene Cellar
+expect log Loader. Load Cellar 0
+expect pixel 60 1100 2C3038
 expect pref SavedScene Cellar
 expect pref CHECKPOINT_SampleInCellar 1
 expect active Darkness false
