@@ -1,6 +1,9 @@
 #include "quest/register_quest.h"
 
 #include "engine/core/reflect/type_registry.h"
+#include "quest/activators/input_catcher.h"
+#include "quest/activators/sqm_activator_anim.h"
+#include "quest/activators/sqm_activator_gm.h"
 #include "quest/activators/sqm_mono_behaviour.h"
 #include "quest/checkpoints/abstract_checkpoint_change_object.h"
 #include "quest/checkpoints/abstract_checkpoint_react_object.h"
@@ -14,6 +17,7 @@
 #include "quest/dialogs/ui_dialog.h"
 #include "quest/dialogs/ui_dialog_items.h"
 #include "quest/inventory/inventory_manager.h"
+#include "quest/inventory/register_inventory.h"
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/fade_screen.h"
 #include "quest/scenes/saved_scene.h"
@@ -136,6 +140,69 @@ void RegisterScenes(engine::TypeRegistry& r) {
       .Operation("ExitToMenu", &PauseMenuController::ExitToMenu);
 }
 
+void RegisterActivators(engine::TypeRegistry& r) {
+  using Gm = SqmActivatorGm;
+  using Anim = SqmActivatorAnim;
+  r.Enum<SqmMonoBehaviour::CmpOpt>("SqmMonoBehaviour.CmpOpt", {{"IsEqual", SqmMonoBehaviour::CmpOpt::IsEqual},
+                                                               {"IsNotEqual", SqmMonoBehaviour::CmpOpt::IsNotEqual}});
+  r.Enum<Gm::OperationMode>("SqmActivatorGm.OperationMode", {{"OneLogicOperation", Gm::OperationMode::OneLogicOperation},
+                                                             {"And", Gm::OperationMode::And},
+                                                             {"Or", Gm::OperationMode::Or}});
+  r.Enum<Gm::LogicMode>("SqmActivatorGm.LogicMode", {{"AsIs", Gm::LogicMode::AsIs},
+                                                     {"InverseOperationResult", Gm::LogicMode::InverseOperationResult}});
+  r.Enum<Gm::ActivationMode>(
+      "SqmActivatorGm.ActivationMode",
+      {{"EnableWhenTrue__DisableWhenFalse", Gm::ActivationMode::EnableWhenTrue__DisableWhenFalse},
+       {"DisableWhenTrue__EnableWhenFalse", Gm::ActivationMode::DisableWhenTrue__EnableWhenFalse}});
+  r.Enum<SqmActivator::RefreshType>("SqmActivator.RefreshType", {{"Defalut", SqmActivator::RefreshType::Defalut},
+                                                                 {"Manual", SqmActivator::RefreshType::Manual}});
+  r.Add<Gm>("SqmActivatorGm")
+      .Base<SqmMonoBehaviour>()
+      .Field("operation", &Gm::operation)
+      .Field("logicPair", &Gm::logicPair)
+      .Field("paramPairs", &Gm::paramPairs)
+      .Field("logicMode", &Gm::logicMode)
+      .Field("actionMode", &Gm::actionMode)
+      .Operation("Init", &Gm::Init)
+      .Operation("Release", &Gm::Release)
+      .Operation("RefreshSelf", &Gm::RefreshSelf)
+      .Operation("Test", &Gm::Test);
+  r.Add<SqmActivator>("SqmActivator")
+      .Base<Gm>()
+      .Field("refreshType", &SqmActivator::refreshType)
+      .Field("onlyIfActiveInHierarchy", &SqmActivator::onlyIfActiveInHierarchy)
+      .Field("Activate", &SqmActivator::Activate)
+      .Field("OnActivate", &SqmActivator::OnActivate)
+      .Field("OnDeactivate", &SqmActivator::OnDeactivate)
+      .Operation("Refresh", &SqmActivator::Refresh);
+
+  r.Enum<Anim::OperationMode>("SqmActivatorAnim.OperationMode",
+                              {{"And", Anim::OperationMode::And}, {"Or", Anim::OperationMode::Or}});
+  r.Enum<Anim::LogicMode>("SqmActivatorAnim.LogicMode", {{"AsIs", Anim::LogicMode::AsIs},
+                                                         {"InverseOperationResult", Anim::LogicMode::InverseOperationResult}});
+  r.Enum<Anim::ActivationMode>(
+      "SqmActivatorAnim.ActivationMode",
+      {{"EnableWhenTrue__DisableWhenFalse", Anim::ActivationMode::EnableWhenTrue__DisableWhenFalse},
+       {"DisableWhenTrue__EnableWhenFalse", Anim::ActivationMode::DisableWhenTrue__EnableWhenFalse}});
+  r.Struct<Anim::AnimStateInfo>("SqmActivatorAnim.AnimStateInfo")
+      .Field("stateVal", &Anim::AnimStateInfo::stateVal)
+      .Field("operation", &Anim::AnimStateInfo::operation)
+      .Field("paramPairs", &Anim::AnimStateInfo::paramPairs)
+      .Field("logicMode", &Anim::AnimStateInfo::logicMode);
+  r.Add<Anim>("SqmActivatorAnim")
+      .Base<SqmMonoBehaviour>()
+      .Field("anim", &Anim::anim)
+      .Field("stateName", &Anim::stateName)
+      .Field("states", &Anim::states)
+      .Operation("Init", &Anim::Init)
+      .Operation("Release", &Anim::Release)
+      .Operation("RefreshSelf", &Anim::RefreshSelf);
+
+  r.Add<InputCatcher>("InputCatcher");
+  r.Add<SqmOnClick>("SqmOnClick");
+  r.Add<SqmOnUseItem>("SqmOnUseItem");
+}
+
 }  // namespace
 
 void RegisterQuestComponents(engine::TypeRegistry& registry) {
@@ -190,7 +257,10 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   registry.AddAbstract<AClickableBehaviour>("AClickableBehaviour");
   registry.AddAbstract<AItemReactableBehaviour>("AItemReactableBehaviour").Field("isUIItem", &AItemReactableBehaviour::isUIItem);
   RegisterScenes(registry);
+  RegisterActivators(registry);
   RegisterDialogs(registry);
+
+  RegisterInventoryComponents(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();
