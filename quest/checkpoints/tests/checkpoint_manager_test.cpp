@@ -154,3 +154,21 @@ TEST_F(CheckpointManagerTest, DestroyedManagerLeavesTheSceneNotices) {
 
 }  // namespace
 }  // namespace checkpoint_test
+
+namespace checkpoint_test {
+namespace {
+
+TEST(CheckpointManagerInit, SecondInitSubscribesNothingMore) {
+  engine::testing::TestWorld world{quest_test::Options(RegisterProbes)};
+  ASSERT_TRUE(quest_test::LoadScene(world, "Start"));
+  SimpleQuest* quest = SimpleQuest::Instance();
+  const std::size_t loaded = engine::SceneManager::sceneLoaded().Count();
+  const std::size_t unloaded = engine::SceneManager::sceneUnloaded().Count();
+  quest->Checkpoints()->Init();
+  quest->Scenes()->Init();
+  EXPECT_EQ(engine::SceneManager::sceneLoaded().Count(), loaded);
+  EXPECT_EQ(engine::SceneManager::sceneUnloaded().Count(), unloaded);
+}
+
+}  // namespace
+}  // namespace checkpoint_test
