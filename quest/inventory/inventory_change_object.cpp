@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "quest/inventory/inventory_manager.h"
+#include "quest/inventory/pick_up_anim_controller.h"
 #include "quest/root/simple_quest.h"
 #include "services/settings/mixer_opt_listener.h"
 #include "services/sound/sound_manager.h"
@@ -24,7 +25,7 @@ void PlayThroughSoundManager(const std::shared_ptr<engine::AudioClip>& clip) {
 }  // namespace
 
 void InventoryChangeObject::ChangeInventory(bool skipAnim) {
-  (void)skipAnim;
+  if (!skipAnim && pickUpAnimController && pickUpAnimController->StartPickUpAnim(this)) return;
   ChangeInventory(key, action, playSound, customPickUpSound);
 }
 
@@ -60,4 +61,11 @@ void InventoryChangeObject::PlaySound(const std::shared_ptr<engine::AudioClip>& 
   if (played) pickupsAudioSource->PlayOneShot(played);
 }
 
-bool InventoryChangeObject::AddPickUpAnimController() { return false; }
+bool InventoryChangeObject::AddPickUpAnimController() {
+  if (pickUpAnimController) {
+    engine::Debug::Log("PickUpAnimController already assigned");
+    return false;
+  }
+  pickUpAnimController = gameObject().AddComponent<PickUpAnimController>();
+  return true;
+}

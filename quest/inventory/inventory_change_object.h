@@ -22,6 +22,7 @@ class InventoryChangeObject : public engine::Behaviour {
   InventoryItemAction action = InventoryItemAction::ADD;
   bool playSound = true;
   std::shared_ptr<engine::AudioClip> customPickUpSound;      // optional
+  engine::Ref<PickUpAnimController> pickUpAnimController;  // optional show
 
   void ChangeInventory() { ChangeInventory(false); }
   void ChangeInventory(bool skipAnim);

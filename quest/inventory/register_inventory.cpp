@@ -4,7 +4,9 @@
 #include "quest/inventory/inventory_animation_controller.h"
 #include "quest/inventory/inventory_change_object.h"
 #include "quest/inventory/inventory_clear.h"
+#include "quest/inventory/on_collider_click_inventory_change.h"
 #include "quest/inventory/on_react_with_item_inventory_change.h"
+#include "quest/inventory/pick_up_anim_controller.h"
 #include "quest/inventory/scroll_controller.h"
 #include "quest/inventory/ui_dragable_element.h"
 #include "quest/inventory/ui_inventory.h"
@@ -14,6 +16,13 @@
 void RegisterInventoryComponents(engine::TypeRegistry& registry) {
   registry.Enum<InventoryItemAction>("InventoryItemAction",
                                      {{"ADD", InventoryItemAction::ADD}, {"REMOVE", InventoryItemAction::REMOVE}});
+  registry.Enum<PlaySoundOn>("PlaySoundOn", {{"AnimStart", PlaySoundOn::AnimStart}, {"AnimEnd", PlaySoundOn::AnimEnd}});
+  registry.Enum<ChangeMaskInteraction>("ChangeMaskInteraction",
+                                       {{"Default", ChangeMaskInteraction::Default},
+                                        {"None", ChangeMaskInteraction::None},
+                                        {"VisibleInsideMask", ChangeMaskInteraction::VisibleInsideMask},
+                                        {"VisibleOutsideMask", ChangeMaskInteraction::VisibleOutsideMask}});
+  registry.Enum<ChangeColor>("ChangeColor", {{"No", ChangeColor::No}, {"Yes", ChangeColor::Yes}});
   registry.Enum<ButtonScroll>("ButtonScroll",
                               {{"None", ButtonScroll::None}, {"Up", ButtonScroll::Up}, {"Down", ButtonScroll::Down}});
 
@@ -22,12 +31,16 @@ void RegisterInventoryComponents(engine::TypeRegistry& registry) {
       .Field("action", &InventoryChangeObject::action)
       .Field("playSound", &InventoryChangeObject::playSound)
       .Field("customPickUpSound", &InventoryChangeObject::customPickUpSound)
+      .Field("pickUpAnimController", &InventoryChangeObject::pickUpAnimController)
       .Operation("ChangeInventory", static_cast<void (InventoryChangeObject::*)()>(&InventoryChangeObject::ChangeInventory))
       .Operation("ChangeInventory",
                  static_cast<void (InventoryChangeObject::*)(bool)>(&InventoryChangeObject::ChangeInventory))
       .Operation("AddPickUpAnimController", &InventoryChangeObject::AddPickUpAnimController);
+  registry.Add<OnColliderClickInventoryChange>("OnColliderClickInventoryChange")
+      .Base<AClickableBehaviour>()
+      .Field("ignoreItemPickAnimation", &OnColliderClickInventoryChange::ignoreItemPickAnimation);
   registry.Add<OnReactWithItemInventoryChange>("OnReactWithItemInventoryChange")
-      .Field("isUIItem", &OnReactWithItemInventoryChange::isUIItem)
+      .Base<AItemReactableBehaviour>()
       .Field("itemKey", &OnReactWithItemInventoryChange::itemKey);
   registry.Add<InventoryClear>("InventoryClear").Operation("ClearInventory", &InventoryClear::ClearInventory);
   registry.Add<InventoryItem>("InventoryItem")
@@ -36,6 +49,26 @@ void RegisterInventoryComponents(engine::TypeRegistry& registry) {
       .Field("canCombine", &InventoryItem::canCombine)
       .Field("combineItemKey", &InventoryItem::combineItemKey)
       .Field("resultItemKey", &InventoryItem::resultItemKey);
+
+  registry.Add<PickUpAnimController>("PickUpAnimController")
+      .Field("blockerPrefab", &PickUpAnimController::blockerPrefab)
+      .Field("playSoundOn", &PickUpAnimController::playSoundOn)
+      .Field("changeMaskInteractionTo", &PickUpAnimController::changeMaskInteractionTo)
+      .Field("changeColorTo", &PickUpAnimController::changeColorTo)
+      .Field("newColorForSprite", &PickUpAnimController::newColorForSprite)
+      .Field("animMoveTime", &PickUpAnimController::animMoveTime)
+      .Field("animShowItemTime", &PickUpAnimController::animShowItemTime)
+      .Field("sortingOrderDuringAnim", &PickUpAnimController::sortingOrderDuringAnim)
+      .Field("animScale", &PickUpAnimController::animScale)
+      .Field("disableOnAnimStart", &PickUpAnimController::disableOnAnimStart)
+      .Field("enableOnAnimStart", &PickUpAnimController::enableOnAnimStart)
+      .Field("onPickUpAnimEnd", &PickUpAnimController::onPickUpAnimEnd)
+      .Operation("SkipAnim", &PickUpAnimController::SkipAnim)
+      .Operation("StopAnim", &PickUpAnimController::StopAnim);
+  registry.Add<OnPickAnimCallbacks>("OnPickAnimCallbacks")
+      .Field("onPickAnimStart", &OnPickAnimCallbacks::onPickAnimStart)
+      .Field("onPickAnimFinish", &OnPickAnimCallbacks::onPickAnimFinish)
+      .Operation("SetCallbacks", &OnPickAnimCallbacks::SetCallbacks);
 
   registry.Add<UIItem>("UIItem")
       .Field("highlight", &UIItem::highlight)
@@ -81,6 +114,7 @@ void RegisterInventoryComponents(engine::TypeRegistry& registry) {
 
   registry.AddResetHook([] {
     InventoryChangeObject::ResetStatics();
+    PickUpAnimController::ResetStatics();
     UIInventory::ResetStatics();
     ScrollController::ResetStatics();
     InventoryAnimationController::ResetStatics();
