@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "services/bootstrap/app_container.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,12 @@ const char* Text(bool value) { return value ? "true" : "false"; }
 
 class CheckpointManagerTest : public ::testing::Test {
  protected:
-  CheckpointManagerTest() { journal.clear(); }
+  CheckpointManagerTest() {
+    journal.clear();
+    // The framework services log their start-up; the tests look at the quest's own lines.
+    TestAds::Core::AppContainer::Get();
+    world.log().Clear();
+  }
 
   // Loads the scene, then starts the quest root in it.
   CheckpointManager& StartIn(const char* scene) {

@@ -78,6 +78,9 @@ class SimpleQuestTest : public ::testing::Test {
   SimpleQuestTest() {
     Asker::sawStartedRoot = false;
     EXPECT_TRUE(quest_test::LoadScene(world, "Start"));
+    // The framework services log their start-up; the tests look at the quest's own lines.
+    TestAds::Core::AppContainer::Get();
+    world.log().Clear();
   }
 
   engine::testing::TestWorld world{quest_test::Options(RegisterAsker)};
