@@ -106,6 +106,23 @@ tap 732 422
 wait 2
 expect pref ITEMS_Note 1
 
+# Five items: the column scrolls. Its arrow shows while the last slot is cut off; a drag on the
+# column beside the icons moves it up by at most 140 px (900 px of slots in a 760 px view).
+expect active UI/Canvas/Inventory/ButtonUp true
+expect active UI/Canvas/Inventory/ButtonDown false
+drag 895 800 895 1000 0.4
+wait 0.2
+expect active UI/Canvas/Inventory/ButtonUp false
+expect active UI/Canvas/Inventory/ButtonDown true
+# The top place now holds the lit candle, which the chest refuses.
+tap 975 1290
+tap 617 1018
+expect active ChestClosed true
+wait 1
+drag 895 1000 895 800 0.4
+wait 0.2
+expect active UI/Canvas/Inventory/ButtonUp true
+
 # The iron key opens the chest; the gem inside is taken.
 tap 975 1290
 tap 617 1018

@@ -89,13 +89,14 @@ class Canvas:
                 if (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0):
                     self.put(x, y, c)
 
-    def text(self, s, cx, cy, scale, c):
-        """Writes s centred at (cx, cy) with a one-pixel-per-scale dark outline."""
+    def text(self, s, cx, cy, scale, c, outline=True):
+        """Writes s centred at (cx, cy), with a shadow in the opposite shade unless told not to."""
         s = s.upper()
         w = len(s) * 6 * scale - scale
         x0, y0 = int(cx - w / 2), int(cy - 7 * scale / 2)
         shadow = (20, 20, 20, 255) if sum(c[:3]) > 300 else (250, 250, 250, 255)
-        for pass_color, off in ((shadow, scale // 2 or 1), (c, 0)):
+        passes = ((shadow, scale // 2 or 1), (c, 0)) if outline else ((c, 0),)
+        for pass_color, off in passes:
             for i, ch in enumerate(s):
                 rows = FONT.get(ch, FONT["?"]).split()
                 for ry, row in enumerate(rows):
@@ -121,9 +122,9 @@ class Canvas:
                 chunk(b"IEND", b""))
 
 
-def label_fit(c, name, y=None, color="#FFFFFF"):
+def label_fit(c, name, y=None, color="#FFFFFF", outline=True):
     scale = max(1, min(6, int(c.w * 0.9 / (len(name) * 6))))
-    c.text(name, c.w / 2, c.h - 7 * scale if y is None else y, scale, rgba(color))
+    c.text(name, c.w / 2, c.h - 7 * scale if y is None else y, scale, rgba(color), outline)
 
 
 # Item icons: 100x100, one world unit.
@@ -194,7 +195,8 @@ def items():
         "Note": note(),
     }
     for name, c in art.items():
-        label_fit(c, {"KeyBrass": "BRASS", "KeyIron": "IRON", "LitCandle": "LIT"}.get(name, name), y=93)
+        label_fit(c, {"KeyBrass": "BRASS", "KeyIron": "IRON", "LitCandle": "LIT"}.get(name, name), y=93,
+                  color="#303030", outline=False)
         yield "Item" + name, c
 
 
