@@ -32,11 +32,7 @@ namespace fs = std::filesystem;
 using engine::testing::TempDir;
 using Clock = std::chrono::steady_clock;
 
-#if defined(__SANITIZE_ADDRESS__)
 constexpr int kRounds = 100;
-#else
-constexpr int kRounds = 100;
-#endif
 
 fs::path Content() { return QUEST_DEFAULT_CONTENT; }
 
@@ -64,13 +60,18 @@ Progress Read(const fs::path& data, bool& healthy) {
   return p;
 }
 
+// The room the player is in: the one flag that is cleared in play (on the way back to the hall).
+constexpr const char* kInCellar = "CHECKPOINT_SampleInCellar";
+
 // What of `before` is missing or unset in `after`, as text; empty when nothing went back.
 std::string Lost(const Progress& before, const Progress& after) {
   std::string lost;
   for (const auto& [key, value] : before) {
     auto it = after.find(key);
-    if (it == after.end()) lost += " " + key + " (gone)";
-    else if (key.rfind("CHECKPOINT_", 0) == 0 && value == 1 && it->second != 1) lost += " " + key + " (unset)";
+    if (it == after.end())
+      lost += " " + key + " (gone)";
+    else if (key.rfind("CHECKPOINT_", 0) == 0 && key != kInCellar && value == 1 && it->second != 1)
+      lost += " " + key + " (unset)";
   }
   return lost;
 }
@@ -82,7 +83,7 @@ bool Complete(const Progress& p) {
 
 // The room the game continues in.
 std::string Room(const Progress& p) {
-  auto it = p.find("CHECKPOINT_SampleInCellar");
+  auto it = p.find(kInCellar);
   return it != p.end() && it->second == 1 ? "Cellar" : "Hall";
 }
 
@@ -149,6 +150,7 @@ TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
   std::mt19937 random(seed);
   std::uniform_int_distribution<long long> moment(0, whole.count());
   Progress before;
+  int killedMidRun = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(seed));
     if (Complete(before)) {
@@ -159,6 +161,7 @@ TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
       before.clear();
     }
     ASSERT_TRUE(PlayAndKill(data, play, std::chrono::microseconds(moment(random)), killed));
+    killedMidRun += killed;
     Progress afterKill = Read(data, healthy);
     ASSERT_TRUE(healthy) << "the store is damaged after the kill";
     ASSERT_EQ(Lost(before, afterKill), "") << "lost by the kill";
@@ -168,6 +171,10 @@ TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
     ASSERT_EQ(Lost(afterKill, afterContinue), "") << "lost by the restart";
     before = afterContinue;
   }
+  std::printf("walkthrough: %lld ms; %d of %d runs killed before their end\n",
+              static_cast<long long>(whole.count() / 1000), killedMidRun, kRounds);
+  // Kill moments spread over a whole run: most land inside one.
+  EXPECT_GT(killedMidRun, kRounds / 2);
 }
 
 }  // namespace
