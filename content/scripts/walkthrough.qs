@@ -119,9 +119,11 @@ tap 975 1290
 tap 617 1018
 expect active ChestClosed true
 wait 1
-drag 895 1000 895 800 0.4
+# Holding the lower arrow scrolls back to the top.
+hold 975 570 0.6
 wait 0.2
 expect active UI/Canvas/Inventory/ButtonUp true
+expect active UI/Canvas/Inventory/ButtonDown false
 
 # The iron key opens the chest; the gem inside is taken.
 tap 975 1290
