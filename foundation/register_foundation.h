@@ -6,6 +6,11 @@
 
 namespace engine {
 class TypeRegistry;
+class StateMachineBehaviourRegistry;
 }
 
 void RegisterFoundationComponents(engine::TypeRegistry& registry);
+// The animation, motion, view and visual blocks (register_scene_blocks.cpp).
+void RegisterSceneBlocks(engine::TypeRegistry& registry);
+// The foundation's animator-state behaviours; needs the installed animation system.
+void RegisterFoundationStateBehaviours(engine::StateMachineBehaviourRegistry& registry);

@@ -117,3 +117,31 @@ namespace QuorSubmodules::QuorCommon::GamePlayStatusService {
 class IGamePlayStatusService;
 class GamePlayStatusService;
 }  // namespace QuorSubmodules::QuorCommon::GamePlayStatusService
+
+class OnAccelerometerEnabled;
+
+namespace QuorSubmodules::QuorCommon::DailyEvents {
+class DailyEventOrdersData;
+class DailyEventsService;
+}  // namespace QuorSubmodules::QuorCommon::DailyEvents
+
+namespace QuorSubmodules_Data::QuorCommon::DailyEvents {
+class DailyEventsData;
+}
+
+namespace Quor_common::DailyEvents {
+class IDailyEventsService;
+class IOrderHandler;
+class DummyOrderHandler;
+class DailyEvent;
+struct DailyEventOrder;
+class DailyEventOrdersHolder;
+}  // namespace Quor_common::DailyEvents
+
+namespace QuorSubmodules_Data::QuorCommon::Progress {
+class PlayerProgress;
+}
+
+namespace Quor_common::Progress {
+class PlayerProgressService;
+}

@@ -31,6 +31,7 @@
 #include "services/sound/button_sound_control.h"
 #include "services/sound/sound_service.h"
 #include "foundation/blocks/sound_output.h"
+#include "services/tilt/on_accelerometer_enabled.h"
 
 namespace {
 
@@ -233,6 +234,17 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
       .Operation("Stop", &PlaySound::Stop);
   // The foundation's sound blocks reach the settings' effects group through this slot.
   SoundOutput::SetEffectsGroupProvider(&MixerOptListener::EffectsGroup);
+  SoundOutput::SetEffectPlayer([](std::shared_ptr<engine::AudioClip> clip) { SoundManager::Instance()->Play(std::move(clip)); });
+  registry.Enum<OnAccelerometerEnabled::ActivationMode>(
+      "OnAccelerometerEnabled.ActivationMode",
+      {{"EnableWhenTrue__DisableWhenFalse", OnAccelerometerEnabled::ActivationMode::EnableWhenTrue__DisableWhenFalse},
+       {"DisableWhenTrue__EnableWhenFalse", OnAccelerometerEnabled::ActivationMode::DisableWhenTrue__EnableWhenFalse}});
+  registry.Add<OnAccelerometerEnabled>("OnAccelerometerEnabled")
+      .Field("activationMode", &OnAccelerometerEnabled::activationMode)
+      .Operation("Init", &OnAccelerometerEnabled::Init)
+      .Operation("Release", &OnAccelerometerEnabled::Release)
+      .Operation("RefreshSelf", &OnAccelerometerEnabled::RefreshSelf)
+      .Operation("Refresh", &OnAccelerometerEnabled::Refresh);
 
   registry.AddResetHook([] {
     MixerOptListener::inst = nullptr;

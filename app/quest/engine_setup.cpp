@@ -18,6 +18,8 @@
 #include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
 #include "quest/register_quest.h"
+#include "engine/anim/state_machine_behaviour.h"
+#include "engine/core/current.h"
 #include "services/bootstrap/app_container.h"
 #include "services/register_services.h"
 
@@ -45,6 +47,7 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallPhysics2D(context);
   engine::InstallInput(context);
   engine::InstallAnimation(context);
+  RegisterFoundationStateBehaviours(engine::Current<engine::StateMachineBehaviourRegistry>());
   engine::InstallTweens(context);
   engine::InstallRender(context, std::move(config.window));
   engine::InstallUi(context);
