@@ -118,9 +118,9 @@ bool SoundService::IsPlayingByType(SoundType soundType) const {
 
 void SoundService::SoundStateChangedHandler(SoundType type, bool newState) {
   if (newState)
-    RemoveLocker(type, static_cast<const void*>(this));
+    RemoveLocker(type, Holder{this, {}});
   else
-    AddLocker(type, static_cast<const void*>(this));
+    AddLocker(type, Holder{this, {}});
   for (SoundSource* s : _activeSoundSources)
     if (s->GetSoundType() == type) s->ChangeVolume(newState ? 1.f : 0.f);
   UpdateListenerVolume();
@@ -141,33 +141,33 @@ void SoundService::UpdateListenerVolume() {
 
 void SoundService::OnApplicationPause(bool paused) {
   if (paused)
-    AddLocker(SoundType::Common, std::string("Pause"));
+    AddLocker(SoundType::Common, Holder{nullptr, "Pause"});
   else
-    RemoveLocker(SoundType::Common, std::string("Pause"));
+    RemoveLocker(SoundType::Common, Holder{nullptr, "Pause"});
   UpdateListenerVolume();
 }
 
 void SoundService::OnApplicationFocus(bool focused) {
   if (engine::Application::platform() != engine::RuntimePlatform::WebGLPlayer) return;
   if (focused)
-    RemoveLocker(SoundType::Common, std::string("Focus"));
+    RemoveLocker(SoundType::Common, Holder{nullptr, "Focus"});
   else
-    AddLocker(SoundType::Common, std::string("Focus"));
+    AddLocker(SoundType::Common, Holder{nullptr, "Focus"});
   UpdateListenerVolume();
 }
 
 // Present for web builds; nothing subscribes it.
 void SoundService::OnExternalCmd(ExternalRecieveCmdId id, const std::string&) {
-  const Holder page = static_cast<const void*>(_externalCmdsService.get());
+  const Holder page{_externalCmdsService.get(), {}};
   switch (id) {
     case ExternalRecieveCmdId::Focused: RemoveLocker(SoundType::Common, page); break;
     case ExternalRecieveCmdId::UnFocus: AddLocker(SoundType::Common, page); break;
     case ExternalRecieveCmdId::OnAdsInterstitialOpen:
-    case ExternalRecieveCmdId::OnAdsRewardOpen: AddLocker(SoundType::Common, std::string("Ads")); break;
+    case ExternalRecieveCmdId::OnAdsRewardOpen: AddLocker(SoundType::Common, Holder{nullptr, "Ads"}); break;
     case ExternalRecieveCmdId::OnAdsInterstitialClose:
     case ExternalRecieveCmdId::OnAdsInterstitialFailed:
     case ExternalRecieveCmdId::OnAdsRewardClose:
-    case ExternalRecieveCmdId::OnAdsRewardFailed: RemoveLocker(SoundType::Common, std::string("Ads")); break;
+    case ExternalRecieveCmdId::OnAdsRewardFailed: RemoveLocker(SoundType::Common, Holder{nullptr, "Ads"}); break;
     default: return;
   }
   UpdateListenerVolume();

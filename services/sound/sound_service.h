@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/core/asset.h"
@@ -29,7 +28,11 @@ using Quor_common::SoundsService::SoundType;
 class SoundService final : public engine::Behaviour {
  public:
   // An object or a text that holds a type silent.
-  using Holder = std::variant<const void*, std::string>;
+  struct Holder {
+    const void* object = nullptr;
+    std::string text;
+    bool operator==(const Holder&) const = default;
+  };
 
   std::shared_ptr<engine::Template> _soundSourcePrefab;  // an inactive object carrying a SoundSource; none: plain sources
 

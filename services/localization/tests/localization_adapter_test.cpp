@@ -10,6 +10,7 @@
 #include "engine/core/current.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
+#include "engine/core/world.h"
 #include "engine/locale/localization.h"
 #include "engine/locale/localization_system.h"
 #include "engine/platform/platform_services.h"
@@ -184,6 +185,9 @@ TEST_F(LocalizationAdapterTest, LanguageButtonsAndIndicatorsShowTheCurrentLangua
   EXPECT_TRUE(flag->activeSelf());
   EXPECT_FALSE(en->activeSelf());
   EXPECT_TRUE(ru->activeSelf());
+  // They go before the adapter they listen to.
+  engine::DestroyImmediate(buttonObject);
+  engine::DestroyImmediate(indicatorObject);
 }
 
 }  // namespace
