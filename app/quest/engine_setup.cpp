@@ -9,12 +9,14 @@
 #include "engine/locale/locale.h"
 #include "engine/net/network_system.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/platform/ad_sdks.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/testing/scene_timer.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui.h"
+#include "ads/register_ads.h"
 #include "foundation/register_foundation.h"
 #include "quest/register_quest.h"
 #include "services/bootstrap/app_container.h"
@@ -34,11 +36,13 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   RegisterFoundationComponents(registry);
   RegisterServicesComponents(registry);
   RegisterQuestComponents(registry);
+  RegisterAdsComponents(registry);
 }
 
 void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallPlatform(context);
   engine::InstallNetwork(context);
+  engine::InstallAdSdks(context);
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
   engine::InstallPhysics2D(context);
   engine::InstallInput(context);
