@@ -62,6 +62,8 @@ class AdsService : public engine::Behaviour, public Quor_common::AdsService::IAd
   // (used count) - (index in the used list); throws for an absent or unused source.
   int GetPriority(const IAdsImplementation* source) const;
   const App::MobileStoreConfig& mobileStoreConfig() const { return _mobileStoreConfig; }
+  // Replaces the sources built for the target store; before Init only (tests).
+  void UseImplementations(Sources implementations) { _implementations = std::move(implementations); }
 
  protected:
   void Update() override;

@@ -37,6 +37,7 @@ struct RemotePriorityAndDisabling::Run {
 namespace {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  if (path.empty()) return std::nullopt;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
@@ -46,6 +47,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 // Writes beside the file and renames over it, so the old file stays whole if anything fails.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& why) {
+  if (path.empty()) return true;
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
   std::filesystem::path temp = path;
@@ -88,8 +90,10 @@ std::string RemotePriorityAndDisabling::ResourcesFilePath() {
   return "RemotePriority/" + RemotePriorityUriProvider::GetFileNameWithoutXtFor(TargetStore::StoreId());
 }
 
+// Empty when the app has no data folder: then nothing is saved or read back.
 std::string RemotePriorityAndDisabling::StoreFilePath() {
-  return engine::Application::persistentDataPath() + "/RemotePriority.json";
+  const std::string& folder = engine::Application::persistentDataPath();
+  return folder.empty() ? std::string() : folder + "/RemotePriority.json";
 }
 
 bool RemotePriorityAndDisabling::TryParse(std::string_view text, InfoFile& document) {
