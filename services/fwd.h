@@ -89,3 +89,22 @@ namespace MusicController {
 class MusicService;
 }
 }  // namespace QuorSubmodules::QuorCommon::Sounds
+
+namespace Quor_common::SoundsService {
+class SoundSettings;
+class SoundSource;
+struct SoundItem;
+}  // namespace Quor_common::SoundsService
+
+namespace Quor_common::PopupsService {
+class BasePopup;
+}
+
+namespace Quor_common::Scenes {
+class LoadScreen;
+}
+
+namespace QuorSubmodules::QuorCommon::GamePlayStatusService {
+class IGamePlayStatusService;
+class GamePlayStatusService;
+}  // namespace QuorSubmodules::QuorCommon::GamePlayStatusService

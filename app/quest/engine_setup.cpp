@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/input/input_module.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/localization_system.h"
 #include "engine/net/network_system.h"
 #include "engine/physics2d/physics2d_module.h"
 #include "engine/platform/ad_sdks.h"
@@ -41,6 +42,7 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
 
 void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallPlatform(context);
+  engine::InstallLocalization(context);
   engine::InstallNetwork(context);
   engine::InstallAdSdks(context);
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);

@@ -129,6 +129,17 @@ int ResourceCache::UnloadUnusedAssets() {
   return removed;
 }
 
+bool ResourceCache::UnloadAsset(const std::shared_ptr<Asset>& asset) {
+  if (!asset || !asset->unloadable()) return false;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->second == asset) {
+      cache_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 void ResourceCache::Clear() { cache_.clear(); }
 
 std::shared_ptr<Asset> Resources::LoadUntyped(std::type_index type, std::string_view path) {
@@ -140,5 +151,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllUntyped(std::type_index ty
 }
 
 int Resources::UnloadUnusedAssets() { return Current<ResourceCache>().UnloadUnusedAssets(); }
+
+bool Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) { return Current<ResourceCache>().UnloadAsset(asset); }
 
 }  // namespace engine

@@ -105,7 +105,8 @@ TEST_F(BootStrapInstallerTest, ContainerIsBuiltOnceOnTheFirstRequest) {
   ASSERT_NE(container, nullptr);
   EXPECT_EQ(AppContainer::Get(), container);
   EXPECT_EQ(engine::FindObjectsOfType<BootStrapInstaller>().size(), 1u);
-  EXPECT_THAT(world.log().Texts(), IsEmpty());
+  EXPECT_THAT(world.log().Errors(), IsEmpty());
+  EXPECT_THAT(world.log().Texts(engine::LogType::Warning), IsEmpty());
 }
 
 TEST_F(BootStrapInstallerTest, EveryContractOfABindingGivesItsOneInstance) {
