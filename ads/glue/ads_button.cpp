@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/net/network_status.h"
 #include "foundation/utils/plon_utils.h"
+#include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/root/simple_quest.h"
 
 void AdsButton::ShowAd() {

@@ -10,6 +10,7 @@
 #include "ads/tests/ads_test_world.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/root/simple_quest.h"
 #include "services/bootstrap/app_container.h"
 
