@@ -124,6 +124,7 @@ std::string ContinueCheck(const fs::path& data, const fs::path& scriptFile, cons
   o.data = data;
   o.headless = true;
   o.script = scriptFile;
+  o.device = {"reachable=0"};  // the ad priority download waits instead of failing
   QuestApp app(o);
   if (int code = app.Run(); code != 0) return "continue run exited " + std::to_string(code);
   for (const engine::LogMessage& m : app.history())
