@@ -2,10 +2,10 @@
 
 #include "engine/core/device.h"
 #include "engine/core/reflect/type_registry.h"
-#include "services/ads/ads_service.h"
 #include "services/bootstrap/app_container.h"
 #include "services/bootstrap/boot_strap_installer.h"
 #include "services/bootstrap/component_installer.h"
+#include "services/bootstrap/monetization_installer.h"
 #include "services/cheats/cheat_service.h"
 #include "services/external_cmds/external_cmds_service.h"
 #include "services/general/application_event_service.h"
@@ -187,7 +187,6 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
   registry.Add<General::ApplicationEventService>("ApplicationEventService");
   registry.Add<General::PlatformElement>("PlatformElement").Field("_platform", &General::PlatformElement::_platform);
 
-  registry.Add<AdsService::AdsService>("AdsService");
   registry.Add<Quor_common::Cheats::CheatService>("CheatService");
   registry.Add<Quor_common::AlarmNotifications::AlarmNotificationService>("AlarmNotificationService");
   RegisterFrameworkServiceComponents(registry);
@@ -254,6 +253,7 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
     SoundManager::Source::ResetIds();
     PlaySound::ResetRegistry();
     TestAds::Core::AppContainer::ResetStatics();
+    General::Installers::MonetizationInstaller::ResetBindings();
     General::MainThreadDispatcher::ClearQueue();
     General::ApplicationEventService::OnAppFocus = nullptr;
     QuorSubmodules_Data::QuorCommon::Localization::LocalizationIgnore::List.clear();

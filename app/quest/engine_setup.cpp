@@ -11,11 +11,13 @@
 #include "engine/locale/localization_system.h"
 #include "engine/net/network_system.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/platform/ad_sdks.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui.h"
+#include "ads/register_ads.h"
 #include "foundation/register_foundation.h"
 #include "quest/register_quest.h"
 #include "engine/anim/state_machine_behaviour.h"
@@ -37,12 +39,14 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   RegisterFoundationComponents(registry);
   RegisterServicesComponents(registry);
   RegisterQuestComponents(registry);
+  RegisterAdsComponents(registry);
 }
 
 void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallPlatform(context);
   engine::InstallLocalization(context);
   engine::InstallNetwork(context);
+  engine::InstallAdSdks(context);
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
   engine::InstallPhysics2D(context);
   engine::InstallInput(context);

@@ -72,13 +72,14 @@ TEST(App, AMissingScriptFileExits2) {
 }
 
 // The sample quest starts through the composition root and the preloader to the main menu and
-// logs no error on the way.
+// logs no error on the way, on a device without a network (the ad priority download waits).
 TEST(App, TheSampleStartsWithoutErrors) {
   TempDir scripts;
   Options o;
   o.content = QUEST_DEFAULT_CONTENT;
   o.headless = true;
   o.fresh = true;
+  o.device = {"reachable=0"};
   o.script = scripts.Write("run.qs", "wait 2\nexpect scene MainMenu\n");
   QuestApp app(o);
   ASSERT_EQ(app.Run(), 0);

@@ -9,6 +9,7 @@
 #include "engine/core/current.h"
 #include "engine/platform/platform_services.h"
 #include "engine/testing/test_world.h"
+#include "services/ads/no_ads_service.h"
 #include "services/external_cmds/game_play_status_service.h"
 #include "services/general/application_event_service.h"
 #include "services/register_services.h"
@@ -87,13 +88,11 @@ TEST_F(ExternalCmdsServiceTest, PageCallsAnswerTheStoredQuestionsAndRaiseTheirCo
 }
 
 // Reports nothing but the bridge's sends.
-class SilentAds final : public Quor_common::AdsService::IAdsService {
+class SilentAds final : public Quor_common::AdsService::NoAdsService {
  public:
   engine::Multicast<>& OnBannerStateUpdated() override { return banner; }
   engine::Multicast<>& OnAdsShow() override { return show; }
   engine::Multicast<>& OnAdsEnd() override { return end; }
-  void Init(const std::vector<Quor_common::AdsService::AdsType>&) override {}
-  bool IsAnyFullscreenAdsShowing() const override { return false; }
   engine::Multicast<> banner, show, end;
 };
 
