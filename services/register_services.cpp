@@ -164,6 +164,9 @@ void RegisterFrameworkServiceComponents(engine::TypeRegistry& registry) {
 void RegisterServicesComponents(engine::TypeRegistry& registry) {
   using namespace QuorSubmodules::QuorCommon;
   using engine::RuntimePlatform;
+  // The ads module (or a test) hands its bindings in after this registration; a reset between
+  // worlds must not take them away again.
+  General::Installers::MonetizationInstaller::ResetBindings();
 
   registry.Enum<RuntimePlatform>("RuntimePlatform", {{"Android", RuntimePlatform::Android},
                                                      {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
@@ -253,7 +256,6 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
     SoundManager::Source::ResetIds();
     PlaySound::ResetRegistry();
     TestAds::Core::AppContainer::ResetStatics();
-    General::Installers::MonetizationInstaller::ResetBindings();
     General::MainThreadDispatcher::ClearQueue();
     General::ApplicationEventService::OnAppFocus = nullptr;
     QuorSubmodules_Data::QuorCommon::Localization::LocalizationIgnore::List.clear();

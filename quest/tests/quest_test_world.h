@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
@@ -14,6 +15,7 @@
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "quest/register_quest.h"
+#include "services/bootstrap/app_container.h"
 #include "services/register_services.h"
 
 namespace quest_test {
@@ -35,6 +37,16 @@ inline engine::testing::TestWorldOptions Options(std::function<void(engine::Type
               },
           .install = [](engine::Context& context) { engine::InstallAudio(context, engine::AudioOutput::Null); }};
 }
+
+// A test world whose framework services are already made, with their start-up lines cleared,
+// so that a test reads only the quest's own log lines.
+class QuestWorld : public engine::testing::TestWorld {
+ public:
+  explicit QuestWorld(engine::testing::TestWorldOptions options = Options()) : TestWorld(std::move(options)) {
+    TestAds::Core::AppContainer::Get();
+    log().Clear();
+  }
+};
 
 // Replaces the loaded scenes by the named one of the build order at once, with the notices.
 inline bool LoadScene(engine::testing::TestWorld& world, std::string_view name) {

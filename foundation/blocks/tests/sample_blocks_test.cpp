@@ -19,7 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
-#include "engine/testing/scene_timer.h"
+#include "engine/core/scene_timer.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 
@@ -36,7 +36,7 @@ engine::testing::TestWorldOptions Options() {
             engine::RegisterAudioComponents(r);
             engine::RegisterPhysics2DComponents(r);
             engine::RegisterInputComponents(r);
-            engine::testing::RegisterTestComponents(r);
+            engine::RegisterCoreComponents(r);
             RegisterFoundationComponents(r);
           },
       .install =

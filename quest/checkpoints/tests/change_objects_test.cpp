@@ -63,7 +63,7 @@ class ChangeObjectsTest : public ::testing::Test {
     return object;
   }
 
-  engine::testing::TestWorld world{WithAnimation()};
+  quest_test::QuestWorld world{WithAnimation()};
   CheckpointManager* checkpoints = nullptr;
   std::vector<std::string> journal;
 };

@@ -32,7 +32,7 @@ class ReactObjectsTest : public ::testing::Test {
     return react;
   }
 
-  engine::testing::TestWorld world{quest_test::Options()};
+  quest_test::QuestWorld world{quest_test::Options()};
   CheckpointManager* checkpoints = nullptr;
 };
 

@@ -52,7 +52,7 @@ class DialogTest : public ::testing::Test {
     return *quest;
   }
 
-  engine::testing::TestWorld world{quest_test::Options()};
+  quest_test::QuestWorld world{quest_test::Options()};
   std::vector<std::string> said;
 };
 

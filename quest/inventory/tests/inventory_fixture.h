@@ -70,7 +70,7 @@ class InventoryFixture : public ::testing::Test {
   }
 
   std::vector<std::string> journal;  // before the world: a show ended by its shutdown still writes here
-  engine::testing::TestWorld world;
+  quest_test::QuestWorld world;
   SimpleQuest* quest = nullptr;
   InventoryManager* inventory = nullptr;
 };

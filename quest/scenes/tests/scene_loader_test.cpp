@@ -39,7 +39,7 @@ class SceneLoaderTest : public ::testing::Test {
   }
   std::string Active() const { return engine::SceneManager::GetActiveScene().name(); }
 
-  engine::testing::TestWorld world{quest_test::Options(checkpoint_test::RegisterProbes)};
+  quest_test::QuestWorld world{quest_test::Options(checkpoint_test::RegisterProbes)};
   SceneLoader* loader = nullptr;
   std::vector<std::string> journal;
 };

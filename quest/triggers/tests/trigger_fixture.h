@@ -63,7 +63,7 @@ class TriggerTest : public ::testing::Test {
   }
   bool Checkpoint(const char* key) const { return engine::Prefs::GetInt(std::string("CHECKPOINT_Start") + key, 0) == 1; }
 
-  engine::testing::TestWorld world{quest_test::Options()};
+  quest_test::QuestWorld world{quest_test::Options()};
   SimpleQuest* quest = nullptr;
   UIInventory* panel = nullptr;
   UIItem* slot = nullptr;
