@@ -1,7 +1,7 @@
 // InventoryChangeObject: a scene object's inventory change (add or remove one item), carried out
 // at once or, with a pick-up show assigned, by the show when it ends. The class-wide change plays
 // the pick-up sound (ADD: custom or the default; REMOVE: custom only) through SoundManager; the
-// shared "PickItemUpSound" source lives across loads. Shown by tests/inventory_change_test.cpp.
+// shared "PickItemUpSound" source lives across loads. Shown by tests/pick_up_test.cpp.
 #pragma once
 
 #include <memory>

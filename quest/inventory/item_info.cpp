@@ -1,6 +1,11 @@
 #include "quest/inventory/item_info.h"
 
 #include <iterator>
+
+// GCC 12 reports a false maybe-uninitialized inside <regex> when built with the sanitizers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 
 #include "engine/core/device.h"

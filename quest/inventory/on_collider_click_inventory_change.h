@@ -2,7 +2,7 @@
 // ignored, the object flies to the screen's right edge on a routine of the quest root (so hiding
 // the object does not stop it), then its inventory changes and checkpoint trigger run and the
 // object goes back. A change whose object died on the way is still made.
-// Shown by tests/on_collider_click_inventory_change_test.cpp.
+// Shown by tests/pick_up_test.cpp.
 #pragma once
 
 #include <functional>

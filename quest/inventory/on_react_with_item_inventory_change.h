@@ -1,6 +1,6 @@
 // OnReactWithItemInventoryChange: an item use that changes the inventory: when the used key is
 // itemKey, every InventoryChangeObject of the object runs (component order), then the optional
-// callback, and the use is accepted. Shown by tests/inventory_change_test.cpp.
+// callback, and the use is accepted. Shown by tests/pick_up_test.cpp.
 #pragma once
 
 #include <functional>

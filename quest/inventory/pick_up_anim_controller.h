@@ -1,7 +1,7 @@
 // PickUpAnimController: the pick-up show of an item's scene object: it grows and flies to the
 // screen centre, pauses, flies off to the right edge, and only then is the carried inventory
 // change made. One show at a time in the game; a tap on the click blocker skips to the end.
-// Disabling mid-show still makes the change. Shown by tests/pick_up_anim_controller_test.cpp.
+// Disabling mid-show still makes the change. Shown by tests/pick_up_test.cpp.
 #pragma once
 
 #include <memory>

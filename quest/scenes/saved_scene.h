@@ -1,6 +1,6 @@
 // SavedScene: the continue point, the name of the last played scene in the preference
 // "SavedScene", read once per run into memory. SaveCurrScene makes its scene the continue point
-// on its first frame. Shown by tests/saved_scene_test.cpp.
+// on its first frame. Shown by tests/scene_loader_test.cpp.
 #pragma once
 
 #include <optional>

@@ -55,7 +55,7 @@ inline engine::testing::TestWorldOptions Options(std::function<void(engine::Type
 
 class InventoryFixture : public ::testing::Test {
  protected:
-  explicit InventoryFixture(std::function<void(engine::TypeRegistry&)> types = {}) : world(Options(types)) {
+  explicit InventoryFixture(std::function<void(engine::TypeRegistry&)> types = {}) : world(Options(std::move(types))) {
     EXPECT_TRUE(quest_test::LoadScene(world, "Start"));
     quest = SimpleQuest::Instance();
     inventory = quest->Inventory();
@@ -69,10 +69,10 @@ class InventoryFixture : public ::testing::Test {
     inventory->OnItemChangeForActivators.Add([this](const std::string& k) { journal.push_back("activators " + k); });
   }
 
+  std::vector<std::string> journal;  // before the world: a show ended by its shutdown still writes here
   engine::testing::TestWorld world;
   SimpleQuest* quest = nullptr;
   InventoryManager* inventory = nullptr;
-  std::vector<std::string> journal;
 };
 
 }  // namespace inventory_test

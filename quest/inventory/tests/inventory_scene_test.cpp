@@ -11,6 +11,7 @@
 #include "engine/input/input_simulator.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/platform_services.h"
+#include "quest/inventory/scroll_controller.h"
 #include "quest/inventory/tests/inventory_fixture.h"
 #include "quest/inventory/ui_inventory.h"
 #include "quest/inventory/ui_item.h"
@@ -30,6 +31,7 @@ std::string PanelScene() {
 class InventorySceneTest : public inventory_test::InventoryFixture {
  protected:
   InventorySceneTest() {
+    for (const char* key : {"Key", "Coin", "Gem", "Note", "Map"}) inventory->itemsList.push_back(inventory_test::Item(key));
     for (ItemInfo& item : inventory->itemsList) item.iconResourcePath = "Inventory/Rope";
     inventory->itemsList[0].canCombine = true;  // Hook names Rope
     world.LoadSceneJson(PanelScene(), "Panel");
@@ -86,6 +88,43 @@ TEST_F(InventorySceneTest, DraggingAnIconOntoASceneObjectUsesTheItemThere) {
   EXPECT_FALSE(inventory->PlayerHasItem("Lamp"));
   EXPECT_THAT(Shown(), ElementsAre("Rope", "Hook"));
   EXPECT_TRUE(world.log().Contains("BeforeEndDrag name Chest"));
+}
+
+TEST_F(InventorySceneTest, HoldingAnArrowScrollsTheColumnAndClearsTheSelection) {
+  for (const char* key : {"Key", "Coin", "Gem", "Note", "Map"}) inventory->AddItemToPlayerInventory(key);
+  world.StepFrames(2);
+  ASSERT_TRUE(panel->buttonUp->activeSelf()) << "the last slots lie below the view";
+  EXPECT_FALSE(panel->buttonDown->activeSelf());
+  panel->Select(panel->itemsSlots[0].get());
+  const float before = panel->scrollController->scrollRect->verticalNormalizedPosition();
+
+  finger().Hold({990, 1550}, 1.f);
+  PlayOut();
+  EXPECT_LT(panel->scrollController->scrollRect->verticalNormalizedPosition(), before);
+  EXPECT_TRUE(panel->IsItemSelected(nullptr));
+  EXPECT_FALSE(panel->scrollUp) << "released";
+  EXPECT_TRUE(panel->buttonDown->activeSelf()) << "the first slot went out of view";
+}
+
+// The sample content's panel and combination slot templates placed as a scene places them.
+TEST(InventoryTemplates, ThePanelAndTheCombinationSlotTemplatesBuildAWiredPanel) {
+  engine::testing::TestWorldOptions options = inventory_test::Options();
+  options.contentRoot = quest_test::Content().parent_path().parent_path().parent_path() / "content";
+  engine::testing::TestWorld world(std::move(options));
+  world.LoadSceneJson(R"({"objects": [{"id": 1, "name": "UI", "children": [{"id": 2, "name": "Canvas",
+      "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+      "children": [
+        {"template": "Sample/Inventory/InventoryPanel",
+         "components": [{"type": "UIInventory", "fields": {"slotForCombinations": 3}}]},
+        {"id": 3, "template": "Sample/Inventory/CombinationSlot"}]}]}]})");
+  EXPECT_THAT(world.log().Errors(), IsEmpty());
+  world.Step();
+  UIInventory* panel = UIInventory::Instance();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->slotForCombinations, nullptr);
+  EXPECT_EQ(panel->slotForCombinations->gameObject().name(), "CombinationSlot");
+  EXPECT_EQ(panel->itemsSlots.size(), 1u);
+  EXPECT_NE(panel->scrollController, nullptr);
 }
 
 }  // namespace

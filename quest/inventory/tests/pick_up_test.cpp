@@ -170,6 +170,18 @@ TEST_F(PickUpTest, HidingTheObjectMidShowStillHandsTheItemOver) {
   EXPECT_EQ(PickUpAnimController::ActiveAnim(), nullptr);
 }
 
+TEST_F(PickUpTest, ASceneChangeMidShowStillHandsTheItemOver) {
+  apple.show->disableOnAnimStart = {world.CreateObject("Shelf")};
+  apple.change->ChangeInventory();
+  world.Step(step);
+  ASSERT_TRUE(quest_test::LoadScene(world, "Room"));
+  world.StepFrames(3, step);
+  EXPECT_TRUE(inventory->PlayerHasItem("Rope"));
+  EXPECT_EQ(PickUpAnimController::ActiveAnim(), nullptr);
+  for (const std::string& error : world.log().Errors())
+    EXPECT_EQ(error.rfind("SCENE: Scenes/Room", 0), 0u) << error;  // only the room's probes of other tests
+}
+
 TEST_F(PickUpTest, StopAnimAbandonsTheChange) {
   apple.change->ChangeInventory();
   apple.show->StopAnim();

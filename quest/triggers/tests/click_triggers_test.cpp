@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "quest/checkpoints/abstract_checkpoint_change_object.h"
 #include "quest/dialogs/dialog_phrase.h"
+#include "quest/inventory/on_collider_click_inventory_change.h"
 #include "quest/triggers/checkpoint_triggers.h"
 #include "quest/triggers/phrase_triggers.h"
 #include "quest/triggers/tests/trigger_fixture.h"
@@ -48,6 +49,20 @@ TEST_F(ClickTriggersTest, CheckpointClickRunsTheChangesThenSaysItsPhraseThenReac
     engine::Prefs::DeleteAll();
     engine::DestroyImmediate(lever);
   }
+}
+
+TEST_F(ClickTriggersTest, CheckpointClickLeavesTheChangesToAPickUpOnTheSameObject) {
+  engine::GameObject* apple = world.CreateObject("Apple");
+  apple->AddComponent<OnColliderClickInventoryChange>();
+  auto* click = apple->AddComponent<OnColliderClickCheckpointChange>();
+  auto* change = apple->AddComponent<LocalSceneCheckpointChangeObject>();
+  change->key = "taken";
+  change->value = true;
+  engine::PointerEventData data;
+  click->OnPointerDown(data);
+  EXPECT_FALSE(Checkpoint("taken"));
+  click->ChangeCheckpoint();
+  EXPECT_TRUE(Checkpoint("taken"));
 }
 
 TEST_F(ClickTriggersTest, CheckpointClickWithAMissingPhraseLogsAndStillReacts) {
