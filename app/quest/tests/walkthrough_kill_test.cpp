@@ -127,14 +127,10 @@ std::string ContinueCheck(const fs::path& data, const fs::path& scriptFile, cons
   o.device = {"reachable=0"};  // the ad priority download waits instead of failing
   QuestApp app(o);
   if (int code = app.Run(); code != 0) return "continue run exited " + std::to_string(code);
-  // The store's and the scene loader's errors, and any exception or assert; the ad service's
-  // download of its priority list fails offline and is not what is tested here.
-  for (const engine::LogMessage& m : app.history()) {
-    const bool ours = m.text.rfind("PREFS", 0) == 0 || m.text.rfind("SCENE", 0) == 0;
-    if ((m.type == engine::LogType::Error && ours) || m.type == engine::LogType::Exception ||
+  for (const engine::LogMessage& m : app.history())
+    if (m.type == engine::LogType::Error || m.type == engine::LogType::Exception ||
         m.type == engine::LogType::Assert)
       return "error logged: " + m.text;
-  }
   return "";
 }
 
