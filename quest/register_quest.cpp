@@ -1,3 +1,4 @@
+#include "foundation/blocks/item_react_sound.h"
 #include "quest/register_quest.h"
 
 #include "engine/core/reflect/type_registry.h"
@@ -256,6 +257,13 @@ void RegisterTriggers(engine::TypeRegistry& r) {
 }  // namespace
 
 void RegisterQuestComponents(engine::TypeRegistry& registry) {
+  // The foundation's item-use sound hears the item trigger of its own object.
+  ItemReactSource::SetSubscriber([](engine::GameObject& object, std::function<void()> onReact) {
+    auto* trigger = object.GetComponent<OnReactWithItemCheckpointChange>();
+    if (!trigger) return false;
+    trigger->OnReact.Add(std::move(onReact));
+    return true;
+  });
   registry.Enum<ValType>("ValType", {{"LocalSceneCheckpointState", ValType::LocalSceneCheckpointState},
                                      {"LocalSceneCheckpoint", ValType::LocalSceneCheckpoint},
                                      {"GlobalCheckpoint", ValType::GlobalCheckpoint},

@@ -9,6 +9,7 @@
 #include "engine/core/prefs.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/ui.h"
+#include "foundation/blocks/item_react_sound.h"
 #include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/dialogs/ui_dialog.h"
 #include "quest/inventory/inventory_manager.h"
@@ -97,6 +98,28 @@ TEST(SceneRoad, ItemUseOpensTheChestAndEverythingFollows) {
     handler->OnPointerDown(press);
   EXPECT_EQ(quest->Checkpoints()->GetLocalSceneCheckstate("lever"), "down");
   EXPECT_NE(engine::Find("Sparkle"), nullptr);
+}
+
+TEST(SceneRoad, TheItemUseSoundHearsTheItemTriggerOfItsObject) {
+  engine::testing::TestWorld world{quest_test::Options(engine::RegisterUiComponents)};
+  ASSERT_THAT(world.LoadSceneJson(kRoom, "Room").errors, IsEmpty());
+  SimpleQuest* quest = SimpleQuest::Instance();
+  ItemInfo key;
+  key.key = "Key";
+  quest->Inventory()->itemsList.push_back(key);
+  world.StepFrames(20, 0.05f);
+
+  int heard = 0;
+  EXPECT_TRUE(ItemReactSource::Subscribe(*engine::Find("Chest"), [&] { ++heard; }));
+  EXPECT_FALSE(ItemReactSource::Subscribe(*engine::Find("Lid"), [&] { ++heard; })) << "no item trigger there";
+
+  auto* slot = world.CreateWith<UIItem>("Slot");
+  slot->item = quest->Inventory()->GetItemByKey("Key");
+  UIInventory::Instance()->Select(slot);
+  engine::PointerEventData press;
+  for (engine::IPointerDownHandler* handler : engine::Find("Chest")->GetComponents<engine::IPointerDownHandler>())
+    handler->OnPointerDown(press);
+  EXPECT_EQ(heard, 1);
 }
 
 }  // namespace
