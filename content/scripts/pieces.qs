@@ -17,4 +17,9 @@ expect log {"Sfx":true,"Music":false,"Voice":true,"Common":true}
 tap 540 200
 wait 0.5
 expect active PopupService(Clone)/Canvas/PushRequest(Clone) true
+# Escape presses the top popup's close button.
+wait 1
+key Escape
+wait 1
+expect active PopupService(Clone)/Canvas false
 quit
