@@ -11,6 +11,8 @@
 #include "quest/inventory/inventory_manager.h"
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/scene_loader.h"
+#include "quest/time/date_time_manager.h"
+#include "quest/time/date_time_manager_debugger.h"
 
 void RegisterQuestComponents(engine::TypeRegistry& registry) {
   registry.Enum<ValType>("ValType", {{"LocalSceneCheckpointState", ValType::LocalSceneCheckpointState},
@@ -52,4 +54,8 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
     SimpleQuest::ResetStatics();
     CheckStatesContainer::ResetStatics();
   });
+
+  registry.Add<DateTimeManagerDebugger>("DateTimeManagerDebugger")
+      .Operation("LogDateTime", &DateTimeManagerDebugger::LogDateTime);
+  registry.AddResetHook(&DateTimeManager::ResetSettings);
 }
