@@ -12,6 +12,10 @@
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/scene_loader.h"
 #include "quest/time/date_time_manager.h"
+#include "quest/collectables/collectable_counter.h"
+#include "quest/collectables/collectables_manager.h"
+#include "quest/collectables/on_collectable_change.h"
+#include "quest/collectables/on_collider_click_add_collectable.h"
 #include "quest/time/date_time_manager_debugger.h"
 
 void RegisterQuestComponents(engine::TypeRegistry& registry) {
@@ -58,4 +62,36 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   registry.Add<DateTimeManagerDebugger>("DateTimeManagerDebugger")
       .Operation("LogDateTime", &DateTimeManagerDebugger::LogDateTime);
   registry.AddResetHook(&DateTimeManager::ResetSettings);
+
+  using namespace Collectables;
+  registry.Enum<Condition>("Condition", {{"Equals", Condition::Equals},
+                                         {"NotEquals", Condition::NotEquals},
+                                         {"Less", Condition::Less},
+                                         {"Greater", Condition::Greater},
+                                         {"LessOrEqual", Condition::LessOrEqual},
+                                         {"GreaterOrEqual", Condition::GreaterOrEqual}});
+  registry.Add<CollectableCounter>("CollectableCounter")
+      .Field("counterText", &CollectableCounter::counterText)
+      .Field("key", &CollectableCounter::key)
+      .Field("format", &CollectableCounter::format)
+      .Operation("UpdateCount", &CollectableCounter::UpdateCount);
+  registry.Add<OnCollectableChange>("OnCollectableChange")
+      .Field("invokeType", &OnCollectableChange::invokeType)
+      .Field("condition", &OnCollectableChange::condition)
+      .Field("collectable", &OnCollectableChange::collectable)
+      .Field("value", &OnCollectableChange::value)
+      .Field("refreshOnEnable", &OnCollectableChange::refreshOnEnable)
+      .Field("refreshOnDisable", &OnCollectableChange::refreshOnDisable)
+      .Field("OnChangeB", &OnCollectableChange::OnChangeB)
+      .Field("OnChange", &OnCollectableChange::OnChange)
+      .Field("OnChangeInv", &OnCollectableChange::OnChangeInv)
+      .Operation("Refresh", static_cast<void (OnCollectableChange::*)(int)>(&OnCollectableChange::Refresh))
+      .Operation("CalcResult", &OnCollectableChange::CalcResult)
+      .Operation("CanBeIvoked", &OnCollectableChange::CanBeIvoked);
+  registry.Add<OnColliderClickAddCollectable>("OnColliderClickAddCollectable")
+      .Field("key", &OnColliderClickAddCollectable::key)
+      .Field("count", &OnColliderClickAddCollectable::count)
+      .Field("playSound", &OnColliderClickAddCollectable::playSound)
+      .Operation("AddCollectables", &OnColliderClickAddCollectable::AddCollectables);
+  registry.AddResetHook([] { CollectablesManager::OnCollectableCountChange().Clear(); });
 }
