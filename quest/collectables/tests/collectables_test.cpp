@@ -24,8 +24,20 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+// Records what a condition fires.
+struct Recorder {
+  std::vector<std::string> fired;
+  void Watch(OnCollectableChange* change) {
+    change->OnChangeB.AddListener([this](bool b) { fired.push_back(b ? "B(true)" : "B(false)"); });
+    change->OnChange.AddListener([this] { fired.push_back("OnChange"); });
+    change->OnChangeInv.AddListener([this] { fired.push_back("OnChangeInv"); });
+  }
+};
+
+// Created active, so that it subscribes, then set to `active`.
 class CollectablesTest : public ::testing::Test {
  protected:
+  Recorder recorder;  // outlives the world, whose teardown may still fire
   engine::testing::TestWorld world{quest_test::Options(engine::RegisterUiComponents)};
 };
 
@@ -117,17 +129,6 @@ TEST_F(CollectablesTest, ConditionsCompareTheCountWithTheValue) {
   EXPECT_THROW(change->CalcResult(5), std::invalid_argument);
 }
 
-// A condition GreaterOrEqual 5 on "shell" that records what it fires.
-struct Recorder {
-  std::vector<std::string> fired;
-  void Watch(OnCollectableChange* change) {
-    change->OnChangeB.AddListener([this](bool b) { fired.push_back(b ? "B(true)" : "B(false)"); });
-    change->OnChange.AddListener([this] { fired.push_back("OnChange"); });
-    change->OnChangeInv.AddListener([this] { fired.push_back("OnChangeInv"); });
-  }
-};
-
-// Created active, so that it subscribes, then set to `active`.
 OnCollectableChange* MakeCondition(engine::testing::TestWorld& world, InvokeType invokeType, bool active,
                                    const std::string& key = "shell") {
   engine::GameObject* object = world.CreateObject("Found shells");
@@ -142,7 +143,6 @@ OnCollectableChange* MakeCondition(engine::testing::TestWorld& world, InvokeType
 
 TEST_F(CollectablesTest, AConditionFiresFromItsFirstFrameOnAndOnChangesOfItsKey) {
   CollectablesManager::Add("shell", 3);
-  Recorder recorder;
   recorder.Watch(MakeCondition(world, InvokeType::Always, true));
   world.Step();
   EXPECT_THAT(recorder.fired, ElementsAre("B(false)", "OnChangeInv"));
@@ -186,7 +186,6 @@ TEST_F(CollectablesTest, EnableAndDisableRefreshOnlyWhenAsked) {
   CollectablesManager::Add("shell", 5);
   OnCollectableChange* change = MakeCondition(world, InvokeType::Always, true);
   world.Step();
-  Recorder recorder;
   recorder.Watch(change);
   change->SetEnabled(false);
   change->SetEnabled(true);
