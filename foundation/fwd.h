@@ -32,6 +32,45 @@ class SpriteRendrerExtensions;
 class Animate;
 template <class Seq>
 class UglySpan;
+class PlayAnim;
+class PulseBySin;
+class AnimCallback;
+class AnimationRepeater;
+class ParticleCallbackOnEnd;
+class AfterAutoAnimationSoundPlay;
+class ItemReactSource;
+class OnItemReactSoundPlay;
+class FadeInDirection;
+class MoveTowards;
+class SwipeInput;
+class OnSwipe;
+class OnSwipeNew;
+class SwipeArea;
+class ViewController;
+class ViewItemBehaviour;
+struct View;
+struct ViewItem;
+struct ViewItemEvents;
+class StateMachine;
+class AnimConfirmation;
+class IAnimConfirmable;
+class TransferTo;
+class IOSChangePosition;
+class SetAllZPositionsByOrderInLayer;
+class SetAllZPositionsByScript;
+class SetZPosition;
+
+namespace Quor_common::General::Scripts {
+class ProgressBar;
+class WorldCameraAnchor;
+}  // namespace Quor_common::General::Scripts
+namespace Quor_common::General::Mechanics::Coin {
+class Coin;
+class CoinsStream;
+}  // namespace Quor_common::General::Mechanics::Coin
+namespace WebGL {
+class WorldSpriteFullScreen;
+}
 
 namespace Quor_common::General {
 template <class T>

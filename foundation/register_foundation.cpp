@@ -130,5 +130,6 @@ void RegisterFoundationComponents(engine::TypeRegistry& registry) {
   registry.Add<TestBoxEdge>("TestBoxEdge").Field("cross", &TestBoxEdge::cross).Field("box", &TestBoxEdge::box);
   RegisterBlocks(registry);
   RegisterTweenComponents(registry);
+  RegisterSceneBlocks(registry);
   registry.AddResetHook([] { PersistGameObject::ResetRegistry(); });
 }

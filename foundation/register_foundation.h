@@ -4,8 +4,14 @@
 // registry between runs. Shown by the tests under foundation/*/tests.
 #pragma once
 
+#include "engine/core/fwd.h"
+
 namespace engine {
-class TypeRegistry;
+class StateMachineBehaviourRegistry;
 }
 
 void RegisterFoundationComponents(engine::TypeRegistry& registry);
+// The animation, motion, view and visual blocks (register_scene_blocks.cpp).
+void RegisterSceneBlocks(engine::TypeRegistry& registry);
+// The foundation's animator-state behaviours; needs the installed animation system.
+void RegisterFoundationStateBehaviours(engine::StateMachineBehaviourRegistry& registry);

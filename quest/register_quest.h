@@ -4,8 +4,6 @@
 // its static state between runs. Shown by the tests under quest/*/tests.
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/fwd.h"
 
 void RegisterQuestComponents(engine::TypeRegistry& registry);

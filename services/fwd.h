@@ -20,24 +20,21 @@ class PlatformElement;
 namespace Installers {
 class ComponentInstaller;
 class MonetizationInstaller;
+struct MonetizationBindings;
 class CommonInstaller;
 }  // namespace Installers
 }  // namespace QuorSubmodules::QuorCommon::General
 
 namespace Quor_common::AdsService {
 class IAdsService;
+class NoAdsService;
 enum class AdsType : std::uint8_t;
 }  // namespace Quor_common::AdsService
 
-namespace QuorSubmodules::QuorCommon::AdsService {
-class AdsService;
-class IAdsDebugInfo;
-class IAppOpenEventDispatcher;
-class AppOpenEventDispatcher;
-}  // namespace QuorSubmodules::QuorCommon::AdsService
-
 namespace QuorSubmodules::QuorCommon::App {
 struct AppConfig;
+struct MobileStoreConfig;
+struct CrossPromoConfig;
 namespace Provider {
 class IAppConfigProvider;
 class AppConfigProvider;
@@ -48,12 +45,6 @@ namespace QuorSubmodules::QuorCommon::StoreImplementations::Stores {
 enum class StoreId : std::int32_t;
 struct TargetStore;
 }  // namespace QuorSubmodules::QuorCommon::StoreImplementations::Stores
-
-namespace QuorSubmodules::QuorCommon::Consent {
-class IConsentService;
-class IConsentServiceDebug;
-class ConsentService;
-}  // namespace QuorSubmodules::QuorCommon::Consent
 
 namespace Quor_common::Cheats {
 class CheatService;
@@ -98,3 +89,50 @@ namespace MusicController {
 class MusicService;
 }
 }  // namespace QuorSubmodules::QuorCommon::Sounds
+
+namespace Quor_common::SoundsService {
+class SoundSettings;
+class SoundSource;
+struct SoundItem;
+}  // namespace Quor_common::SoundsService
+
+namespace Quor_common::PopupsService {
+class BasePopup;
+}
+
+namespace Quor_common::Scenes {
+class LoadScreen;
+}
+
+namespace QuorSubmodules::QuorCommon::GamePlayStatusService {
+class IGamePlayStatusService;
+class GamePlayStatusService;
+}  // namespace QuorSubmodules::QuorCommon::GamePlayStatusService
+
+class OnAccelerometerEnabled;
+
+namespace QuorSubmodules::QuorCommon::DailyEvents {
+class DailyEventOrdersData;
+class DailyEventsService;
+}  // namespace QuorSubmodules::QuorCommon::DailyEvents
+
+namespace QuorSubmodules_Data::QuorCommon::DailyEvents {
+class DailyEventsData;
+}
+
+namespace Quor_common::DailyEvents {
+class IDailyEventsService;
+class IOrderHandler;
+class DummyOrderHandler;
+class DailyEvent;
+struct DailyEventOrder;
+class DailyEventOrdersHolder;
+}  // namespace Quor_common::DailyEvents
+
+namespace QuorSubmodules_Data::QuorCommon::Progress {
+class PlayerProgress;
+}
+
+namespace Quor_common::Progress {
+class PlayerProgressService;
+}

@@ -4,8 +4,6 @@
 // data and resets its static state between runs. Shown by the tests under services/*/tests.
 #pragma once
 
-namespace engine {
-class TypeRegistry;
-}
+#include "engine/core/fwd.h"
 
 void RegisterServicesComponents(engine::TypeRegistry& registry);

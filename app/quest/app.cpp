@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -73,6 +75,18 @@ std::optional<engine::Vector2> ScreenPointOf(engine::GameObject& target) {
   if (!camera) return std::nullopt;
   engine::Vector3 screen = camera->WorldToScreenPoint(target.transform().position());
   return engine::Vector2{screen.x, screen.y};
+}
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+std::optional<std::string> Refused(bool accepted) {
+  if (accepted) return std::nullopt;
+  return "the input was refused";
 }
 
 }  // namespace
@@ -209,94 +223,107 @@ int QuestApp::Fail(const ScriptLine& line, const std::string& found) {
 }
 
 int QuestApp::Execute(const ScriptLine& line) {
-  const auto& c = line.command;
-  if (auto* w = std::get_if<WaitCommand>(&c)) {
-    long long frames = static_cast<long long>(std::ceil(w->seconds * options_.fps - 1e-9));
-    for (long long i = 0; i < frames && Running(); ++i) Frame();
-    return -1;
-  }
-  if (auto* f = std::get_if<FramesCommand>(&c)) {
-    for (long long i = 0; i < f->count && Running(); ++i) Frame();
-    return -1;
-  }
-  if (std::holds_alternative<QuitCommand>(c)) {
-    engine::Application::Quit();
-    return 0;
-  }
-  if (std::holds_alternative<RestartCommand>(c)) {
-    Stop();
-    history_.clear();
-    framesRun_ = 0;
-    return Start() ? -1 : Fail(line, "no new start");
-  }
-  if (auto* e = std::get_if<ExpectSceneCommand>(&c)) {
-    std::string name = context_->scenes().GetActiveScene().name();
-    return name == e->name ? -1 : Fail(line, "'" + name + "'");
-  }
-  if (auto* e = std::get_if<ExpectPrefCommand>(&c)) {
-    if (PrefMatches(context_->prefs(), e->key, e->value)) return -1;
-    auto text = PrefAsText(context_->prefs(), e->key);
-    return Fail(line, text ? "'" + *text + "'" : "no such key");
-  }
-  if (auto* e = std::get_if<ExpectActiveCommand>(&c)) {
-    engine::GameObject* found = nullptr;
-    context_->world().ForEachObject(
-        [&](engine::GameObject& o) {
-          if (!found && o.path() == e->path) found = &o;
-        },
-        true);
-    if (!found) return Fail(line, "no object at that path");
-    return found->activeInHierarchy() == e->active ? -1 : Fail(line, found->activeInHierarchy() ? "true" : "false");
-  }
-  if (auto* e = std::get_if<ExpectLogCommand>(&c)) {
-    for (const engine::LogMessage& m : history_)
-      if (m.text == e->text) return -1;
-    return Fail(line, "no such message");
-  }
-  if (auto* shot = std::get_if<ScreenshotCommand>(&c)) return TakeScreenshot(shot->file) ? -1 : 1;
-  if (auto* e = std::get_if<ExpectPixelCommand>(&c)) {
-    engine::RenderSystem* render = engine::RenderSystem::current();
-    if (!render) return Fail(line, "no renderer");
-    engine::SoftwareRenderer frame;
-    frame.Render(render->lastDrawList());
-    engine::Color32 p = frame.Pixel(e->x, e->y);
-    unsigned rgb = (unsigned(p.r) << 16) | (unsigned(p.g) << 8) | unsigned(p.b);
-    char found[8];
-    std::snprintf(found, sizeof found, "%06X", rgb);
-    // Blending and tinting may round a channel by one or two steps.
-    auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 2; };
-    bool same = near(p.r, (e->rgb >> 16) & 0xFF) && near(p.g, (e->rgb >> 8) & 0xFF) && near(p.b, e->rgb & 0xFF);
-    return same ? -1 : Fail(line, found);
-  }
-  return Gesture(line);
+  // One handler per command: a command without one does not compile.
+  return std::visit(
+      Overloaded{
+          [&](const WaitCommand& w) {
+            long long frames = static_cast<long long>(std::ceil(w.seconds * options_.fps - 1e-9));
+            for (long long i = 0; i < frames && Running(); ++i) Frame();
+            return -1;
+          },
+          [&](const FramesCommand& f) {
+            for (long long i = 0; i < f.count && Running(); ++i) Frame();
+            return -1;
+          },
+          [&](const QuitCommand&) {
+            engine::Application::Quit();
+            return 0;
+          },
+          [&](const RestartCommand&) {
+            Stop();
+            history_.clear();
+            framesRun_ = 0;
+            return Start() ? -1 : Fail(line, "no new start");
+          },
+          [&](const ExpectSceneCommand& e) {
+            std::string name = context_->scenes().GetActiveScene().name();
+            return name == e.name ? -1 : Fail(line, "'" + name + "'");
+          },
+          [&](const ExpectPrefCommand& e) {
+            if (PrefMatches(context_->prefs(), e.key, e.value)) return -1;
+            auto text = PrefAsText(context_->prefs(), e.key);
+            return Fail(line, text ? "'" + *text + "'" : "no such key");
+          },
+          [&](const ExpectActiveCommand& e) {
+            engine::GameObject* found = nullptr;
+            context_->world().ForEachObject(
+                [&](engine::GameObject& o) {
+                  if (!found && o.path() == e.path) found = &o;
+                },
+                true);
+            if (!found) return Fail(line, "no object at that path");
+            return found->activeInHierarchy() == e.active ? -1
+                                                           : Fail(line, found->activeInHierarchy() ? "true" : "false");
+          },
+          [&](const ExpectLogCommand& e) {
+            for (const engine::LogMessage& m : history_)
+              if (m.text == e.text) return -1;
+            return Fail(line, "no such message");
+          },
+          [&](const ScreenshotCommand& shot) { return TakeScreenshot(shot.file) ? -1 : 1; },
+          [&](const ExpectPixelCommand& e) {
+            engine::RenderSystem* render = engine::RenderSystem::current();
+            if (!render) return Fail(line, "no renderer");
+            engine::SoftwareRenderer frame;
+            frame.Render(render->lastDrawList());
+            engine::Color32 p = frame.Pixel(e.x, e.y);
+            unsigned rgb = (unsigned(p.r) << 16) | (unsigned(p.g) << 8) | unsigned(p.b);
+            char found[8];
+            std::snprintf(found, sizeof found, "%06X", rgb);
+            // Blending and tinting may round a channel by one or two steps.
+            auto near = [](unsigned a, unsigned b) { return (a > b ? a - b : b - a) <= 2; };
+            bool same = near(p.r, (e.rgb >> 16) & 0xFF) && near(p.g, (e.rgb >> 8) & 0xFF) && near(p.b, e.rgb & 0xFF);
+            return same ? -1 : Fail(line, found);
+          },
+          [&](const TapCommand& t) {
+            return Gesture(line, [&](engine::InputSimulator& finger) -> std::optional<std::string> {
+              engine::Vector2 at{t.x, t.y};
+              if (!t.objectPath.empty()) {
+                engine::GameObject* target = engine::Find(t.objectPath);
+                if (!target) return "no active object at that path";
+                std::optional<engine::Vector2> screen = ScreenPointOf(*target);
+                if (!screen) return "no main camera";
+                at = *screen;
+              }
+              return Refused(finger.Tap(at));
+            });
+          },
+          [&](const DragCommand& d) {
+            return Gesture(line, [&](engine::InputSimulator& finger) {
+              return Refused(finger.Drag({d.x1, d.y1}, {d.x2, d.y2}, static_cast<float>(d.seconds)));
+            });
+          },
+          [&](const HoldCommand& h) {
+            return Gesture(line, [&](engine::InputSimulator& finger) {
+              return Refused(finger.Hold({h.x, h.y}, static_cast<float>(h.seconds)));
+            });
+          },
+          [&](const KeyCommand& k) {
+            return Gesture(line, [&](engine::InputSimulator& finger) { return Refused(finger.Key(k.name)); });
+          },
+          [&](const TiltCommand& t) {
+            return Gesture(line, [&](engine::InputSimulator& finger) { return Refused(finger.Tilt({t.x, t.y, t.z})); });
+          },
+      },
+      line.command);
 }
 
-int QuestApp::Gesture(const ScriptLine& line) {
+int QuestApp::Gesture(const ScriptLine& line,
+                      const std::function<std::optional<std::string>(engine::InputSimulator&)>& give) {
   engine::InputSystem* input = engine::InputSystem::current();
   if (!input) return Fail(line, "no input system");
   engine::InputSimulator& finger = input->simulator();
-  const auto& c = line.command;
-  bool accepted = false;
-  if (auto* t = std::get_if<TapCommand>(&c)) {
-    engine::Vector2 at{t->x, t->y};
-    if (!t->objectPath.empty()) {
-      engine::GameObject* target = engine::Find(t->objectPath);
-      if (!target) return Fail(line, "no active object at that path");
-      std::optional<engine::Vector2> screen = ScreenPointOf(*target);
-      if (!screen) return Fail(line, "no main camera");
-      at = *screen;
-    }
-    accepted = finger.Tap(at);
-  } else if (auto* d = std::get_if<DragCommand>(&c)) {
-    accepted = finger.Drag({d->x1, d->y1}, {d->x2, d->y2}, static_cast<float>(d->seconds));
-  } else if (auto* h = std::get_if<HoldCommand>(&c)) {
-    accepted = finger.Hold({h->x, h->y}, static_cast<float>(h->seconds));
-  } else if (auto* k = std::get_if<KeyCommand>(&c)) {
-    accepted = finger.Key(k->name);
-  } else if (auto* t = std::get_if<TiltCommand>(&c)) {
-    accepted = finger.Tilt({t->x, t->y, t->z});
-  }
-  if (!accepted) return Fail(line, "the input was refused");
+  if (std::optional<std::string> problem = give(finger)) return Fail(line, *problem);
   while (finger.busy() && Running()) Frame();
   return -1;
 }

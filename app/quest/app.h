@@ -5,13 +5,16 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/quest/options.h"
 #include "app/quest/script.h"
 #include "engine/core/context.h"
+#include "engine/input/fwd.h"
 
 namespace quest_app {
 
@@ -34,7 +37,10 @@ class QuestApp {
   int Execute(const ScriptLine& line);
   int Fail(const ScriptLine& line, const std::string& found);
   bool Running() const;
-  int Gesture(const ScriptLine& line);
+  // Hands a gesture to the input simulator and runs frames until it is done; `give` returns
+  // why the gesture could not be given, or none.
+  int Gesture(const ScriptLine& line,
+              const std::function<std::optional<std::string>(engine::InputSimulator&)>& give);
   bool TakeScreenshot(const std::string& file);
 
   Options options_;

@@ -5,24 +5,30 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/context.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene_timer.h"
 #include "engine/input/input_module.h"
 #include "engine/locale/locale.h"
+#include "engine/locale/localization_system.h"
 #include "engine/net/network_system.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/platform/ad_sdks.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
-#include "engine/testing/scene_timer.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui.h"
+#include "ads/register_ads.h"
 #include "foundation/register_foundation.h"
 #include "quest/register_quest.h"
+#include "engine/anim/state_machine_behaviour.h"
+#include "engine/core/current.h"
 #include "services/bootstrap/app_container.h"
 #include "services/register_services.h"
 
 namespace quest_app {
 
 void RegisterAllComponents(engine::TypeRegistry& registry) {
+  engine::RegisterCoreComponents(registry);
   engine::RegisterAudioComponents(registry);
   engine::RegisterRenderComponents(registry);
   engine::RegisterPhysics2DComponents(registry);
@@ -30,19 +36,22 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   engine::RegisterInputComponents(registry);
   engine::RegisterUiComponents(registry);
   engine::RegisterLocaleComponents(registry);
-  engine::testing::RegisterTestComponents(registry);
   RegisterFoundationComponents(registry);
   RegisterServicesComponents(registry);
   RegisterQuestComponents(registry);
+  RegisterAdsComponents(registry);
 }
 
 void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallPlatform(context);
+  engine::InstallLocalization(context);
   engine::InstallNetwork(context);
+  engine::InstallAdSdks(context);
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
   engine::InstallPhysics2D(context);
   engine::InstallInput(context);
   engine::InstallAnimation(context);
+  RegisterFoundationStateBehaviours(engine::Current<engine::StateMachineBehaviourRegistry>());
   engine::InstallTweens(context);
   engine::InstallRender(context, std::move(config.window));
   engine::InstallUi(context);

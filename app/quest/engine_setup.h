@@ -4,12 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/fwd.h"
 #include "engine/render/render_backend.h"
-
-namespace engine {
-class Context;
-class TypeRegistry;
-}  // namespace engine
 
 namespace quest_app {
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/detail/curve_json.h"
 #include "engine/anim/detail/json_file.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ class ClipReader {
   void Error(const std::string& message) const { Debug::LogError(where_ + message); }
 
   bool ReadNumber(const json& j, const std::string& key, float min) const {
-    if (j.is_number() && j.get<float>() >= min) return true;
+    if (auto v = JsonGet<float>(j); v && *v >= min) return true;
     Error(key + ": expected a number of at least " + json(min).dump());
     return false;
   }
@@ -186,7 +187,11 @@ std::shared_ptr<AnimationClip> AnimationClipFromJson(const json& doc, const std:
   }
   auto clip = std::make_shared<AnimationClip>();
   clip->SetIdentity(std::filesystem::path(path).filename().string(), path);
-  ClipReader(*clip, path).Read(doc);
+  std::string error;
+  if (!CatchJsonErrors([&] { ClipReader(*clip, path).Read(doc); }, error)) {
+    Debug::LogError("ANIM: clip " + path + ": unreadable (" + error + ")");
+    return nullptr;
+  }
   return clip;
 }
 

@@ -12,11 +12,10 @@
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 #include "engine/core/reflect/type_registry.h"
 
 namespace engine {
-
-class Context;
 
 class AnimationSystem final : public FrameSystem {
  public:

@@ -6,6 +6,7 @@
 
 #include "engine/anim/detail/json_file.h"
 #include "engine/core/current.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect/load_context.h"
 #include "engine/core/reflect/type_registry.h"
@@ -314,7 +315,12 @@ std::shared_ptr<AnimatorController> AnimatorControllerFromJson(const json& doc, 
     Debug::LogError("ANIM: controller " + path + ": expected a JSON object");
     return nullptr;
   }
-  std::shared_ptr<AnimatorController> controller = ControllerReader(path, behaviours, resources).Read(doc);
+  std::shared_ptr<AnimatorController> controller;
+  std::string error;
+  if (!CatchJsonErrors([&] { controller = ControllerReader(path, behaviours, resources).Read(doc); }, error)) {
+    Debug::LogError("ANIM: controller " + path + ": unreadable (" + error + ")");
+    return nullptr;
+  }
   controller->SetIdentity(std::filesystem::path(path).filename().string(), path);
   return controller;
 }

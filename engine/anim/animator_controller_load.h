@@ -10,10 +10,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
-
-class ResourceCache;
 
 //   {"parameters": [{"name": "Open", "type": "Bool", "default": false}, {"name": "Hit", "type": "Trigger"}],
 //    "layers": [{"name": "Base Layer", "defaultState": "Closed",

@@ -13,11 +13,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/animator_types.h"
+#include "engine/anim/fwd.h"
 #include "engine/core/reflect/field_traits.h"
 
 namespace engine {
-
-class Animator;
 
 class StateMachineBehaviour {
  public:

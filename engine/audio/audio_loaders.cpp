@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -31,14 +30,12 @@ std::shared_ptr<Asset> LoadClip(const fs::path& file, const std::string& path) {
 std::shared_ptr<Asset> LoadMixer(const fs::path& file, const std::string& path) {
   if (!Exists(file)) return nullptr;
   std::string where = fmt::format("Resources/{}{}", path, kMixerExtension);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Debug::LogError(fmt::format("AUDIO: cannot read {}", where));
+  std::string text, error;
+  if (!ReadRegularFile(file, kMaxDataFileBytes, text, error)) {
+    Debug::LogError(fmt::format("AUDIO: cannot read {} ({})", where, error));
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return AudioMixer::FromJson(text.str(), where);
+  return AudioMixer::FromJson(text, where);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // Shown by tests/audio_resources_test.cpp.
 #pragma once
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class ResourceCache;
+namespace engine {
 
 void RegisterAudioLoaders(ResourceCache& resources);
 

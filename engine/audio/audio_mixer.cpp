@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -39,8 +40,8 @@ class AudioMixer::Loader {
     std::string path = parent ? parent->path() + "/" + name->get<std::string>() : name->get<std::string>();
     float volume = 0.f;
     if (auto v = entry.find("volume"); v != entry.end()) {
-      if (v->is_number())
-        volume = ClampDecibel(v->get<float>());
+      if (std::optional<float> dB = JsonGet<float>(*v))
+        volume = ClampDecibel(*dB);
       else
         Error(fmt::format("group '{}': \"volume\" must be a number of dB", path));
     }
@@ -88,8 +89,13 @@ AudioMixer::AudioMixer(Key, std::string name) { SetIdentity(std::move(name), {})
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(std::string_view json, std::string name) {
   auto mixer = std::make_shared<AudioMixer>(Key(), std::move(name));
   Loader loader(*mixer);
-  nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  JsonResult read = ParseJson(json);
+  if (!read.ok()) {
+    loader.Error("not valid JSON (" + read.error + ")");
+    return nullptr;
+  }
+  const nlohmann::json& root = read.value;
+  if (!root.is_object()) {
     loader.Error("not a JSON object");
     return nullptr;
   }

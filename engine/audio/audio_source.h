@@ -12,11 +12,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/audio_mixer_group_field.h"
+#include "engine/audio/fwd.h"
 #include "engine/core/component.h"
 
 namespace engine {
-
-class AudioSystem;
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
 

@@ -9,13 +9,12 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/audio/fwd.h"
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
-
-class AudioSource;
-class Context;
 
 enum class AudioOutput {
   Null,  // no sound; play time follows the frame clock (tests, headless runs)
@@ -43,7 +42,12 @@ class AudioSystem final : public FrameSystem {
   AudioEngine engine_;
   std::unique_ptr<AudioDevice> device_;  // declared after engine_, so it ends first
   std::vector<AudioSource*> sources_;
-  CurrentScope<AudioSystem> scope_{this};
+  CurrentScope<AudioSystem> scope_;
+
+  struct StandIn {};
+  // The stand-in of DefaultInstance: it never becomes the current system.
+  AudioSystem(AudioOutput output, StandIn);
+  friend AudioSystem& DefaultInstance<AudioSystem>();
 };
 
 // Without an installed system: a null-device system that no frame advances, so the listener

@@ -7,12 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
 namespace engine {
-
-class GameObject;
 
 class Asset : public Object {
  public:

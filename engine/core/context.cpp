@@ -1,9 +1,8 @@
 #include "engine/core/context.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/file_read.h"
 #include "engine/core/memory_prefs_store.h"
 #include "engine/core/prefs_store.h"
 #include "engine/core/scene_builder.h"
@@ -109,14 +108,12 @@ void RegisterCoreLoaders(Context& context) {
   context.resources().RegisterLoader(
       typeid(TextAsset), {".txt", ".json", ".csv"},
       [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-          Debug::LogError("RESOURCES: cannot read " + path);
+        std::string text, error;
+        if (!ReadRegularFile(file, kMaxDataFileBytes, text, error)) {
+          Debug::LogError("RESOURCES: cannot read " + path + " (" + error + ")");
           return nullptr;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        return std::make_shared<TextAsset>(text.str());
+        return std::make_shared<TextAsset>(std::move(text));
       });
   Context* ctx = &context;
   context.resources().RegisterLoader(
@@ -124,7 +121,7 @@ void RegisterCoreLoaders(Context& context) {
       [ctx](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
         std::string display = "Resources/" + path + ".prefab.json";
         nlohmann::json doc = SceneBuilder::ReadJsonFile(file.string(), display, nullptr);
-        if (doc.is_null()) return nullptr;
+        if (doc.is_discarded()) return nullptr;
         SceneBuilder builder(ctx->world(), ctx->registry(), &ctx->resources());
         BuildResult built = builder.BuildTemplate(doc, display);
         if (built.roots.empty()) return nullptr;

@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/fwd.h"
 #include "engine/core/multicast.h"
+#include "engine/math/fwd.h"
 
 namespace engine {
-
-class Object;
-struct Color;
-struct Vector3;
 
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 

@@ -72,6 +72,11 @@ std::shared_ptr<Asset> ResourceCache::Load(std::type_index type, std::string_vie
       Debug::LogError("RESOURCES: refused path '" + std::string(path) + "' (it leaves the resource folder)");
       return nullptr;
     }
+    if (loading_.size() >= kMaxNestedLoads) {
+      Debug::LogError("RESOURCES: '" + std::string(path) + "' is nested in more than " +
+                      std::to_string(kMaxNestedLoads) + " resources being loaded");
+      return nullptr;
+    }
     loading_.push_back(key);
     std::shared_ptr<Asset> asset = loader->second.loader(file, std::string(path));
     loading_.pop_back();
@@ -129,6 +134,17 @@ int ResourceCache::UnloadUnusedAssets() {
   return removed;
 }
 
+bool ResourceCache::UnloadAsset(const std::shared_ptr<Asset>& asset) {
+  if (!asset || !asset->unloadable()) return false;
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->second == asset) {
+      cache_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 void ResourceCache::Clear() { cache_.clear(); }
 
 std::shared_ptr<Asset> Resources::LoadUntyped(std::type_index type, std::string_view path) {
@@ -140,5 +156,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllUntyped(std::type_index ty
 }
 
 int Resources::UnloadUnusedAssets() { return Current<ResourceCache>().UnloadUnusedAssets(); }
+
+bool Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) { return Current<ResourceCache>().UnloadAsset(asset); }
 
 }  // namespace engine

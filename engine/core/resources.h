@@ -17,6 +17,9 @@
 
 namespace engine {
 
+// A resource whose loading loads another (a template holding a template) nests at most this deep.
+inline constexpr std::size_t kMaxNestedLoads = 64;
+
 // Core loaders: text (.txt, .json) and templates (.prefab.json); sprites and audio register theirs.
 class ResourceCache {
  public:
@@ -36,6 +39,9 @@ class ResourceCache {
   std::vector<std::shared_ptr<Asset>> LoadAll(std::type_index type, std::string_view folder);
   // Drops cached assets that only the cache still holds; returns how many went.
   int UnloadUnusedAssets();
+  // Drops this asset from the cache (templates stay); holders keep their copy. False when the
+  // cache does not hold it.
+  bool UnloadAsset(const std::shared_ptr<Asset>& asset);
   void Clear();
   // Resolves a resource path to a file below the root; empty when it would escape.
   std::filesystem::path Resolve(std::string_view path, bool logRefusal = true) const;
@@ -64,6 +70,7 @@ struct Resources {
     return out;
   }
   static int UnloadUnusedAssets();
+  static bool UnloadAsset(const std::shared_ptr<Asset>& asset);
 
  private:
   static std::shared_ptr<Asset> LoadUntyped(std::type_index type, std::string_view path);

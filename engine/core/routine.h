@@ -11,9 +11,9 @@
 #include <memory>
 #include <utility>
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class Behaviour;
+namespace engine {
 
 namespace detail {
 struct RoutineRecord;

@@ -8,12 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
 namespace engine {
-
-class RoutineScheduler;
 
 namespace detail {
 struct RoutineRecord : std::enable_shared_from_this<RoutineRecord> {

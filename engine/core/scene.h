@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class GameObject;
+namespace engine {
 
 class Scene {
  public:

@@ -1,9 +1,11 @@
 #include "engine/core/scene_builder.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "engine/core/asset.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect/type_name.h"
 #include "engine/core/reflect/type_registry.h"
@@ -28,19 +30,34 @@ bool Known(const std::string& key, const char* const (&keys)[N]) {
   return false;
 }
 
-// Line and column of a byte offset, both from 1.
-std::pair<int, int> LineColumn(const std::string& text, std::size_t offset) {
-  int line = 1, column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
+// Levels of the subtree under `root`, the root included.
+int SubtreeHeight(GameObject& root) {
+  int height = 0;
+  std::vector<std::pair<GameObject*, int>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    auto [object, level] = stack.back();
+    stack.pop_back();
+    height = std::max(height, level);
+    for (GameObject* child : object->children()) stack.emplace_back(child, level + 1);
   }
-  return {line, column};
+  return height;
 }
+
+// Appends "/name" (or "name" at the top) to the object path and takes it off again on leaving.
+class PathLevel {
+ public:
+  PathLevel(std::string& path, const std::string& name) : path_(path), mark_(path.size()) {
+    if (!path_.empty()) path_ += '/';
+    path_ += name;
+  }
+  ~PathLevel() { path_.resize(mark_); }
+  PathLevel(const PathLevel&) = delete;
+  PathLevel& operator=(const PathLevel&) = delete;
+
+ private:
+  std::string& path_;
+  std::size_t mark_;
+};
 
 }  // namespace
 
@@ -49,32 +66,18 @@ SceneBuilder::SceneBuilder(World& world, const TypeRegistry& registry, ResourceC
 
 json SceneBuilder::ReadJsonFile(const std::string& file, const std::string& displayName,
                                 std::vector<std::string>* errors) {
-  auto fail = [&](const std::string& message) {
-    std::string text = "SCENE: " + displayName + ": " + message;
-    Debug::LogError(text);
-    if (errors) errors->push_back(text);
-    return json();
-  };
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail("cannot open the file");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    auto [line, column] = LineColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-    std::string what = e.what();
-    auto pos = what.find("syntax error");
-    return fail("syntax error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                (pos == std::string::npos ? what : what.substr(pos)));
-  }
+  JsonResult read = engine::ReadJsonFile(file);
+  if (read.ok()) return std::move(read.value);
+  std::string text = "SCENE: " + displayName + ": " + read.error;
+  Debug::LogError(text);
+  if (errors) errors->push_back(text);
+  return json(json::value_t::discarded);
 }
 
 BuildResult SceneBuilder::BuildSceneFile(const std::string& file, const std::string& displayName) {
   BuildResult result;
   json doc = ReadJsonFile(file, displayName, &result.errors);
-  if (doc.is_null()) return result;
+  if (doc.is_discarded()) return result;
   BuildResult built = BuildScene(doc, displayName);
   built.errors.insert(built.errors.begin(), result.errors.begin(), result.errors.end());
   return built;
@@ -92,8 +95,7 @@ BuildResult SceneBuilder::BuildScene(const json& doc, const std::string& display
     if (key != "objects") ctx.Error("unknown key '" + key + "'");
   result.parsed = true;
   for (const json& entry : doc["objects"])
-    if (GameObject* root = BuildObject(entry, ctx, nullptr, "")) result.roots.push_back(root);
-  ctx.objectPath.clear();
+    if (GameObject* root = BuildObject(entry, ctx, nullptr, 1)) result.roots.push_back(root);
   ctx.RunFixups();
   result.errors = ctx.errors();
   return result;
@@ -103,45 +105,48 @@ BuildResult SceneBuilder::BuildTemplate(const json& doc, const std::string& disp
   BuildResult result;
   LoadContext ctx(displayName, registry_, resources_);
   result.parsed = true;
-  if (GameObject* root = BuildObject(doc, ctx, nullptr, "")) result.roots.push_back(root);
+  if (GameObject* root = BuildObject(doc, ctx, nullptr, 1)) result.roots.push_back(root);
   ctx.RunFixups();
   result.errors = ctx.errors();
   return result;
 }
 
-GameObject* SceneBuilder::BuildObject(const json& entry, LoadContext& ctx, GameObject* parent,
-                                      const std::string& parentPath) {
+GameObject* SceneBuilder::BuildObject(const json& entry, LoadContext& ctx, GameObject* parent, int depth) {
   ctx.component.clear();
   ctx.field.clear();
   if (!entry.is_object()) {
-    ctx.objectPath = parentPath;
     ctx.Error("an object entry must be a JSON object");
     return nullptr;
   }
-  if (entry.contains("template")) return BuildTemplateInstance(entry, ctx, parent, parentPath);
+  if (entry.contains("template")) return BuildTemplateInstance(entry, ctx, parent, depth);
   std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "GameObject";
   GameObject* object = world_.NewObject(name, 0);
   if (parent) world_.SetParent(*object, parent);
-  FillObject(entry, *object, ctx, parentPath.empty() ? name : parentPath + "/" + name, false);
+  PathLevel level(ctx.objectPath, name);
+  FillObject(entry, *object, ctx, depth, false);
   return object;
 }
 
-void SceneBuilder::FillObject(const json& entry, GameObject& object, LoadContext& ctx, const std::string& path,
-                              bool overrideByType) {
-  ctx.objectPath = path;
+void SceneBuilder::FillObject(const json& entry, GameObject& object, LoadContext& ctx, int depth, bool overrideByType) {
   ApplyObjectKeys(entry, object, ctx);
   if (entry.contains("components")) BuildComponents(entry["components"], object, ctx, overrideByType);
   if (!entry.contains("children")) return;
-  if (!entry["children"].is_array()) {
+  const json& children = entry["children"];
+  ctx.component.clear();
+  ctx.field.clear();
+  if (!children.is_array()) {
     ctx.Error("\"children\" must be a list");
     return;
   }
-  for (const json& child : entry["children"]) BuildObject(child, ctx, &object, path);
+  if (children.empty()) return;
+  if (depth >= kMaxObjectDepth) {
+    ctx.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels; the children are skipped");
+    return;
+  }
+  for (const json& child : children) BuildObject(child, ctx, &object, depth + 1);
 }
 
-GameObject* SceneBuilder::BuildTemplateInstance(const json& entry, LoadContext& ctx, GameObject* parent,
-                                                const std::string& parentPath) {
-  ctx.objectPath = parentPath;
+GameObject* SceneBuilder::BuildTemplateInstance(const json& entry, LoadContext& ctx, GameObject* parent, int depth) {
   const json& pathValue = entry["template"];
   if (!pathValue.is_string()) {
     ctx.Error("\"template\" must be a resource path");
@@ -153,12 +158,18 @@ GameObject* SceneBuilder::BuildTemplateInstance(const json& entry, LoadContext& 
     ctx.Error("missing template '" + templatePath + "'");
     return nullptr;
   }
+  if (depth - 1 + SubtreeHeight(*tmpl->root()) > kMaxObjectDepth) {
+    ctx.Error("the template '" + templatePath + "' would nest objects deeper than " +
+              std::to_string(kMaxObjectDepth) + " levels; it is skipped");
+    return nullptr;
+  }
   CopyContext map;
   GameObject* object = CopySubtree(*tmpl->root(), map);
   if (parent) world_.SetParent(*object, parent);
   std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : object->name();
   object->SetName(name);
-  FillObject(entry, *object, ctx, parentPath.empty() ? name : parentPath + "/" + name, true);
+  PathLevel level(ctx.objectPath, name);
+  FillObject(entry, *object, ctx, depth, true);
   return object;
 }
 
@@ -297,7 +308,12 @@ void SceneBuilder::ReadFields(const json& fields, Component& component, const Ty
       ctx.Error("unknown field");
       continue;
     }
-    field->read(component, value, ctx);
+    // A reader that throws on odd data (a JSON conversion, a number parse) fails this field only.
+    try {
+      field->read(component, value, ctx);
+    } catch (const std::exception& e) {
+      ctx.Error(std::string("unreadable value (") + e.what() + ")");
+    }
   }
   ctx.field.clear();
 }

@@ -1,6 +1,7 @@
 // SceneBuilder: makes detached (staging) object trees from scene and template JSON, and copies
 // object trees for Instantiate. Every problem in the data is logged with file, object path,
-// component and field, and skipped; the rest is built. Shown by scene_loader_test.cpp.
+// component and field, and skipped; the rest is built. Shown by scene_loader_test.cpp and
+// scene_bad_input_test.cpp.
 #pragma once
 
 #include <memory>
@@ -9,17 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/fwd.h"
 #include "engine/core/reflect/load_context.h"
 
 namespace engine {
 
-class World;
-class TypeRegistry;
-class ResourceCache;
-class GameObject;
-class Template;
-class Component;
-struct TypeInfo;
+// Objects nest at most this deep in a scene or template (a root is level 1), templates included;
+// deeper children are skipped with an error.
+inline constexpr int kMaxObjectDepth = 256;
 
 struct BuildResult {
   bool parsed = false;  // false: the file could not be read or parsed at all
@@ -45,18 +43,16 @@ class SceneBuilder {
   // Copies a subtree into staging; `map` receives original -> copy for every object and component.
   GameObject* CopySubtree(GameObject& original, CopyContext& map);
 
-  // Reads a JSON file; on failure logs "SCENE: <name>: ..." with line and column, returns null.
+  // Reads a JSON file; on failure logs "SCENE: <name>: <error>" (see ParseJson), returns discarded.
   static nlohmann::json ReadJsonFile(const std::string& file, const std::string& displayName,
                                      std::vector<std::string>* errors);
 
  private:
-  GameObject* BuildObject(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent,
-                          const std::string& parentPath);
-  GameObject* BuildTemplateInstance(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent,
-                                    const std::string& parentPath);
+  // `depth` is the level of the object being built (a root is 1); ctx.objectPath holds its path.
+  GameObject* BuildObject(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent, int depth);
+  GameObject* BuildTemplateInstance(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent, int depth);
   // Object keys, components and children of an entry, onto a built or copied object.
-  void FillObject(const nlohmann::json& entry, GameObject& object, LoadContext& ctx, const std::string& path,
-                  bool overrideByType);
+  void FillObject(const nlohmann::json& entry, GameObject& object, LoadContext& ctx, int depth, bool overrideByType);
   void ApplyObjectKeys(const nlohmann::json& entry, GameObject& object, LoadContext& ctx);
   void ReadTransform(const nlohmann::json& j, GameObject& object, LoadContext& ctx);
   void BuildComponents(const nlohmann::json& list, GameObject& object, LoadContext& ctx, bool overrideByType);

@@ -28,7 +28,7 @@ SceneSystem::SceneSystem(World& world, const TypeRegistry& registry, ResourceCac
 bool SceneSystem::LoadBuildOrder() {
   std::string file = (contentRoot_ / "build.json").string();
   nlohmann::json doc = SceneBuilder::ReadJsonFile(file, "build.json", nullptr);
-  if (doc.is_null()) return false;
+  if (doc.is_discarded()) return false;
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
     Debug::LogError("SCENE: build.json: expected {\"scenes\": [...]}");
     return false;
@@ -37,7 +37,12 @@ bool SceneSystem::LoadBuildOrder() {
   for (const auto& s : doc["scenes"]) {
     BuildScene scene;
     if (s.is_string()) {
-      scene = {s.get<std::string>(), "Scenes/" + s.get<std::string>() + ".scene.json"};
+      const std::string& name = s.get_ref<const std::string&>();
+      if (!detail::IsPlainRelativePath(name)) {
+        Debug::LogError("SCENE: build.json: the scene name '" + name + "' is a path that leaves the Scenes folder");
+        continue;
+      }
+      scene = {name, "Scenes/" + name + ".scene.json"};
     } else if (s.is_object() && s.contains("name") && s["name"].is_string() && s.contains("file") &&
                s["file"].is_string()) {
       scene = {s["name"].get<std::string>(), s["file"].get<std::string>()};
@@ -50,6 +55,10 @@ bool SceneSystem::LoadBuildOrder() {
       continue;
     }
     build_.push_back(std::move(scene));
+  }
+  if (build_.empty()) {
+    Debug::LogError("SCENE: build.json: the build order lists no scene to play");
+    return false;
   }
   return true;
 }

@@ -12,15 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/core/multicast.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_builder.h"
 
 namespace engine {
-
-class World;
-class TypeRegistry;
-class ResourceCache;
 
 enum class LoadSceneMode { Single, Additive };
 

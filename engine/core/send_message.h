@@ -5,11 +5,10 @@
 
 #include <string_view>
 
+#include "engine/core/fwd.h"
 #include "engine/core/reflect/arg_value.h"
 
 namespace engine {
-
-class GameObject;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 

@@ -10,13 +10,10 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/input/detail/pointer_sequence.h"
+#include "engine/input/fwd.h"
 #include "engine/input/pointer_events.h"
 
 namespace engine {
-
-class InputState;
-class InputSystem;
-struct Touch;
 
 class EventSystem final : public Behaviour {
  public:

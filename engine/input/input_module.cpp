@@ -7,6 +7,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input_system.h"
 #include "engine/input/physics2d_raycaster.h"
+#include "engine/input/tap_relay.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void InstallInput(Context& context) { context.AddOwnedSystem(std::make_unique<In
 void RegisterInputComponents(TypeRegistry& r) {
   r.Add<EventSystem>("EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
   r.Add<Physics2DRaycaster>("Physics2DRaycaster").Field("eventMask", &Physics2DRaycaster::eventMask);
+  r.Add<TapRelay>("TapRelay").Field("onClick", &TapRelay::onClick);
 }
 
 }  // namespace engine

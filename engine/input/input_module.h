@@ -4,16 +4,15 @@
 // Shown by tests/input_module_test.cpp.
 #pragma once
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class Context;
-class TypeRegistry;
+namespace engine {
 
 // Adds the context's InputSystem (current while it lives, with its raycaster registry).
 void InstallInput(Context& context);
 
-// "EventSystem" and "Physics2DRaycaster" (its eventMask is a LayerMask, which the physics
-// module registers).
+// "EventSystem", "Physics2DRaycaster" (its eventMask is a LayerMask, which the physics
+// module registers) and "TapRelay".
 void RegisterInputComponents(TypeRegistry& registry);
 
 }  // namespace engine

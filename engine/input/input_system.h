@@ -10,15 +10,14 @@
 
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
+#include "engine/input/fwd.h"
 #include "engine/input/input_sample.h"
 #include "engine/input/input_simulator.h"
 #include "engine/input/input_state.h"
 #include "engine/input/raycaster_registry.h"
 
 namespace engine {
-
-class Context;
-class EventSystem;
 
 class InputSystem final : public FrameSystem {
  public:

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/input/fwd.h"
 #include "engine/input/pointer_events.h"
 #include "engine/physics2d/layer_mask.h"
 #include "engine/physics2d/physics2d.h"
 
 namespace engine {
-
-class RaycasterRegistry;
 
 class Physics2DRaycaster final : public Behaviour, public IRaycaster {
  public:

@@ -9,12 +9,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/input/fwd.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
-
-class IRaycaster;
 
 // What a raycaster found under a screen point.
 struct RaycastResult {

@@ -3,9 +3,9 @@
 // interface toolkit and the renderer, never on the game. Shown by tests/localized_text_test.cpp.
 #pragma once
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class TypeRegistry;
+namespace engine {
 
 // LocalizedText with its term field and SetTerm operation.
 void RegisterLocaleComponents(TypeRegistry& registry);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/locale/detail/ascii.h"
 #include "engine/locale/detail/csv_reader.h"
@@ -32,17 +33,12 @@ std::optional<Language> HeaderLanguage(std::string_view cell) {
 
 bool LocalizationTable::LoadJson(std::string_view text, std::string_view source) {
   using nlohmann::json;
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // e.byte counts from 1 and may point one past the end.
-    std::string_view before = text.substr(0, e.byte > 0 ? e.byte - 1 : 0);
-    std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
-    auto line = std::count(before.begin(), before.end(), '\n') + 1;
-    Error("{}:{}: invalid JSON at column {}", source, line, before.size() - lineStart + 1);
+  JsonResult read = ParseJson(text);
+  if (!read.ok()) {
+    Error("{}:{}: invalid JSON at column {}", source, read.line, read.column);
     return false;
   }
+  const json& doc = read.value;
   if (!doc.is_object() || !doc.contains("languages") || !doc["languages"].is_array() ||
       !doc.contains("terms") || !doc["terms"].is_object()) {
     Error("{}: expected an object with a \"languages\" list and a \"terms\" object", source);

@@ -9,11 +9,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/multicast.h"
+#include "engine/locale/fwd.h"
 #include "engine/locale/text_params.h"
 
 namespace engine {
-
-class Localization;
 
 class LocalizedText final : public Behaviour {
  public:

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/math/fwd.h"
 
-struct Color32;
+namespace engine {
 
 struct Color {
   float r = 0;

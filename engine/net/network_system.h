@@ -6,13 +6,11 @@
 
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 #include "engine/net/main_thread_dispatcher.h"
 #include "engine/net/network_status.h"
 
 namespace engine {
-
-class Context;
-class DeviceSettings;
 
 class NetworkSystem final : public FrameSystem {
  public:

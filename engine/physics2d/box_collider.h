@@ -5,10 +5,9 @@
 
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
+#include "engine/physics2d/fwd.h"
 
 namespace engine {
-
-class Physics2DSystem;
 
 class BoxCollider final : public Behaviour {
  public:

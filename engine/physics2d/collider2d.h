@@ -9,10 +9,9 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/physics2d/detail/collider_state.h"
+#include "engine/physics2d/fwd.h"
 
 namespace engine {
-
-class Rigidbody2D;
 
 namespace detail {
 struct PhysicsAccess;

@@ -9,12 +9,11 @@
 
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/math/vector2.h"
 #include "engine/physics2d/fwd.h"
 
 namespace engine {
-
-class GameObject;
 
 struct ContactPoint2D {
   Vector2 point;         // world position

@@ -7,10 +7,9 @@
 
 #include "engine/math/mathf.h"
 #include "engine/math/vector3.h"
+#include "engine/physics2d/fwd.h"
 
 namespace engine {
-
-class BoxCollider;
 
 struct Ray {
   Vector3 origin;

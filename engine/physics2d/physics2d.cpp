@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-Physics2DSystem* World(const char* call) {
+Physics2DSystem* PhysicsWorld(const char* call) {
   Physics2DSystem* world = Physics2DSystem::current();
   ENGINE_ASSERT(world, std::string("Physics2D::") + call + ": no physics world is installed");
   return world;
@@ -36,31 +36,31 @@ bool Physics2D::queriesHitTriggers() { return Settings().queriesHitTriggers; }
 void Physics2D::SetGravity(Vector2 value) {
   if (!ENGINE_ASSERT(std::isfinite(value.x) && std::isfinite(value.y), "Physics2D::SetGravity: gravity is not finite"))
     return;
-  if (Physics2DSystem* world = World("SetGravity")) world->settings.gravity = value;
+  if (Physics2DSystem* world = PhysicsWorld("SetGravity")) world->settings.gravity = value;
 }
 
 void Physics2D::SetQueriesStartInColliders(bool value) {
-  if (Physics2DSystem* world = World("SetQueriesStartInColliders")) world->settings.queriesStartInColliders = value;
+  if (Physics2DSystem* world = PhysicsWorld("SetQueriesStartInColliders")) world->settings.queriesStartInColliders = value;
 }
 
 void Physics2D::SetQueriesHitTriggers(bool value) {
-  if (Physics2DSystem* world = World("SetQueriesHitTriggers")) world->settings.queriesHitTriggers = value;
+  if (Physics2DSystem* world = PhysicsWorld("SetQueriesHitTriggers")) world->settings.queriesHitTriggers = value;
 }
 
 void Physics2D::SyncTransforms() {
-  if (Physics2DSystem* world = World("SyncTransforms")) world->SyncTransforms();
+  if (Physics2DSystem* world = PhysicsWorld("SyncTransforms")) world->SyncTransforms();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
                                                 float minDepth, float maxDepth) {
-  Physics2DSystem* world = World("RaycastAll");
+  Physics2DSystem* world = PhysicsWorld("RaycastAll");
   return world ? world->Raycast(origin, direction, distance, {layerMask, minDepth, maxDepth}, true)
                : std::vector<RaycastHit2D>{};
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, float minDepth,
                                 float maxDepth) {
-  Physics2DSystem* world = World("Raycast");
+  Physics2DSystem* world = PhysicsWorld("Raycast");
   return world ? First(world->Raycast(origin, direction, distance, {layerMask, minDepth, maxDepth}, false))
                : RaycastHit2D{};
 }
@@ -75,7 +75,7 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask, floa
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask, float minDepth, float maxDepth) {
-  Physics2DSystem* world = World("OverlapPointAll");
+  Physics2DSystem* world = PhysicsWorld("OverlapPointAll");
   return world ? world->OverlapPoint(point, {layerMask, minDepth, maxDepth}) : std::vector<Collider2D*>{};
 }
 
@@ -85,7 +85,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, float minDepth
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask, float minDepth,
                                                      float maxDepth) {
-  Physics2DSystem* world = World("OverlapCircleAll");
+  Physics2DSystem* world = PhysicsWorld("OverlapCircleAll");
   return world ? world->OverlapCircle(point, radius, {layerMask, minDepth, maxDepth}) : std::vector<Collider2D*>{};
 }
 
@@ -95,7 +95,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask,
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask,
                                                   float minDepth, float maxDepth) {
-  Physics2DSystem* world = World("OverlapBoxAll");
+  Physics2DSystem* world = PhysicsWorld("OverlapBoxAll");
   return world ? world->OverlapBox(point, size, angle, {layerMask, minDepth, maxDepth}) : std::vector<Collider2D*>{};
 }
 

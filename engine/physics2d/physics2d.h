@@ -14,11 +14,10 @@
 
 #include "engine/math/mathf.h"
 #include "engine/math/vector2.h"
+#include "engine/physics2d/fwd.h"
 #include "engine/physics2d/raycast_hit2d.h"
 
 namespace engine {
-
-class Collider2D;
 
 struct Physics2D {
   static constexpr int AllLayers = -1;

@@ -3,10 +3,9 @@
 // fields, enums and structs for scene data. Shown by physics2d_module_test.cpp.
 #pragma once
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class Context;
-class TypeRegistry;
+namespace engine {
 
 void InstallPhysics2D(Context& context);
 void RegisterPhysics2DComponents(TypeRegistry& registry);

@@ -10,17 +10,13 @@
 
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 #include "engine/math/vector2.h"
+#include "engine/physics2d/fwd.h"
 #include "engine/physics2d/layer_mask.h"
 #include "engine/physics2d/raycast_hit2d.h"
 
 namespace engine {
-
-class BoxCollider;
-class Collider2D;
-class Component;
-class Context;
-class Rigidbody2D;
 
 namespace detail {
 class World2D;

@@ -2,13 +2,12 @@
 // filter every 2D query takes. A hit tests true when it found a collider. Shown by raycast2d_test.cpp.
 #pragma once
 
+#include "engine/core/fwd.h"
 #include "engine/math/mathf.h"
 #include "engine/math/vector2.h"
 #include "engine/physics2d/fwd.h"
 
 namespace engine {
-
-class Transform;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/core/current.h"
 #include "engine/core/device.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 #include "engine/platform/accelerometer.h"
 #include "engine/platform/android_locale.h"
 #include "engine/platform/android_permissions.h"
@@ -19,8 +20,6 @@
 #include "engine/platform/touch_screen_keyboard.h"
 
 namespace engine {
-
-class Context;
 
 class PlatformServices final : public FrameSystem {
  public:

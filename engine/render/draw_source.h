@@ -4,9 +4,9 @@
 // removes itself from the render system before it dies. Shown by tests/draw_order_test.cpp.
 #pragma once
 
-namespace engine {
+#include "engine/render/fwd.h"
 
-class DrawList;
+namespace engine {
 
 class IDrawSource {
  public:

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-namespace engine {
+#include "engine/render/fwd.h"
 
-class Font;
+namespace engine {
 
 class FontLibrary {
  public:

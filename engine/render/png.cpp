@@ -5,8 +5,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/core/file_read.h"
 
 namespace engine {
 
@@ -21,33 +22,25 @@ void AppendBytes(void* context, void* data, int size) {
 }  // namespace
 
 std::shared_ptr<Texture> DecodePngFile(const std::filesystem::path& file, std::string& error) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (!ec && size > kMaxPngBytes) {
-    error = "file too large (" + std::to_string(size) + " bytes)";
+  std::string text;
+  if (!ReadRegularFile(file, kMaxPngBytes, text, error)) return nullptr;
+  if (text.empty()) {
+    error = "empty file";
     return nullptr;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot open the file";
-    return nullptr;
-  }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty() || bytes.size() > kMaxPngBytes) {
-    error = bytes.empty() ? "empty file" : "file too large";
-    return nullptr;
-  }
-  const int length = static_cast<int>(bytes.size());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const int length = static_cast<int>(text.size());
   int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
+  if (!stbi_info_from_memory(bytes, length, &w, &h, &channels)) {
     error = stbi_failure_reason();
     return nullptr;
   }
-  if (w <= 0 || h <= 0 || w > kMaxPngSide || h > kMaxPngSide) {
+  if (w <= 0 || h <= 0 || w > kMaxPngSide || h > kMaxPngSide ||
+      static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > kMaxPngPixels) {
     error = "image too large (" + std::to_string(w) + "x" + std::to_string(h) + ")";
     return nullptr;
   }
-  unsigned char* decoded = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
+  unsigned char* decoded = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
   if (!decoded) {
     error = stbi_failure_reason();
     return nullptr;

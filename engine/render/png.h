@@ -1,6 +1,7 @@
 // PNG files: decoding into a Texture (stb_image, PNG only) and encoding RGBA pixels (stb
-// image_write). Both report failure with a reason and never throw; files over kMaxPngBytes and
-// images wider or taller than kMaxPngSide pixels are refused before decoding.
+// image_write). Both report failure with a reason and never throw; files over kMaxPngBytes,
+// images wider or taller than kMaxPngSide and images of more than kMaxPngPixels pixels (64 MiB
+// decoded) are refused from the header, before decoding.
 // Shown by tests/png_test.cpp.
 #pragma once
 
@@ -15,6 +16,7 @@ namespace engine {
 
 constexpr int kMaxPngSide = 16384;
 constexpr std::uintmax_t kMaxPngBytes = 256u << 20;
+constexpr std::uint64_t kMaxPngPixels = 16u << 20;
 
 // The decoded image, or nullptr with the reason in `error` (a missing file included).
 std::shared_ptr<Texture> DecodePngFile(const std::filesystem::path& file, std::string& error);

@@ -6,12 +6,10 @@
 
 #include <memory>
 
+#include "engine/core/fwd.h"
 #include "engine/render/fwd.h"
 
 namespace engine {
-
-class Context;
-class TypeRegistry;
 
 // Registers the PNG (Texture, Sprite) and TrueType (Font) loaders and adds the render system
 // with `backend` (null: headless). Returns the system.

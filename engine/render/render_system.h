@@ -10,6 +10,7 @@
 
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_library.h"
@@ -19,8 +20,6 @@
 #include "engine/render/sorting_layer.h"
 
 namespace engine {
-
-class Context;
 
 class RenderSystem final : public FrameSystem {
  public:

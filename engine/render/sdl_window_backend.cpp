@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/detail/video_driver.h"
 
 namespace engine {
 
@@ -54,6 +55,13 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(int width, int height, 
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && detail::VideoDriverShowsNothing(driver) &&
+      !detail::VideoDriverRequested(driver, SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+    error = std::string("no display: SDL's only video driver is '") + driver + "', which shows nothing";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());

@@ -23,7 +23,7 @@ namespace engine {
 class SdlWindowBackend final : public IRenderBackend {
  public:
   // A window for a width x height screen; nullptr with the reason in `error` when SDL has no
-  // video to give.
+  // video to give, or only a driver that shows nothing which SDL_VIDEODRIVER did not name.
   static std::unique_ptr<SdlWindowBackend> Open(int width, int height, const std::string& title, std::string& error);
   ~SdlWindowBackend() override;
   SdlWindowBackend(const SdlWindowBackend&) = delete;

@@ -15,6 +15,8 @@ TestWorld::TestWorld(TestWorldOptions options) {
   context_ = std::make_unique<Context>(std::move(co));
   log_ = std::make_unique<LogCapture>();
   if (options.registerTypes) options.registerTypes(context_->registry());
+  // Also here: the shutdown of the previous world may have run game code after its reset.
+  context_->registry().RunResetHooks();
   if (options.install) options.install(*context_);
   if (!options.contentRoot.empty() && std::filesystem::exists(options.contentRoot / "build.json"))
     context_->scenes().LoadBuildOrder();

@@ -4,13 +4,11 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/render/fwd.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class CanvasGroup;
-class Graphic;
-class SpriteRenderer;
 
 Tween TweenColor(SpriteRenderer& renderer, Color endValue, float duration);
 Tween TweenAlpha(SpriteRenderer& renderer, float endAlpha, float duration);

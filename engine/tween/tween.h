@@ -8,12 +8,11 @@
 #include <memory>
 
 #include "engine/anim/animation_curve.h"
+#include "engine/core/fwd.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/loop_type.h"
 
 namespace engine {
-
-class Object;
 
 namespace detail {
 class TweenStore;

@@ -8,11 +8,10 @@
 
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 #include "engine/tween/detail/tween_store.h"
 
 namespace engine {
-
-class Context;
 
 class TweenSystem final : public FrameSystem {
  public:

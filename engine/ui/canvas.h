@@ -6,12 +6,11 @@
 
 #include "engine/core/component.h"
 #include "engine/render/draw_source.h"
+#include "engine/render/fwd.h"
 #include "engine/ui/detail/canvas_walk.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class RectTransform;
-class RenderSystem;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 
 namespace engine {
-
-class GameObject;
 
 class CanvasGroup final : public Behaviour {
  public:

@@ -7,12 +7,9 @@
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class Canvas;
-class GraphicDrawContext;
-class RectTransform;
 
 class Graphic : public Behaviour {
  public:

@@ -11,12 +11,10 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/render/fwd.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class DrawList;
-class RectTransform;
-class Texture;
 
 class GraphicDrawContext {
  public:

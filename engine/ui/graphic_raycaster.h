@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/input/fwd.h"
 #include "engine/input/pointer_events.h"
 #include "engine/ui/detail/canvas_walk.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class Canvas;
-class RaycasterRegistry;
 
 class GraphicRaycaster final : public Behaviour, public IRaycaster {
  public:

@@ -8,12 +8,10 @@
 #include <string_view>
 
 #include "engine/core/reflect/event.h"
+#include "engine/ui/fwd.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
-
-class Graphic;
-class Text;
 
 class InputField final : public Selectable, public IPointerClickHandler {
  public:

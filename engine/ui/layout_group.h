@@ -9,11 +9,10 @@
 #include "engine/core/component.h"
 #include "engine/math/vector2.h"
 #include "engine/render/text_layout.h"
+#include "engine/ui/fwd.h"
 #include "engine/ui/layout_interfaces.h"
 
 namespace engine {
-
-class RectTransform;
 
 struct RectOffset {
   int left = 0;  // units

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-namespace engine {
+#include "engine/ui/fwd.h"
 
-class RectTransform;
+namespace engine {
 
 struct LayoutRebuilder {
   // Lays out `root` and the layout below it at once.

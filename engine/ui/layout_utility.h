@@ -5,12 +5,13 @@
 
 #include <vector>
 
+#include "engine/core/fwd.h"
+#include "engine/ui/fwd.h"
+
 namespace engine {
 
-class GameObject;
 class ILayoutController;
 class ILayoutElement;
-class RectTransform;
 
 struct LayoutUtility {
   static float GetMinSize(const RectTransform& rect, int axis);

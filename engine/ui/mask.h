@@ -7,11 +7,10 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 #include "engine/math/rect.h"
 
 namespace engine {
-
-class GameObject;
 
 class Mask final : public Behaviour {
  public:

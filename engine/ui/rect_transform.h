@@ -6,14 +6,13 @@
 
 #include <array>
 
+#include "engine/core/fwd.h"
 #include "engine/core/transform.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
-
-class GameObject;
 
 class RectTransform final : public Transform {
  public:

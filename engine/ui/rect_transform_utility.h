@@ -7,11 +7,10 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/fwd.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class Camera;
-class RectTransform;
 
 struct RectTransformUtility {
   // The point of the rect's plane under the screen point; false when the plane is edge-on.

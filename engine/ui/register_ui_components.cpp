@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -125,6 +126,9 @@ void RegisterCanvas(TypeRegistry& r) {
       .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
       .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
   r.Add<GraphicRaycaster>("GraphicRaycaster");
+  r.Add<EventTrigger>("EventTrigger")
+      .Field("onPointerDown", &EventTrigger::onPointerDown)
+      .Field("onPointerUp", &EventTrigger::onPointerUp);
   r.Add<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
   r.Add<RectMask2D>("RectMask2D");
   r.Add<SafeAreaFitter>("SafeAreaFitter");

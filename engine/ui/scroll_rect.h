@@ -8,10 +8,9 @@
 #include "engine/core/reflect/event.h"
 #include "engine/input/pointer_events.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class RectTransform;
 
 class ScrollRect final : public Behaviour,
                          public IInitializePotentialDragHandler,

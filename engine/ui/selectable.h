@@ -7,10 +7,9 @@
 #include "engine/core/component.h"
 #include "engine/input/pointer_events.h"
 #include "engine/math/color.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class Graphic;
 
 struct ColorBlock {
   Color normalColor = Color::white();

@@ -6,11 +6,10 @@
 
 #include "engine/core/reflect/event.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/fwd.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
-
-class RectTransform;
 
 class Slider final : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
  public:

@@ -5,12 +5,10 @@
 #pragma once
 
 #include "engine/core/reflect/event.h"
+#include "engine/ui/fwd.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
-
-class Graphic;
-class ToggleGroup;
 
 class Toggle final : public Selectable, public IPointerClickHandler {
  public:

@@ -4,10 +4,9 @@
 // Shown by tests/ui_registration_test.cpp.
 #pragma once
 
-namespace engine {
+#include "engine/core/fwd.h"
 
-class Context;
-class TypeRegistry;
+namespace engine {
 
 // Adds the interface system (canvas refresh, layout rebuilds, scroll motion) to the context.
 void InstallUi(Context& context);

@@ -8,15 +8,11 @@
 
 #include "engine/core/current.h"
 #include "engine/core/frame_system.h"
+#include "engine/core/fwd.h"
 #include "engine/core/ref.h"
+#include "engine/ui/fwd.h"
 
 namespace engine {
-
-class Behaviour;
-class Canvas;
-class Context;
-class RectTransform;
-class ScrollRect;
 
 class UiSystem final : public FrameSystem {
  public:

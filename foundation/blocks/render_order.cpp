@@ -38,13 +38,14 @@ void ChangeMaskInteraction::SetMaskInteraction(engine::SpriteMaskInteraction mas
 
 void ReOrderByZ::Reorder() {
   auto renderers = GetComponentsInChildren<engine::SpriteRenderer>(true);
-  // Parents come first in hierarchy order, so a child is placed after its parent moved it.
-  const std::size_t count = renderers.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  std::reverse(renderers.begin(), renderers.end());
+  // Reversed, children come before their parents: a parent placed later carries its children
+  // along, so nested sprites end deeper than their own step put them.
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
     renderers[i]->sortingOrder = 0;
     engine::Transform& t = renderers[i]->transform();
     engine::Vector3 p = t.position();
-    p.z = -static_cast<float>(count - 1 - i);
+    p.z = -static_cast<float>(i);
     t.SetPosition(p);
   }
   engine::Debug::Log("Reordering finish.");

@@ -1,6 +1,6 @@
 // Sprite order helpers: ChangeMaskInteraction sets how the sprites below its object meet masks
 // (gathered once, inactive ones included); ReOrderByZ stacks the sprites below its object in
-// depth, the first in hierarchy order frontmost. Shown by tests/render_order_test.cpp.
+// depth, last in hierarchy order first. Shown by tests/render_order_test.cpp.
 #pragma once
 
 #include <vector>
@@ -31,7 +31,7 @@ class ChangeMaskInteraction : public engine::Behaviour {
 
 class ReOrderByZ : public engine::Behaviour {
  public:
-  // Sorting order 0 for all; world z from -(count - 1) for the first to 0 for the last, each
-  // exactly, children included.
+  // Takes the sprites below its object in hierarchy order, reversed; the i-th gets sorting order
+  // 0 and world z = -i. Flat siblings end with the first frontmost at -(count - 1).
   void Reorder();
 };

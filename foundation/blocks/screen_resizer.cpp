@@ -1,5 +1,6 @@
 #include "foundation/blocks/screen_resizer.h"
 
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -16,7 +17,10 @@ void ScreenResizer::Awake() {
   mainCamera = engine::Camera::main();
   engine::Prefs::SetString("SavedScene", engine::SceneManager::GetActiveScene().name());
   engine::Camera* camera = mainCamera.get();
-  if (!camera || camera->pixelHeight() <= 0) return;
+  if (!camera || camera->pixelHeight() <= 0) {
+    engine::Debug::LogError("BLOCKS: " + ToString() + ": no main camera with pixels; the scale stays", this);
+    return;
+  }
   const float aspect = static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
   const float scale = ScaleFor(aspect);
   transform().SetLocalScale({scale, scale, 1.f});

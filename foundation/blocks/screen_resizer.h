@@ -1,6 +1,6 @@
 // ScreenResizer: at creation scales its object by the main camera's aspect ratio band and
 // writes the active scene's name as the continue point "SavedScene". Without a main camera it
-// only writes the continue point. Shown by tests/screen_resizer_test.cpp.
+// logs an error and only writes the continue point. Shown by tests/screen_resizer_test.cpp.
 #pragma once
 
 #include "engine/core/component.h"

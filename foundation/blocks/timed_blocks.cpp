@@ -24,4 +24,4 @@ engine::Routine DestroyAfterTime::DestroyLater(float seconds) {
   engine::Destroy(&gameObject());
 }
 
-void DontDestroy::Start() { engine::DontDestroyOnLoad(&transform().root()->gameObject()); }
+void DontDestroy::Start() { engine::DontDestroyOnLoad(&gameObject()); }

@@ -1,7 +1,7 @@
 // Timed and lifetime blocks: DisableAfterTime hides its object `time` scaled seconds after each
 // enable and raises onHide once per hiding; DestroyAfterTime removes its object after a scaled
-// delay once Init is called; DontDestroy keeps its object across scene loads from its first
-// frame. Shown by tests/timed_blocks_test.cpp.
+// delay once Init is called; DontDestroy keeps its own object across scene loads from its first
+// frame (the engine keeps root objects only: on a child it warns and nothing is kept). Shown by tests/timed_blocks_test.cpp.
 #pragma once
 
 #include "engine/core/component.h"

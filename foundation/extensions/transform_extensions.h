@@ -6,11 +6,8 @@
 
 #include <string>
 
+#include "engine/core/fwd.h"
 #include "engine/math/vector3.h"
-
-namespace engine {
-class Transform;
-}
 
 class TransformExtensions {
  public:

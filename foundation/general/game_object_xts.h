@@ -5,9 +5,7 @@
 
 #include <string_view>
 
-namespace engine {
-class GameObject;
-}
+#include "engine/core/fwd.h"
 
 namespace Quor_common::General::Extentions {
 

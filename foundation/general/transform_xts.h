@@ -2,11 +2,8 @@
 // the others. Main thread. Shown by tests/xts_test.cpp.
 #pragma once
 
+#include "engine/core/fwd.h"
 #include "engine/math/vector2.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Quor_common::General::Extentions {
 

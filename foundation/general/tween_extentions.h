@@ -8,13 +8,9 @@
 #include <functional>
 
 #include "engine/math/color.h"
+#include "engine/render/fwd.h"
 #include "engine/tween/tween.h"
-
-namespace engine {
-class Image;
-class SpriteRenderer;
-class Text;
-}  // namespace engine
+#include "engine/ui/fwd.h"
 
 namespace Quor_common::General::Extentions::Tween {
 

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 #include "engine/core/ref.h"
-
-namespace engine {
-class GameObject;
-}
 
 class ForceAwakeCaller : public engine::Behaviour {
  public:

@@ -9,11 +9,8 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 #include "engine/core/ref.h"
-
-namespace engine {
-class GameObject;
-}
 
 class PersistGameObject : public engine::Behaviour {
  public:

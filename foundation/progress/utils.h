@@ -9,13 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/fwd.h"
+#include "engine/core/fwd.h"
 #include "foundation/utils/plon_utils.h"
-
-namespace engine {
-class Animator;
-class Behaviour;
-class GameObject;
-}  // namespace engine
 
 namespace Custom {
 

@@ -4,15 +4,10 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/fwd.h"
 #include "engine/core/ref.h"
-
-namespace engine {
-class BoxCollider;
-class GameObject;
-class Rigidbody;
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
+#include "engine/physics2d/fwd.h"
+#include "engine/render/fwd.h"
 
 class PlonMonoBehaviour : public engine::Behaviour {
  public:

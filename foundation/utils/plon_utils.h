@@ -11,25 +11,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/fwd.h"
+#include "engine/audio/fwd.h"
+#include "engine/core/fwd.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/physics2d/fwd.h"
 #include "engine/physics2d/physics.h"
 #include "foundation/utils/detail/pref_collection.h"
-
-namespace engine {
-class Animator;
-class AudioClip;
-class AudioSource;
-class Behaviour;
-class BoxCollider;
-class Transform;
-struct Ray;
-struct RaycastHit;
-}  // namespace engine
 
 class PlonUtils {
  public:

@@ -7,10 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
-
-namespace engine {
-class BoxCollider;
-}
+#include "engine/physics2d/fwd.h"
 
 class TestBoxEdge : public engine::Behaviour {
  public:

@@ -11,5 +11,7 @@ AdsServiceDecorator::AdsServiceDecorator(std::shared_ptr<Quor_common::AdsService
 
 void AdsServiceDecorator::ShowInterstitialWithLoading(const std::function<void()>& onComplete) {
   engine::Debug::Log("ShowInterstitialSometimes: ShowSometimes");
+  if (adsService_->IsInterstitialOnCooldown())
+    engine::Debug::Log("ShowInterstitialSometimes: SKIP - interstitial on cooldown");
   if (onComplete) onComplete();
 }

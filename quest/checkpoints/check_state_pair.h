@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 enum class ValType {
   LocalSceneCheckpointState = 0,  // a check-state of the active scene
@@ -17,21 +18,32 @@ enum class ValType {
 
 enum class EqMode { isEq = 0, isNot = 1 };
 
+// The operations are virtual, in this order, so that a derived pair's rules apply wherever a
+// pair is checked.
 struct CheckStatePair {
   std::string stateKey;  // checkpoint, check-state or item key
   std::string stateVal;  // the value the pair names
   ValType valueType = ValType::LocalSceneCheckpointState;
 
-  static bool IsNullOrEmpty(std::string_view str) { return str.empty(); }
+  CheckStatePair() = default;
+  CheckStatePair(std::string key, std::string val, ValType type = ValType::LocalSceneCheckpointState)
+      : stateKey(std::move(key)), stateVal(std::move(val)), valueType(type) {}
+  CheckStatePair(const CheckStatePair&) = default;
+  CheckStatePair& operator=(const CheckStatePair&) = default;
+  virtual ~CheckStatePair() = default;
+
+  virtual bool IsNullOrEmpty(std::string_view str) const { return str.empty(); }
   // True when the key or the value is empty.
-  bool IsNullOrEmpty() const { return IsNullOrEmpty(stateKey) || IsNullOrEmpty(stateVal); }
-  bool IsValid() const { return !IsNullOrEmpty(); }
+  virtual bool IsNullOrEmpty() const { return IsNullOrEmpty(stateKey) || IsNullOrEmpty(stateVal); }
+  virtual bool IsValid() const { return !IsNullOrEmpty(); }
 };
 
 struct CheckStateLogicPair : CheckStatePair {
   EqMode eqMode = EqMode::isEq;
 
+  using CheckStatePair::CheckStatePair;
+
   // isEq: `stateVal` equals `val` exactly; isNot: they differ (a missing value differs from
   // every text). Any other mode logs an error and gives false.
-  bool CalcResultByValue(const std::optional<std::string>& val) const;
+  virtual bool CalcResultByValue(const std::optional<std::string>& val) const;
 };

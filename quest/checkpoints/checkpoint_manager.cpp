@@ -8,8 +8,6 @@
 #include "quest/activators/iactivator.h"
 #include "quest/checkpoints/abstract_checkpoint_react_object.h"
 #include "quest/checkpoints/check_states_container.h"
-#include "quest/inventory/inventory_manager.h"
-#include "quest/root/simple_quest.h"
 
 namespace {
 
@@ -67,9 +65,11 @@ std::optional<std::string> CheckpointManager::GetLocalSceneCheckstate(const std:
   return std::nullopt;
 }
 
+// A second Init subscribes nothing more.
 void CheckpointManager::Init() {
-  unloadedToken_ = engine::SceneManager::sceneUnloaded().Add([this](engine::Scene s) { ClearCheckpointsCallbacks(s); });
-  loadedToken_ = engine::SceneManager::sceneLoaded().Add(this, &CheckpointManager::OnSceneLoaded);
+  if (unloadedToken_ == 0)
+    unloadedToken_ = engine::SceneManager::sceneUnloaded().Add([this](engine::Scene s) { ClearCheckpointsCallbacks(s); });
+  if (loadedToken_ == 0) loadedToken_ = engine::SceneManager::sceneLoaded().Add(this, &CheckpointManager::OnSceneLoaded);
   InitializeCheckpoints();
 }
 
@@ -91,8 +91,6 @@ void CheckpointManager::ClearCheckpointsCallbacks(engine::Scene /*scene*/) {
   OnLocalSceneCheckpointChanged.Clear();
   OnGlobalCheckpointChanged.Clear();
   OnLocalSceneCheckstateChanged.Clear();
-  SimpleQuest* quest = SimpleQuest::Instance();
-  if (quest && quest->Inventory()) quest->Inventory()->OnItemChangeForActivators.clear();
 }
 
 void CheckpointManager::OnDestroy() {

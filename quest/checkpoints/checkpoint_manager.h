@@ -36,7 +36,7 @@ class CheckpointManager final : public engine::Behaviour {
   // Init on every react object, then Init and RefreshSelf on every activator, of the active
   // scene, inactive ones included, in scene order.
   void InitializeCheckpoints();
-  // Drops every handler of the three events and the inventory's activator handlers.
+  // Drops every handler of the three events (the inventory drops its own).
   void ClearCheckpointsCallbacks(engine::Scene scene);
 
  protected:

@@ -13,6 +13,11 @@
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "foundation/progress/utils.h"
+#include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/dialogs/dialog_items_manager.h"
+#include "quest/dialogs/dialog_manager.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/scenes/scene_loader.h"
 #include "services/bootstrap/app_container.h"
 
 SimpleQuest* SimpleQuest::Instance() {

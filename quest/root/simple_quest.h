@@ -13,13 +13,14 @@
 #include "engine/core/multicast.h"
 #include "engine/core/ref.h"
 #include "quest/ads/ads_service_decorator.h"
-#include "quest/checkpoints/checkpoint_manager.h"
-#include "quest/dialogs/dialog_items_manager.h"
-#include "quest/dialogs/dialog_manager.h"
-#include "quest/inventory/inventory_manager.h"
-#include "quest/scenes/scene_loader.h"
 #include "services/notifications/alarm_notification_service.h"
 #include "services/popups/popup_service.h"
+
+class CheckpointManager;
+class InventoryManager;
+class SceneLoader;
+class DialogManager;
+class DialogItemsManager;
 
 class SimpleQuest final : public engine::Behaviour {
  public:

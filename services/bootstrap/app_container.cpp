@@ -23,6 +23,8 @@ engine::DiContainer* AppContainer::Get() {
   return Build().container_.get();
 }
 
+engine::DiContainer* AppContainer::Existing() { return instance_ ? instance_->container_.get() : nullptr; }
+
 void AppContainer::ResetStatics() {
   instance_.Reset();
   built_ = false;

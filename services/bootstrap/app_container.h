@@ -21,6 +21,8 @@ class AppContainer final : public engine::Behaviour {
 
   // The app-wide container, built on the first call; none (asserted) once its object is gone.
   static engine::DiContainer* Get();
+  // The container if it was built and still lives, else none; never builds it.
+  static engine::DiContainer* Existing();
   // Forgets the container (the engine's reset between runs).
   static void ResetStatics();
 

@@ -4,12 +4,17 @@
 
 #include "engine/di/di_container.h"
 #include "services/bootstrap/detail/service_objects.h"
+#include "services/localization/language_views.h"
 #include "services/localization/localization_adapter.h"
+#include "services/music/music_service.h"
 #include "services/more_games/more_games_service.h"
+#include "services/popups/popup_close_button.h"
 #include "services/popups/popup_service.h"
+#include "services/rate/rate_buttons.h"
 #include "services/rate/rate_service.h"
 #include "services/scenes/scene_service.h"
-#include "services/sound/music_service.h"
+#include "services/scenes/ui_button_load_scene.h"
+#include "services/sound/button_sound_control.h"
 #include "services/sound/sound_service.h"
 
 namespace QuorSubmodules::QuorCommon::General::Installers {
@@ -42,6 +47,17 @@ void CommonInstaller::Install(engine::DiContainer& container, std::shared_ptr<en
       .FromFactory(FromTemplate<Sounds::SoundService>(std::move(soundsService), "_soundService", "SoundService"))
       .NonLazy();
   container.Bind<Sounds::MusicController::MusicService>().AsSelf().NonLazy();
+
+  // The components of popups and other templates made through the container.
+  container.RegisterInjector<Quor_common::PopupsService::Buttons::PopupCloseButton>();
+  container.RegisterInjector<PopupsService::Buttons::PopupOpenButton>();
+  container.RegisterInjector<Quor_common::Scenes::UiButtonLoadScene>();
+  container.RegisterInjector<Sounds::ButtonSoundControl>();
+  container.RegisterInjector<Sounds::MusicController::MusicPlayer>();
+  container.RegisterInjector<Localizations::ButtonSetLanguage>();
+  container.RegisterInjector<Localizations::LocalizationIndicator>();
+  container.RegisterInjector<Rate::RateButton>();
+  container.RegisterInjector<MoreGamesService::ButtonMoreGames>();
 }
 
 }  // namespace QuorSubmodules::QuorCommon::General::Installers

@@ -1,6 +1,7 @@
 // CommonInstaller: binds LocalizationAdapter, PopupService, SceneSerivce, MoreGamesService,
 // RateService, SoundService and MusicService, in that order, one instance each, all made when
-// the container is built. Shown by tests/boot_strap_installer_test.cpp.
+// the container is built, and the injectors of the framework's buttons and players that
+// templates made through the container carry. Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
 #include <memory>

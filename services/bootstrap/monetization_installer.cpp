@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "engine/di/di_container.h"
-#include "services/ads/ads_service.h"
-#include "services/ads/app_open_event_dispatcher.h"
+#include "services/ads/no_ads_service.h"
 #include "services/app_config/app_config_provider.h"
 #include "services/bootstrap/detail/service_objects.h"
 #include "services/cheats/cheat_service.h"
-#include "services/consent/consent_service.h"
 #include "services/external_cmds/external_cmds_service.h"
 #include "services/general/application_event_service.h"
 #include "services/general/global_coroutine_player.h"
@@ -24,24 +22,17 @@ void MonetizationInstaller::Install(engine::DiContainer& container, std::shared_
   using detail::OnNewObject;
 
   container.Bind<App::Provider::AppConfigProvider>().AsSelf().As<App::Provider::IAppConfigProvider>().NonLazy();
-  container.Bind<AdsService::AdsService>()
-      .AsSelf()
-      .As<Quor_common::AdsService::IAdsService>()
-      .As<AdsService::IAdsDebugInfo>()
-      .FromFactory(FromTemplate<AdsService::AdsService>(std::move(adsService), "_adsService", "AdsService"))
-      .NonLazy();
-  container.Bind<Consent::ConsentService>()
-      .AsSelf()
-      .As<Consent::IConsentService>()
-      .As<Consent::IConsentServiceDebug>()
-      .WithConstruct(&Consent::ConsentService::Constuct)
-      .NonLazy();
+  if (bindings_.adsService)
+    bindings_.adsService(container, std::move(adsService));
+  else
+    container.Bind<Quor_common::AdsService::NoAdsService>().As<Quor_common::AdsService::IAdsService>().NonLazy();
+  if (bindings_.consentService) bindings_.consentService(container);
   container.Bind<Quor_common::Cheats::CheatService>()
       .AsSelf()
       .FromFactory(FromTemplate<Quor_common::Cheats::CheatService>(std::move(cheatService), "_cheatService",
                                                                   "CheatService"))
       .NonLazy();
-  container.Bind<AdsService::AppOpenEventDispatcher>().As<AdsService::IAppOpenEventDispatcher>().Lazy();
+  if (bindings_.appOpenEventDispatcher) bindings_.appOpenEventDispatcher(container);
   container.Bind<ApplicationEventService>()
       .AsSelf()
       .FromFactory(OnNewObject<ApplicationEventService>("ApplicationEventService"))

@@ -1,9 +1,13 @@
 // MonetizationInstaller: binds AppConfigProvider, AdsService, ConsentService, CheatService,
 // AppOpenEventDispatcher*, ApplicationEventService, GlobalCoroutinePlayer*, MainThreadDispatcher*,
 // ExternalCmdsService* and SignalService, in that order, one instance each (* on first use).
+// The ad service, the consent service and the app-open dispatcher live in the ads module above;
+// it hands their bindings in through SetBindings (the program does so when it registers the ads
+// module). Without them the ad service is a NoAdsService and the other two are not bound.
 // Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/asset.h"
@@ -11,11 +15,27 @@
 
 namespace QuorSubmodules::QuorCommon::General::Installers {
 
+struct MonetizationBindings {
+  // The ad service from the composition root's template: itself, IAdsService, IAdsDebugInfo; at once.
+  std::function<void(engine::DiContainer&, std::shared_ptr<engine::Template>)> adsService;
+  // The consent service with its Constuct step and initialisation hook; at once.
+  std::function<void(engine::DiContainer&)> consentService;
+  // IAppOpenEventDispatcher; on first use.
+  std::function<void(engine::DiContainer&)> appOpenEventDispatcher;
+};
+
 class MonetizationInstaller {
  public:
   MonetizationInstaller() = delete;
   static void Install(engine::DiContainer& container, std::shared_ptr<engine::Template> adsService,
                       std::shared_ptr<engine::Template> cheatService);
+
+  // The ads module's bindings, kept until ResetBindings (the engine's reset between runs).
+  static void SetBindings(MonetizationBindings bindings) { bindings_ = std::move(bindings); }
+  static void ResetBindings() { bindings_ = {}; }
+
+ private:
+  static inline MonetizationBindings bindings_;
 };
 
 }  // namespace QuorSubmodules::QuorCommon::General::Installers

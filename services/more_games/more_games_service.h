@@ -1,10 +1,12 @@
-// IMoreGamesService / MoreGamesService: the more-games service, a plain object bound as itself,
-// its contract and both hooks. Construct keeps the host-page service and the app configuration
-// provider (the class itself); Initialize subscribes to host-page commands and Dispose removes
-// that handler. It opens no store yet. Shown by ../bootstrap/tests/boot_strap_installer_test.cpp.
+// IMoreGamesService / MoreGamesService: opens the maker's page of apps on the build's target
+// store: Google Play and the App Store the Android store's publisher link, the web store a
+// developer page under the domain the hosting page reports, any other store its configured
+// link. A plain object bound as itself with both hooks. Main thread.
+// Shown by tests/more_games_service_test.cpp.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/app_config/app_config_provider.h"
@@ -15,14 +17,22 @@ namespace QuorSubmodules::QuorCommon::MoreGamesService {
 class IMoreGamesService {
  public:
   virtual ~IMoreGamesService() = default;
+  virtual void OpenMoreGames() = 0;
 };
 
 class MoreGamesService final : public IMoreGamesService {
  public:
-  void Construct(std::shared_ptr<ExternalCmds::IExternalCmdsService> externalCmds,
+  static inline const std::string AndroidPublisherLink = "market://search?q=pub:Quor+Games";
+  static constexpr const char* kPublisherName = "Quor Games";
+
+  void Construct(std::shared_ptr<ExternalCmds::IExternalCmdsService> externalCmdsService,
                  std::shared_ptr<App::Provider::AppConfigProvider> appConfigProvider);
   void Initialize();
   void Dispose();
+
+  void OpenMoreGames() override;
+  // The store road; OpenMoreGames takes the build's target store.
+  void OpenMoreGames(StoreImplementations::Stores::StoreId store);
 
  private:
   void OnExternalCmd(ExternalCmds::ExternalRecieveCmdId id, const std::string& text);
@@ -30,5 +40,9 @@ class MoreGamesService final : public IMoreGamesService {
   std::shared_ptr<ExternalCmds::IExternalCmdsService> _externalCmdsService;
   std::shared_ptr<App::Provider::AppConfigProvider> _appConfigProvider;
 };
+
+// The web store's developer page script for a reported domain, or none when the domain is not
+// a plain host name (letters, digits, '.' and '-' only): page text never becomes script.
+std::optional<std::string> WebStoreScript(const std::string& domain, const std::string& publisherName);
 
 }  // namespace QuorSubmodules::QuorCommon::MoreGamesService

@@ -1,6 +1,7 @@
-// IRateService / RateService: the rate service, a plain object bound as IRateService; Construct
-// keeps the popup service, the host-page service and the app configuration provider. It asks
-// for no rating yet. Shown by ../bootstrap/tests/boot_strap_installer_test.cpp.
+// IRateService / RateService: sends the player to the app's store page to rate it and remembers
+// that (int 1 under "com.rate.alreadyRated", stored before the page opens). This build takes the
+// Google Play road; the App Store and web-store roads exist and are never made. A store link
+// the configuration lacks is logged and opens nothing. Main thread. Shown by tests/rate_service_test.cpp.
 #pragma once
 
 #include <memory>
@@ -14,21 +15,70 @@ namespace QuorSubmodules::QuorCommon::Rate {
 class IRateService {
  public:
   virtual ~IRateService() = default;
+  virtual bool AlreadyRated() const = 0;
+  virtual void TryToRate() = 0;
+  virtual void BadVote() = 0;
+};
+
+class IRateImplementation {
+ public:
+  virtual ~IRateImplementation() = default;
+  virtual void TryToRate() = 0;
+};
+
+// Opens the configured link of one store (the app's page there).
+class StoreLinkRateImplementation : public IRateImplementation {
+ public:
+  StoreLinkRateImplementation(const App::AppConfig& appConfig, StoreImplementations::Stores::StoreId store)
+      : appConfig_(&appConfig), store_(store) {}
+  void TryToRate() override;
+
+ private:
+  const App::AppConfig* appConfig_;
+  StoreImplementations::Stores::StoreId store_;
+};
+
+class GooglePlayRateImplementation final : public StoreLinkRateImplementation {
+ public:
+  explicit GooglePlayRateImplementation(const App::AppConfig& appConfig)
+      : StoreLinkRateImplementation(appConfig, StoreImplementations::Stores::StoreId::STORE_GOOGLEPLAY) {}
+};
+
+class AppStoreRateImplementation final : public StoreLinkRateImplementation {
+ public:
+  explicit AppStoreRateImplementation(const App::AppConfig& appConfig)
+      : StoreLinkRateImplementation(appConfig, StoreImplementations::Stores::StoreId::STORE_APPSTORE) {}
+};
+
+// The web store's road through the hosting page: logged in and rating available: the page's own
+// dialog; rated already: the AlreadyRated popup; not logged in: DoYouWantToLogin, and on Yes a
+// login, then again from the start.
+class YandexStoreImplementation final : public IRateImplementation {
+ public:
+  YandexStoreImplementation(std::shared_ptr<Quor_common::PopupsService::PopupService> popupService,
+                            std::shared_ptr<ExternalCmds::IExternalCmdsService> externalCmdsService)
+      : popupService_(std::move(popupService)), externalCmdsService_(std::move(externalCmdsService)) {}
+  void TryToRate() override;
+
+ private:
+  std::shared_ptr<Quor_common::PopupsService::PopupService> popupService_;
+  std::shared_ptr<ExternalCmds::IExternalCmdsService> externalCmdsService_;
 };
 
 class RateService final : public IRateService {
  public:
-  void Construct(std::shared_ptr<Quor_common::PopupsService::PopupService> popupService,
-                 std::shared_ptr<ExternalCmds::IExternalCmdsService> externalCmds,
-                 std::shared_ptr<App::Provider::IAppConfigProvider> appConfigProvider) {
-    _popupService = std::move(popupService);
-    _externalCmdsService = std::move(externalCmds);
-    _appConfigProvider = std::move(appConfigProvider);
-  }
+  static constexpr const char* RATED_PREFS_KEY = "com.rate.alreadyRated";
+
+  void Construct(std::shared_ptr<Quor_common::PopupsService::PopupService> popupsService,
+                 std::shared_ptr<ExternalCmds::IExternalCmdsService> externalCmdsService,
+                 std::shared_ptr<App::Provider::IAppConfigProvider> appConfigProvider);
+
+  bool AlreadyRated() const override;
+  void TryToRate() override;
+  void BadVote() override;
 
  private:
-  std::shared_ptr<Quor_common::PopupsService::PopupService> _popupService;
-  std::shared_ptr<ExternalCmds::IExternalCmdsService> _externalCmdsService;
+  std::unique_ptr<IRateImplementation> _rateImplementation;
   std::shared_ptr<App::Provider::IAppConfigProvider> _appConfigProvider;
 };
 

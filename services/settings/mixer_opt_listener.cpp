@@ -1,5 +1,7 @@
 #include "services/settings/mixer_opt_listener.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -11,6 +13,7 @@ std::shared_ptr<const engine::AudioMixerGroup> MixerOptListener::EffectsGroup() 
   if (!listener || !listener->soundsMixer) return nullptr;
   auto groups = listener->soundsMixer->FindMatchingGroups("snd");
   if (groups.empty()) {
+    if (std::exchange(listener->effectsGroupMissingWarned_, true)) return nullptr;
     engine::Debug::LogWarning("SOUND: mixer " + listener->soundsMixer->name() + " has no group \"snd\"");
     return nullptr;
   }

@@ -18,7 +18,8 @@ class MixerOptListener : public engine::Behaviour, public PersistGameObject::IOn
   static inline engine::Ref<MixerOptListener> inst;  // the last registered; none before
   bool isMixerStarted = false;                        // set on the first frame
 
-  // The first group of inst's mixer found under "snd"; none without inst, mixer or match.
+  // The first group of inst's mixer found under "snd"; none without inst, mixer or match (a
+  // mixer without the group is warned about once).
   static std::shared_ptr<const engine::AudioMixerGroup> EffectsGroup();
 
   void OnPersistInit(PersistGameObject& persist) override;
@@ -36,4 +37,5 @@ class MixerOptListener : public engine::Behaviour, public PersistGameObject::IOn
   void SetMixer(const char* parameter, float decibel);
 
   bool subscribed_ = false;
+  bool effectsGroupMissingWarned_ = false;
 };

@@ -52,6 +52,10 @@ TEST_P(ExitCodes, TellTheOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     App, ExitCodes,
     ::testing::Values(ExitCase{"ScriptPasses", "expect scene Only\nexpect active Thing true\nquit\n", nullptr, false, 0},
+                      ExitCase{"EveryGestureIsGiven",
+                               "wait 0.1\nframes 2\ntap 1 1\ndrag 1 1 5 5 0.1\nhold 1 1 0.1\nkey Escape\n"
+                               "tilt 0 0 -1\nexpect scene Only\nquit\n",
+                               nullptr, false, 0},
                       ExitCase{"FailedExpectation", "expect scene Elsewhere\n", nullptr, false, 1},
                       ExitCase{"UnreadableScript", "wait\n", nullptr, false, 2},
                       ExitCase{"GoodContentChecks", nullptr, nullptr, true, 0},
@@ -68,13 +72,14 @@ TEST(App, AMissingScriptFileExits2) {
 }
 
 // The sample quest starts through the composition root and the preloader to the main menu and
-// logs no error on the way.
+// logs no error on the way, on a device without a network (the ad priority download waits).
 TEST(App, TheSampleStartsWithoutErrors) {
   TempDir scripts;
   Options o;
   o.content = QUEST_DEFAULT_CONTENT;
   o.headless = true;
   o.fresh = true;
+  o.device = {"reachable=0"};
   o.script = scripts.Write("run.qs", "wait 2\nexpect scene MainMenu\n");
   QuestApp app(o);
   ASSERT_EQ(app.Run(), 0);

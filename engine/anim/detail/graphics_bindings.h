@@ -3,9 +3,7 @@
 // module that knows render and interface types. Shown by tests/graphics_bindings_test.cpp.
 #pragma once
 
-namespace engine {
-class AnimationBindings;
-}  // namespace engine
+#include "engine/anim/fwd.h"
 
 namespace engine::detail {
 

@@ -1,5 +1,6 @@
-// Reads and parses a JSON file of the animation module; failures are logged as
-// "ANIM: <what>: ..." and give a discarded value. Shown by animation_clip_test.cpp.
+// Reads and parses a JSON file of the animation module (see ReadJsonFile); failures are logged as
+// "ANIM: <what>: not valid JSON (<error>)" and give a discarded value. Shown by
+// animation_clip_test.cpp.
 #pragma once
 
 #include <filesystem>

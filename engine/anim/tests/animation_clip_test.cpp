@@ -108,8 +108,17 @@ TEST_F(Clip, BadEntriesAreReportedAndLeftOut) {
 
 TEST_F(Clip, UnreadableFileIsNoneWithAnError) {
   content.Write("Anim/broken.anim.json", "{\"curves\": [");
+  content.Write("Anim/huge.anim.json", "{\"length\": 1e400}");
+  content.Write("Anim/long.anim.json", "{\"length\": 1e300}");
   EXPECT_FALSE(Resources::Load<AnimationClip>("Anim/broken"));
-  EXPECT_THAT(world.log().Errors(), ElementsAre(HasSubstr("ANIM: clip Anim/broken: not valid JSON")));
+  EXPECT_FALSE(Resources::Load<AnimationClip>("Anim/huge"));
+  EXPECT_THAT(world.log().Errors(),
+              ElementsAre(HasSubstr("ANIM: clip Anim/broken: not valid JSON"),
+                          "ANIM: clip Anim/huge: not valid JSON (number out of range at line 1, column 12: number "
+                          "overflow parsing '1e400')"));
+  world.log().Clear();
+  ASSERT_TRUE(Resources::Load<AnimationClip>("Anim/long"));
+  EXPECT_THAT(world.log().Errors(), ElementsAre(HasSubstr("length: expected a number of at least 0")));
   EXPECT_FALSE(Resources::Load<AnimationClip>("Anim/missing"));
 }
 

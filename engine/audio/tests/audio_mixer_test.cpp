@@ -136,7 +136,15 @@ TEST(AudioMixer, BrokenEntriesAreLoggedAndSkipped) {
        {"A", "A/b", "C"}, {}},
       {"nested too deep", R"({"groups":[)" + deep + "]}",
        {"AUDIO: mixer m: a group under '" + deepest + "' nests deeper than 32 levels"}, deepGroups, {}},
-      {"not JSON", "{groups:", {"AUDIO: mixer m: not a JSON object"}, {}, {}},
+      {"not JSON", "{groups:",
+       {"AUDIO: mixer m: not valid JSON (syntax error at line 1, column 2: syntax error while parsing object key - "
+        "invalid literal; last read: '{g'; expected string literal)"},
+       {}, {}},
+      {"number beyond a double", R"({"groups":[{"name":"A","volume":-1e400}]})",
+       {"AUDIO: mixer m: not valid JSON (number out of range at line 1, column 33: number overflow parsing '-1e400')"},
+       {}, {}},
+      {"volume beyond a float", R"({"groups":[{"name":"A","volume":1e300}]})",
+       {"AUDIO: mixer m: group 'A': \"volume\" must be a number of dB"}, {"A"}, {}},
       {"no group list", R"({"groups":{}})", {"AUDIO: mixer m: \"groups\" must be a list"}, {}, {}},
       {"no groups", R"({"groups":[]})", {"AUDIO: mixer m: has no groups"}, {}, {}},
   };

@@ -9,13 +9,12 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/core/fwd.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector2_int.h"
 
 namespace engine {
-
-class GameObject;
 
 using ArgValue = std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector2Int, Ref<Object>>;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_read.h"
 #include "engine/core/reflect/type_name.h"
 #include "engine/core/reflect/type_registry.h"
 #include "engine/core/resources.h"
@@ -20,8 +21,8 @@ bool ReadFloats(const json& j, float* out, int minCount, int maxCount, LoadConte
   };
   if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount) return fail();
   for (const json& v : j)
-    if (!v.is_number()) return fail();
-  for (std::size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+    if (!JsonGet<float>(v)) return fail();
+  for (std::size_t i = 0; i < j.size(); ++i) out[i] = *JsonGet<float>(j[i]);
   return true;
 }
 

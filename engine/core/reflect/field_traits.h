@@ -1,6 +1,6 @@
 // FieldTraits<F>: how a field type is read from scene JSON and copied by Instantiate. Values:
 // bool, integers (range-checked), floats, strings, registered enums (by name), maths types
-// (arrays), registered structs (objects), lists (arrays); references in reference_traits.h.
+// (arrays), registered structs (objects), lists (arrays); references in detail/reference_traits.h.
 // Bad values log an error naming the field and leave the default. Shown by scene_loader_test.cpp.
 #pragma once
 
@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/core/reflect/load_context.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
@@ -82,8 +83,8 @@ struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<
 template <class R>
 struct FieldTraits<R, std::enable_if_t<std::is_floating_point_v<R>>> {
   static void Read(const nlohmann::json& j, R& out, LoadContext& ctx) {
-    if (j.is_number())
-      out = static_cast<R>(j.get<double>());
+    if (std::optional<R> v = JsonGet<R>(j))
+      out = *v;
     else
       ctx.Error("expected a number");
   }
@@ -170,5 +171,5 @@ struct FieldTraits<std::vector<T>> {
 
 }  // namespace engine
 
-#include "engine/core/reflect/reference_traits.h"
-#include "engine/core/reflect/field_traits_impl.h"
+#include "engine/core/reflect/detail/reference_traits.h"
+#include "engine/core/reflect/detail/field_traits_impl.h"

@@ -9,12 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/core/object.h"
 
 namespace engine {
-
-class TypeRegistry;
-class ResourceCache;
 
 class LoadContext {
  public:

@@ -12,14 +12,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/fwd.h"
 #include "engine/core/reflect/arg_value.h"
 
 namespace engine {
-
-class Component;
-class GameObject;
-class LoadContext;
-class CopyContext;
 
 struct OperationInfo {
   std::string name;

@@ -25,13 +25,7 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view operation, ArgKind
 TypeRegistry::TypeRegistry() {
   gameObjectType_.name = "GameObject";
   gameObjectType_.type = std::type_index(typeid(GameObject));
-  OperationInfo setActive;
-  setActive.name = "SetActive";
-  setActive.argument = ArgKind::Bool;
-  setActive.invoke = [](Object& target, const ArgValue& arg) {
-    dynamic_cast<GameObject&>(target).SetActive(ArgCast<bool>(arg));
-  };
-  gameObjectType_.operations.push_back(std::move(setActive));
+  gameObjectType_.operations.push_back(detail::MakeOperation<GameObject>("SetActive", &GameObject::SetActive));
   Add<Transform>("Transform");
 }
 

@@ -97,5 +97,20 @@ TEST_F(ResourceLoading, UnloadUnusedAssetsReleasesOnlyAssetsNobodyHolds) {
   EXPECT_EQ(again->text(), "bee");
 }
 
+TEST_F(ResourceLoading, UnloadAssetDropsOnlyThatAssetAndTheNextLoadReadsItAgain) {
+  auto a = Resources::Load<TextAsset>("Texts/a");
+  auto b = Resources::Load<TextAsset>("Texts/b");
+  content.Write("Resources/Thing.prefab.json", R"({"name": "Thing"})");
+  auto thing = Resources::Load<Template>("Thing");
+
+  EXPECT_TRUE(Resources::UnloadAsset(a));
+  EXPECT_FALSE(Resources::UnloadAsset(a)) << "no longer cached";
+  EXPECT_FALSE(Resources::UnloadAsset(thing)) << "templates stay loaded";
+  EXPECT_EQ(Resources::Load<TextAsset>("Texts/b"), b);
+  auto reloaded = Resources::Load<TextAsset>("Texts/a");
+  EXPECT_NE(reloaded, a);
+  EXPECT_EQ(reloaded->text(), "ay");
+}
+
 }  // namespace
 }  // namespace engine::testing

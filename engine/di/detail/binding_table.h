@@ -11,9 +11,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-namespace engine {
-class DiContainer;
-}
+#include "engine/di/fwd.h"
 
 namespace engine::detail {
 

@@ -9,11 +9,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "engine/di/fwd.h"
 #include "engine/di/optional.h"
-
-namespace engine {
-class DiContainer;
-}
 
 namespace engine::detail {
 

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadJsonCase{"NotJson", "{\"languages\": [],\n  \"terms\": {\"A\" {}}}", false,
                     {"LOCALE: t.json:2: invalid JSON at column 17"}, {}},
         BadJsonCase{"Truncated", "{\"languages\": [", false, {"LOCALE: t.json:1: invalid JSON at column 16"}, {}},
+        BadJsonCase{"NumberBeyondADouble", "{\"languages\": [],\n \"terms\": {\"A\": 1e400}}", false,
+                    {"LOCALE: t.json:2: invalid JSON at column 17"}, {}},
         BadJsonCase{"NoTerms", R"({"languages": []})", false,
                     {"LOCALE: t.json: expected an object with a \"languages\" list and a \"terms\" object"},
                     {}},

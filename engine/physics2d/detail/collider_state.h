@@ -6,20 +6,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/physics2d/detail/affine2d.h"
+#include "engine/physics2d/fwd.h"
 
 class b2Body;
 class b2Fixture;
-
-namespace engine {
-class GameObject;
-class Transform;
-class Physics2DSystem;
-class Rigidbody2D;
-}  // namespace engine
 
 namespace engine::detail {
 

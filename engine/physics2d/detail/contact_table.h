@@ -13,10 +13,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
-
-namespace engine {
-class Collider2D;
-}
+#include "engine/physics2d/fwd.h"
 
 namespace engine::detail {
 

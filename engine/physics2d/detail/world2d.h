@@ -10,10 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
-class Collider2D;
-class Rigidbody2D;
-}  // namespace engine
+#include "engine/physics2d/fwd.h"
 
 namespace engine::detail {
 

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace engine {
-struct DrawItem;
-}
+#include "engine/render/fwd.h"
 
 namespace engine::detail {
 

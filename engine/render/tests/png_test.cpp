@@ -95,7 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPng{"Truncated", [](std::string good) { return good.substr(0, 40); }, ""},
                       BadPng{"TooLarge",
                              [](std::string good) { return good.replace(16, 4, std::string("\x00\x00\x4e\x20", 4)); },
-                             "image too large (20000x2)"}),
+                             "image too large (20000x2)"},
+                      BadPng{"AGigabyteOfPixels",
+                             [](std::string good) {
+                               return good.replace(16, 8, std::string("\x00\x00\x40\x00\x00\x00\x40\x00", 8));
+                             },
+                             "image too large (16384x16384)"},
+                      BadPng{"Empty", [](std::string) { return std::string(); }, "empty file"}),
     [](const ::testing::TestParamInfo<BadPng>& info) { return info.param.name; });
 
 TEST(Png, WriteToAMissingFolderFails) {

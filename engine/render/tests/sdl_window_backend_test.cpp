@@ -6,9 +6,11 @@
 #include <stdlib.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/detail/video_driver.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/software_renderer.h"
 
@@ -121,6 +123,62 @@ TEST_F(SdlWindow, TurnsSdlEventsIntoPlatformEvents) {
   EXPECT_EQ(events[8].type, PlatformEventType::Minimized);
   EXPECT_EQ(events[9].type, PlatformEventType::Quit);
   EXPECT_TRUE(backend_->PollEvents().empty());
+}
+
+TEST(VideoDriver, OnlyDriversThatShowNothingAreRefusedUnlessNamed) {
+  struct Case {
+    const char* driver;
+    const char* requested;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"x11", nullptr, false},          {"wayland", nullptr, false},       {"KMSDRM", nullptr, false},
+      {"offscreen", nullptr, true},     {"dummy", nullptr, true},          {"evdev", nullptr, true},
+      {"dummy", "x11", true},           {"dummy", "dummy", false},         {"offscreen", "x11, offscreen", false},
+      {"offscreen", "OFFSCREEN", false}, {"dummy", "", true},              {"dummy", "dummyx", true},
+  };
+  for (const Case& c : cases) {
+    const bool refused = detail::VideoDriverShowsNothing(c.driver) && !detail::VideoDriverRequested(c.driver, c.requested);
+    EXPECT_EQ(refused, c.refused) << c.driver << " / " << (c.requested ? c.requested : "(unset)");
+  }
+}
+
+// Restores an environment variable when it goes.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(SdlWindowDisplay, WithoutADisplayNoWindowOpensUnlessADriverIsNamed) {
+  ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+  std::string error;
+  auto backend = SdlWindowBackend::Open(40, 30, "test", error);
+  if (backend) {
+    EXPECT_FALSE(detail::VideoDriverShowsNothing(SDL_GetCurrentVideoDriver())) << SDL_GetCurrentVideoDriver();
+  } else {
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  }
+  backend.reset();
+  ScopedEnv named("SDL_VIDEODRIVER", "offscreen");
+  backend = SdlWindowBackend::Open(40, 30, "test", error);
+  ASSERT_TRUE(backend) << error;
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
 }
 
 }  // namespace

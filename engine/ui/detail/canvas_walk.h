@@ -11,13 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "engine/math/rect.h"
-
-namespace engine {
-class Canvas;
-class Component;
-class Graphic;
-}  // namespace engine
+#include "engine/ui/fwd.h"
 
 namespace engine::detail {
 

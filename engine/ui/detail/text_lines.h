@@ -10,12 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/fwd.h"
 #include "engine/render/text_layout.h"
-
-namespace engine {
-class Font;
-class Texture;
-}  // namespace engine
 
 namespace engine::detail {
 

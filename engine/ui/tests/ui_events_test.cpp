@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
@@ -188,6 +189,19 @@ TEST_F(UiEventsTest, TappingAnInputFieldOpensTheKeyboard) {
   world.Step();
   EXPECT_EQ(field->text, "Ann");
   EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(UiEventsTest, AnEventTriggerHearsThePressAndTheReleaseOfAHold) {
+  auto* arrow = AddRectWith<Image>(world, "Arrow", &canvas->gameObject(), {20, 20}, {40, 40});
+  auto* trigger = arrow->gameObject().AddComponent<EventTrigger>();
+  std::vector<std::string> heard;
+  trigger->onPointerDown.AddListener([&] { heard.push_back("down"); });
+  trigger->onPointerUp.AddListener([&] { heard.push_back("up"); });
+  finger().Hold({40, 40}, 0.5f);
+  world.StepFrames(10);
+  EXPECT_EQ(heard, (std::vector<std::string>{"down"}));
+  PlayOut();
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
 }
 
 }  // namespace

@@ -13,11 +13,8 @@
 #include "engine/math/vector2.h"
 #include "engine/render/software_renderer.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/fwd.h"
 #include "engine/ui/rect_transform.h"
-
-namespace engine {
-class Canvas;
-}  // namespace engine
 
 namespace engine::testing {
 

@@ -41,4 +41,26 @@ TEST(OnTriggerEnter, RaisesEnterAtTheFirstMemberAndExitAtTheLast) {
   EXPECT_EQ(exits, 1) << "a second exit of a gone member raises nothing";
 }
 
+TEST(OnTriggerEnter, AMemberDestroyedInsideDoesNotHoldTheSetOpen) {
+  // A destroyed object never sends its exit; kept in the set, it would stop onExit (and the
+  // next onEnter) for good.
+  int enters = 0, exits = 0;
+  engine::testing::TestWorld world(blocks_test::Options());
+  auto* zone = world.CreateWith<OnTriggerEnter>("Zone");
+  zone->layerMask = 1;
+  zone->triggerName = "Roach";
+  zone->onEnter.AddListener([&enters] { ++enters; });
+  zone->onExit.AddListener([&exits] { ++exits; });
+  auto* a = world.CreateWith<engine::BoxCollider2D>("Roach");
+  auto* b = world.CreateWith<engine::BoxCollider2D>("Roach");
+  zone->OnTriggerEnter2D(*a);
+  zone->OnTriggerEnter2D(*b);
+  engine::DestroyImmediate(&a->gameObject());
+  zone->OnTriggerExit2D(*b);
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(zone->triggered.empty());
+  zone->OnTriggerEnter2D(*b);
+  EXPECT_EQ(enters, 2);
+}
+
 }  // namespace

@@ -76,4 +76,27 @@ TEST(RandomItemActivator, WithNoItemsShowsNothingAndKeepsQuiet) {
   }
 }
 
+TEST(RandomItemActivator, CrossFadeGathersTheHiddenItemsSoEachFadesInAndOut) {
+  // At the first pass only item 0 is shown; gathering only active sprites would leave items 1
+  // and 2 without any, so they would pop in opaque and never fade out.
+  engine::testing::TestWorld world(blocks_test::Options());
+  auto* o = world.CreateObject("Lights");
+  o->SetActive(false);
+  for (const char* name : {"A", "B", "C"}) world.CreateObject(name, o)->AddComponent<engine::SpriteRenderer>();
+  auto* a = o->AddComponent<RandomItemActivator>();
+  a->pickAllChildren = true;
+  a->forceToKeepOrder = true;
+  a->useAlphaCrossFade = true;
+  a->randomAddition = 0.f;
+  o->SetActive(true);
+  world.StepFrames(125);  // two switches: 0 -> 1 -> 2
+  ASSERT_EQ(a->activeItemIndex, 2);
+  std::vector<float> alpha;
+  for (const auto& renderers : a->spriteRenderers()) {
+    ASSERT_EQ(renderers.size(), 1u);
+    alpha.push_back(renderers.front()->color.a);
+  }
+  EXPECT_EQ(alpha, (std::vector<float>{0.f, 0.f, 1.f}));
+}
+
 }  // namespace

@@ -35,4 +35,15 @@ TEST(ScreenResizer, WritesTheContinuePointAndScalesAtCreation) {
   EXPECT_FLOAT_EQ(root->transform().localScale().z, 1.f);
 }
 
+TEST(ScreenResizer, WithoutAMainCameraKeepsTheContinuePointAndLogsTheMissingCamera) {
+  engine::testing::TestWorld world(blocks_test::Options());
+  auto built = world.LoadSceneJson(R"({"objects": [{"id": 2, "name": "Root", "components": [{"type": "ScreenResizer"}]}]})",
+                                   "Scene8");
+  ASSERT_TRUE(built.errors.empty());
+  EXPECT_EQ(engine::Prefs::GetString("SavedScene"), "Scene8");
+  EXPECT_FLOAT_EQ(engine::Find("Root")->transform().localScale().x, 1.f);
+  ASSERT_EQ(world.log().Errors().size(), 1u);
+  EXPECT_NE(world.log().Errors().front().find("no main camera"), std::string::npos);
+}
+
 }  // namespace

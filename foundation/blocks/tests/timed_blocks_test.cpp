@@ -1,5 +1,6 @@
 #include "foundation/blocks/timed_blocks.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/find.h"
@@ -47,6 +48,19 @@ TEST(DontDestroy, KeepsItsObjectFromTheFirstFrame) {
   world.LoadSceneJson(R"({"objects": []})", "Next");
   world.Step();
   EXPECT_TRUE(kept);
+}
+
+TEST(DontDestroy, KeepsOnlyItsOwnObjectAndCannotKeepAChild) {
+  engine::testing::TestWorld world(blocks_test::Options());
+  engine::Ref<engine::GameObject> room = world.CreateObject("Room");
+  engine::Ref<engine::GameObject> lamp = world.CreateObject("Lamp", room.get());
+  lamp->AddComponent<DontDestroy>();
+  world.Step();
+  EXPECT_THAT(world.log().Texts(), ::testing::Contains(::testing::HasSubstr("only works for root objects")));
+  world.LoadSceneJson(R"({"objects": []})", "Next");
+  world.Step();
+  EXPECT_FALSE(room) << "its parent is not kept in its place";
+  EXPECT_FALSE(lamp);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(CheckStatePair, IsValidOnlyWithKeyAndValue) {
   };
   const Case cases[] = {{"door", "True", true}, {"", "True", false}, {"door", "", false}, {"", "", false}};
   for (const Case& c : cases) {
-    CheckStatePair pair{.stateKey = c.key, .stateVal = c.val};
+    CheckStatePair pair(c.key, c.val);
     EXPECT_EQ(pair.IsValid(), c.valid) << c.key << "/" << c.val;
     EXPECT_EQ(pair.IsNullOrEmpty(), !c.valid) << c.key << "/" << c.val;
   }
@@ -61,6 +61,27 @@ TEST(CheckStateLogicPair, AnotherModeIsAnErrorAndFalse) {
   pair.eqMode = static_cast<EqMode>(2);
   EXPECT_FALSE(pair.CalcResultByValue("True"));
   EXPECT_THAT(world.log().Errors(), ElementsAre("Argument is incompartible to CalcResultByValue()"));
+}
+
+// A pair type with its own emptiness rule: the base's checks follow it.
+struct BlankIsEmptyPair : CheckStatePair {
+  using CheckStatePair::CheckStatePair;
+  bool IsNullOrEmpty(std::string_view str) const override { return str.find_first_not_of(' ') == std::string_view::npos; }
+};
+
+struct AlwaysTruePair : CheckStateLogicPair {
+  bool CalcResultByValue(const std::optional<std::string>&) const override { return true; }
+};
+
+TEST(CheckStatePair, ChecksGoThroughTheOperationsOfTheActualPair) {
+  const BlankIsEmptyPair blank("door", "  ");
+  const CheckStatePair& asBase = blank;
+  EXPECT_FALSE(asBase.IsValid()) << "a blank value is empty for this pair type";
+  EXPECT_TRUE(CheckStatePair("door", "  ").IsValid());
+
+  const AlwaysTruePair always;
+  const CheckStateLogicPair& asLogic = always;
+  EXPECT_TRUE(asLogic.CalcResultByValue(std::nullopt));
 }
 
 }  // namespace

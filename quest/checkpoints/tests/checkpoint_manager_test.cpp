@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "services/bootstrap/app_container.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/world.h"
 #include "quest/checkpoints/tests/checkpoint_probes.h"
 #include "quest/root/simple_quest.h"
+#include "quest/scenes/scene_loader.h"
 #include "quest/tests/quest_test_world.h"
 
 namespace checkpoint_test {
@@ -23,7 +26,12 @@ const char* Text(bool value) { return value ? "true" : "false"; }
 
 class CheckpointManagerTest : public ::testing::Test {
  protected:
-  CheckpointManagerTest() { journal.clear(); }
+  CheckpointManagerTest() {
+    journal.clear();
+    // The framework services log their start-up; the tests look at the quest's own lines.
+    TestAds::Core::AppContainer::Get();
+    world.log().Clear();
+  }
 
   // Loads the scene, then starts the quest root in it.
   CheckpointManager& StartIn(const char* scene) {
@@ -113,14 +121,12 @@ TEST_F(CheckpointManagerTest, SceneUnloadDropsEveryHandlerOfTheOldScene) {
   checkpoints.OnLocalSceneCheckpointChanged.Add([&](const std::string&, bool) { ++raised; });
   checkpoints.OnGlobalCheckpointChanged.Add([&](const std::string&, bool) { ++raised; });
   checkpoints.OnLocalSceneCheckstateChanged.Add([&](const std::string&) { ++raised; });
-  quest->Inventory()->OnItemChangeForActivators.push_back([&](const std::string&) { ++raised; });
 
   ASSERT_TRUE(quest_test::LoadScene(world, "Loading"));
   checkpoints.SetLocalSceneCheckpoint("door", true);
   checkpoints.SetGlobalCheckpoint("bell", true);
   checkpoints.SetLocalSceneCheckstate("lever", "down");
   EXPECT_EQ(raised, 0);
-  EXPECT_THAT(quest->Inventory()->OnItemChangeForActivators, IsEmpty());
 }
 
 TEST_F(CheckpointManagerTest, SceneLoadInitialisesReactObjectsThenActivatorsBeforeTheSceneLoaderHears) {
@@ -151,6 +157,24 @@ TEST_F(CheckpointManagerTest, DestroyedManagerLeavesTheSceneNotices) {
   EXPECT_EQ(engine::SceneManager::sceneUnloaded().Count(), unloaded - 1);
   EXPECT_TRUE(quest_test::LoadScene(world, "Room"));
   EXPECT_THAT(journal, IsEmpty());
+}
+
+}  // namespace
+}  // namespace checkpoint_test
+
+namespace checkpoint_test {
+namespace {
+
+TEST(CheckpointManagerInit, SecondInitSubscribesNothingMore) {
+  engine::testing::TestWorld world{quest_test::Options(RegisterProbes)};
+  ASSERT_TRUE(quest_test::LoadScene(world, "Start"));
+  SimpleQuest* quest = SimpleQuest::Instance();
+  const std::size_t loaded = engine::SceneManager::sceneLoaded().Count();
+  const std::size_t unloaded = engine::SceneManager::sceneUnloaded().Count();
+  quest->Checkpoints()->Init();
+  quest->Scenes()->Init();
+  EXPECT_EQ(engine::SceneManager::sceneLoaded().Count(), loaded);
+  EXPECT_EQ(engine::SceneManager::sceneUnloaded().Count(), unloaded);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ class ReactProbe final : public AbstractCheckpointReactObject {
  public:
   std::string label;
   void Init() override { journal.push_back(label + " Init"); }
+  void Release() override {}
+
+ protected:
+  void Check() override {}
+  void OnInit() override {}
 };
 
 class ActivatorProbe final : public engine::Behaviour, public IActivator {

@@ -14,6 +14,11 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "quest/checkpoints/abstract_checkpoint_react_object.h"
+#include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/dialogs/dialog_items_manager.h"
+#include "quest/dialogs/dialog_manager.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/scenes/scene_loader.h"
 #include "quest/tests/quest_test_world.h"
 #include "services/bootstrap/app_container.h"
 
@@ -48,6 +53,11 @@ class InitProbe final : public AbstractCheckpointReactObject {
     if (quest->Inventory() && quest->Scenes() && quest->Dialogs() && quest->DialogsItems()) seen.push_back("managers");
     sceneLoadHandlers = engine::SceneManager::sceneLoaded().Count();
   }
+  void Release() override {}
+
+ protected:
+  void Check() override {}
+  void OnInit() override {}
 };
 
 void RegisterAsker(engine::TypeRegistry& registry) {
@@ -68,6 +78,9 @@ class SimpleQuestTest : public ::testing::Test {
   SimpleQuestTest() {
     Asker::sawStartedRoot = false;
     EXPECT_TRUE(quest_test::LoadScene(world, "Start"));
+    // The framework services log their start-up; the tests look at the quest's own lines.
+    TestAds::Core::AppContainer::Get();
+    world.log().Clear();
   }
 
   engine::testing::TestWorld world{quest_test::Options(RegisterAsker)};

@@ -13,10 +13,11 @@
 #include "engine/core/reflect/type_registry.h"
 #include "engine/di/di_container.h"
 #include "engine/testing/test_world.h"
-#include "services/ads/ads_service.h"
+#include "services/ads/no_ads_service.h"
 #include "services/app_config/app_config_provider.h"
 #include "services/bootstrap/app_container.h"
-#include "services/consent/consent_service.h"
+#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/monetization_installer.h"
 #include "services/external_cmds/external_cmds_service.h"
 #include "services/general/main_thread_dispatcher.h"
 #include "services/localization/localization_adapter.h"
@@ -32,9 +33,9 @@ using ::testing::IsEmpty;
 using namespace QuorSubmodules::QuorCommon;
 using Quor_common::AdsService::AdsType;
 
-// The ad service of the test templates: remembers what it was started with and how many
-// host-page command handlers the later hooks had added by then.
-class RecordingAdsService final : public AdsService::AdsService {
+// The ad service of the test templates, handed in as the ads module would: remembers what it
+// was started with and how many host-page command handlers the later hooks had added by then.
+class RecordingAdsService final : public engine::Behaviour, public Quor_common::AdsService::NoAdsService {
  public:
   static inline std::vector<std::vector<AdsType>> inits;
   static inline std::vector<std::size_t> commandHandlersAtInit;
@@ -42,7 +43,6 @@ class RecordingAdsService final : public AdsService::AdsService {
     inits.push_back(adsTypes);
     auto* commands = engine::FindObjectOfType<ExternalCmds::ExternalCmdsService>();
     commandHandlersAtInit.push_back(commands ? commands->OnExternalCmdRecieved().Count() : 99);
-    AdsService::Init(adsTypes);
   }
 };
 
@@ -59,6 +59,15 @@ class QuitProbe final : public engine::Behaviour {
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterServicesComponents(registry);
   registry.Add<RecordingAdsService>("RecordingAdsService");
+  General::Installers::MonetizationInstaller::SetBindings(
+      {.adsService = [](engine::DiContainer& container, std::shared_ptr<engine::Template> original) {
+        container.Bind<RecordingAdsService>()
+            .AsSelf()
+            .As<Quor_common::AdsService::IAdsService>()
+            .FromFactory(General::Installers::detail::FromTemplate<RecordingAdsService>(std::move(original),
+                                                                                      "_adsService", "AdsService"))
+            .NonLazy();
+      }});
 }
 
 std::filesystem::path TestContent() {
@@ -96,32 +105,29 @@ TEST_F(BootStrapInstallerTest, ContainerIsBuiltOnceOnTheFirstRequest) {
   ASSERT_NE(container, nullptr);
   EXPECT_EQ(AppContainer::Get(), container);
   EXPECT_EQ(engine::FindObjectsOfType<BootStrapInstaller>().size(), 1u);
-  EXPECT_THAT(world.log().Texts(), IsEmpty());
+  EXPECT_THAT(world.log().Errors(), IsEmpty());
+  EXPECT_THAT(world.log().Texts(engine::LogType::Warning), IsEmpty());
 }
 
 TEST_F(BootStrapInstallerTest, EveryContractOfABindingGivesItsOneInstance) {
   engine::DiContainer& c = *AppContainer::Get();
-  EXPECT_TRUE((SameInstance<Quor_common::AdsService::IAdsService, AdsService::AdsService>(c)));
-  EXPECT_TRUE((SameInstance<AdsService::IAdsDebugInfo, AdsService::AdsService>(c)));
+  EXPECT_TRUE((SameInstance<Quor_common::AdsService::IAdsService, RecordingAdsService>(c)));
   EXPECT_TRUE((SameInstance<General::IMainThreadExecutor, General::IMainThreadExecutor>(c)));
   EXPECT_TRUE((SameInstance<App::Provider::IAppConfigProvider, App::Provider::AppConfigProvider>(c)));
-  EXPECT_TRUE((SameInstance<Consent::IConsentService, Consent::ConsentService>(c)));
-  EXPECT_TRUE((SameInstance<Consent::IConsentServiceDebug, Consent::ConsentService>(c)));
   EXPECT_TRUE((SameInstance<Quor_common::Localizations::ILocalizationService,
                             Quor_common::Localizations::LocalizationAdapter>(c)));
   EXPECT_TRUE((SameInstance<MoreGamesService::IMoreGamesService, MoreGamesService::MoreGamesService>(c)));
   EXPECT_TRUE((SameInstance<Quor_common::AlarmNotifications::IAlarmNotificationService,
                             Quor_common::AlarmNotifications::AlarmNotificationService>(c)));
   EXPECT_NE(dynamic_cast<General::MainThreadDispatcher*>(c.Resolve<General::IMainThreadExecutor>().get()), nullptr);
-  EXPECT_NE(dynamic_cast<RecordingAdsService*>(c.Resolve<AdsService::AdsService>().get()), nullptr)
-      << "the component of the _adsService template";
+  EXPECT_NE(c.Resolve<RecordingAdsService>()->gameObject().name(), "") << "the component of the _adsService template";
 }
 
 TEST_F(BootStrapInstallerTest, ServiceObjectsAreMadeDependenciesFirstAndKeptAcrossLoads) {
   AppContainer::Get();
   EXPECT_THAT(PersistentRoots(world),
               ElementsAre("AppContainer(Clone)", "GlobalCoroutinePlayer", "ExternalCmdsService",
-                          "AlarmNotificationService", "AdsService(Clone)", "MainThreadDispatcher",
+                          "AlarmNotificationService", "AdsService(Clone)",
                           "CheatService(Clone)", "ApplicationEventService", "PopupService(Clone)",
                           "SceneSerivce(Clone)", "SoundService(Clone)"));
 }
@@ -155,13 +161,15 @@ TEST(AppContainer, MissingTemplatesAreReportedAndNewObjectsCarryTheServices) {
   engine::testing::TestWorld world{{.registerTypes = RegisterServicesComponents}};
   engine::DiContainer* container = AppContainer::Get();
   ASSERT_NE(container, nullptr);
-  EXPECT_NE(container->Resolve<AdsService::AdsService>(), nullptr);
+  EXPECT_NE(dynamic_cast<Quor_common::AdsService::NoAdsService*>(
+                container->Resolve<Quor_common::AdsService::IAdsService>().get()),
+            nullptr)
+      << "no ad module handed its bindings in";
   const std::string fallback = "; a new object carries it";
   EXPECT_THAT(
       world.log().Errors(),
       ElementsAre("AppContainer: no template at Resources/AppContainer; the composition root runs without its object templates",
                   "AppConfigProvider: no app configuration at Resources/AppConfig/com.quor.quest",
-                  "BootStrapInstaller: _adsService holds no template carrying a AdsService" + fallback,
                   "BootStrapInstaller: _cheatService holds no template carrying a CheatService" + fallback,
                   "BootStrapInstaller: _popupService holds no template carrying a PopupService" + fallback,
                   "BootStrapInstaller: _sceneService holds no template carrying a SceneSerivce" + fallback,

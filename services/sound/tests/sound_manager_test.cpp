@@ -191,3 +191,18 @@ TEST_F(SoundManagerTest, SourcesJoinTheEffectsGroupOnceTheMixerExists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundManagerTest, AMixerWithoutTheEffectsGroupIsWarnedAboutOnce) {
+  engine::GameObject* audio = world.CreateObject("Audio");
+  audio->AddComponent<MixerOptListener>()->soundsMixer =
+      engine::AudioMixer::FromJson(R"({"groups": [{"name": "Master", "children": [{"name": "mus"}]}]})", "Main");
+  audio->AddComponent<PersistGameObject>();
+  player->Play(click);
+  player->StopAllSounds(true);
+  player->Play(click);
+  EXPECT_THAT(world.log().Texts(engine::LogType::Warning), ::testing::ElementsAre("SOUND: mixer Main has no group \"snd\""));
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "ads/core/monetization_bindings.h"
+
+#include <utility>
+
+#include "ads/consent/consent_service.h"
+#include "ads/core/ads_service.h"
+#include "ads/core/app_open_event_dispatcher.h"
+#include "engine/di/di_container.h"
+#include "services/bootstrap/detail/service_objects.h"
+
+namespace QuorSubmodules::QuorCommon::AdsService {
+
+General::Installers::MonetizationBindings AdsMonetizationBindings() {
+  General::Installers::MonetizationBindings bindings;
+  bindings.adsService = [](engine::DiContainer& container, std::shared_ptr<engine::Template> original) {
+    container.Bind<AdsService>()
+        .AsSelf()
+        .As<Quor_common::AdsService::IAdsService>()
+        .As<IAdsDebugInfo>()
+        .FromFactory(General::Installers::detail::FromTemplate<AdsService>(std::move(original), "_adsService",
+                                                                           "AdsService"))
+        .NonLazy();
+  };
+  bindings.consentService = [](engine::DiContainer& container) {
+    container.Bind<Consent::ConsentService>()
+        .AsSelf()
+        .As<Consent::IConsentService>()
+        .As<Consent::IConsentServiceDebug>()
+        .WithConstruct(&Consent::ConsentService::Constuct)
+        .NonLazy();
+  };
+  bindings.appOpenEventDispatcher = [](engine::DiContainer& container) {
+    container.Bind<AppOpenEventDispatcher>().As<IAppOpenEventDispatcher>().Lazy();
+  };
+  return bindings;
+}
+
+}  // namespace QuorSubmodules::QuorCommon::AdsService

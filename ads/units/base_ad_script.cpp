@@ -1,0 +1,30 @@
+#include "ads/units/base_ad_script.h"
+
+#include "engine/core/log.h"
+
+void BaseLogScript::ScriptLog(std::string_view text) const {
+  engine::Debug::Log(ScriptName() + " - " + std::string(text));
+}
+
+engine::Coroutine BaseAdScript::Wait(float seconds, std::function<void()> action) {
+  if (!ENGINE_ASSERT(_player != nullptr, "BaseAdScript: Wait without a routine host")) return {};
+  return _player->StartCoroutine(WaitRoutine(seconds, std::move(action)));
+}
+
+engine::Routine BaseAdScript::WaitRoutine(float seconds, std::function<void()> action) {
+  co_await engine::WaitForSecondsRealtime(seconds);
+  if (action) action();
+}
+
+void BaseAdScript::CallInMainThread(std::function<void()> action) {
+  if (!ENGINE_ASSERT(mainThreadExecutor != nullptr, "BaseAdScript: no main-thread executor")) return;
+  std::weak_ptr<int> alive = _alive;
+  mainThreadExecutor->ExecuteInMainThread([alive, action = std::move(action)] {
+    if (!alive.expired() && action) action();
+  });
+}
+
+void BaseAdScript::StopRoutine(engine::Coroutine& handle) {
+  if (_player && handle) _player->StopCoroutine(handle);
+  handle = {};
+}

@@ -1,0 +1,52 @@
+// BaseAdScript: the base of one ad unit (one format of one network). It keeps its format, the
+// routine host and the main-thread executor. Wait starts a wait in real seconds on the host
+// (not slowed by the time scale); CallInMainThread hands an action to the main thread, where it
+// runs in a later frame. SDK notices reach a unit only through CallInMainThread.
+// Shown by tests/base_ad_script_test.cpp.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "ads/units/base_log_script.h"
+#include "engine/core/routine.h"
+#include "services/ads/ads_type.h"
+#include "services/app_config/app_config.h"
+#include "services/general/global_coroutine_player.h"
+#include "services/general/i_main_thread_executor.h"
+
+class BaseAdScript : public BaseLogScript {
+ public:
+  using AdsType = Quor_common::AdsService::AdsType;
+  using Player = QuorSubmodules::QuorCommon::General::GlobalCoroutinePlayer;
+  using Executor = QuorSubmodules::QuorCommon::General::IMainThreadExecutor;
+
+  explicit BaseAdScript(AdsType type) : adsType(type) {}
+
+  virtual void Init(std::shared_ptr<Player> player, std::shared_ptr<Executor> mainThreadExecutor,
+                    const QuorSubmodules::QuorCommon::App::AppConfig& appConfig) = 0;
+  virtual bool IsReadyToShow() const = 0;
+  virtual bool IsExecutingNow() const = 0;
+  virtual void Dispose() = 0;
+
+  void SetCoroutinePlayer(std::shared_ptr<Player> player) { _player = std::move(player); }
+  void SetMaintThreadExecutor(std::shared_ptr<Executor> executor) { mainThreadExecutor = std::move(executor); }
+
+  // A routine on the host that waits `seconds` of real time, then runs `action` if set.
+  engine::Coroutine Wait(float seconds, std::function<void()> action);
+  void CallInMainThread(std::function<void()> action);
+
+  const AdsType adsType;
+
+ protected:
+  Player* player() const { return _player.get(); }
+  void StopRoutine(engine::Coroutine& handle);
+
+  std::shared_ptr<Executor> mainThreadExecutor;
+
+ private:
+  static engine::Routine WaitRoutine(float seconds, std::function<void()> action);
+
+  std::shared_ptr<Player> _player;
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);  // handed-over actions of a gone unit are dropped
+};

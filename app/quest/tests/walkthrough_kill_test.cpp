@@ -1,0 +1,184 @@
+// The sample's walkthrough is played by the quest program on one data folder and killed with
+// SIGKILL at random moments, a hundred times in a row. After every kill the store opens without
+// an error, the game starts and continues in the room the store names, and no checkpoint or
+// inventory key stored before the kill is lost (a set checkpoint stays set).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/quest/app.h"
+#include "engine/core/detail/prefs_db.h"
+#include "engine/core/sqlite_prefs_store.h"
+#include "engine/testing/temp_dir.h"
+
+extern char** environ;
+
+namespace quest_app {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::TempDir;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRounds = 100;
+
+fs::path Content() { return QUEST_DEFAULT_CONTENT; }
+
+// The walkthrough without its expectations: taps by position play on from any progress.
+std::string PlayScript() {
+  std::ifstream in(Content() / "scripts/walkthrough.qs");
+  std::string line, out;
+  while (std::getline(in, line))
+    if (line.rfind("expect", 0) != 0) out += line + "\n";
+  return out;
+}
+
+// Checkpoints and inventory keys with their values.
+using Progress = std::map<std::string, int>;
+
+// The store's progress; `problem` tells why the file did not open as a sound store (a damaged
+// one would be moved aside by the game and its progress lost), empty when it did.
+Progress Read(const fs::path& data, std::string& problem) {
+  Progress p;
+  problem.clear();
+  if (!fs::exists(data / "prefs.db")) return p;  // killed before the game made its store
+  engine::detail::PrefsDb db = engine::detail::OpenPrefsDb(data / "prefs.db");
+  problem = db.status == engine::detail::PrefsDbStatus::Ok ? "" : "store not opened: " + db.reason;
+  if (!problem.empty()) return p;
+  for (const std::string& key : db.values.SortedKeys())
+    if (key.rfind("CHECKPOINT_", 0) == 0 || key.rfind("ITEMS_", 0) == 0) p[key] = db.values.GetInt(key, 0);
+  return p;
+}
+
+// The room the player is in: the one flag that is cleared in play (on the way back to the hall).
+constexpr const char* kInCellar = "CHECKPOINT_SampleInCellar";
+
+// What of `before` is missing or unset in `after`, as text; empty when nothing went back.
+std::string Lost(const Progress& before, const Progress& after) {
+  std::string lost;
+  for (const auto& [key, value] : before) {
+    auto it = after.find(key);
+    if (it == after.end())
+      lost += " " + key + " (gone)";
+    else if (key.rfind("CHECKPOINT_", 0) == 0 && key != kInCellar && value == 1 && it->second != 1)
+      lost += " " + key + " (unset)";
+  }
+  return lost;
+}
+
+bool Complete(const Progress& p) {
+  auto it = p.find("CHECKPOINT_SampleDone");
+  return it != p.end() && it->second == 1;
+}
+
+// The room the game continues in.
+std::string Room(const Progress& p) {
+  auto it = p.find(kInCellar);
+  return it != p.end() && it->second == 1 ? "Cellar" : "Hall";
+}
+
+// Runs the quest program on the play script and kills it after `delay`; false when it could not
+// be started.
+bool PlayAndKill(const fs::path& data, const fs::path& script, std::chrono::microseconds delay, bool& killed) {
+  std::string content = Content().string(), dataArg = data.string(), scriptArg = script.string();
+  const char* argv[] = {QUEST_PROGRAM, "--headless", "--content", content.c_str(), "--data", dataArg.c_str(),
+                        "--script", scriptArg.c_str(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, QUEST_PROGRAM, &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return false;
+  const auto until = Clock::now() + delay;
+  int status = 0;
+  killed = false;
+  while (Clock::now() < until) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  killed = kill(pid, SIGKILL) == 0;
+  waitpid(pid, &status, 0);
+  return true;
+}
+
+// Starts the game on the data folder, enters the game from the menu and checks the room.
+std::string ContinueCheck(const fs::path& data, const fs::path& scriptFile, const std::string& room) {
+  std::ofstream(scriptFile) << "wait 1.2\nexpect scene MainMenu\ntap 540 480\nwait 2.5\nexpect scene " << room
+                            << "\nwait 0.5\nquit\n";
+  Options o;
+  o.content = Content();
+  o.data = data;
+  o.headless = true;
+  o.script = scriptFile;
+  o.device = {"reachable=0"};  // the ad priority download waits instead of failing
+  QuestApp app(o);
+  if (int code = app.Run(); code != 0) return "continue run exited " + std::to_string(code);
+  for (const engine::LogMessage& m : app.history())
+    if (m.type == engine::LogType::Error || m.type == engine::LogType::Exception ||
+        m.type == engine::LogType::Assert)
+      return "error logged: " + m.text;
+  return "";
+}
+
+TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
+  TempDir dir("quest-kill");
+  const fs::path data = dir.path() / "data", play = dir.path() / "play.qs", check = dir.path() / "check.qs";
+  std::ofstream(play) << PlayScript();
+
+  // One whole run first: it tells how long a walkthrough takes here.
+  const auto start = Clock::now();
+  bool killed = false;
+  ASSERT_TRUE(PlayAndKill(data, play, std::chrono::minutes(5), killed));
+  ASSERT_FALSE(killed) << "the walkthrough did not finish in five minutes";
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  std::string problem;
+  ASSERT_TRUE(Complete(Read(data, problem))) << "the walkthrough does not reach its last checkpoint " << problem;
+  fs::remove_all(data);
+
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<long long> moment(0, whole.count());
+  Progress before;
+  int killedMidRun = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(seed));
+    if (Complete(before)) {
+      // A new game on the same store, as the menu's New game makes it.
+      auto store = engine::SqlitePrefsStore::Open(data / "prefs.db");
+      ASSERT_TRUE(store);
+      store->DeleteAll();
+      before.clear();
+    }
+    ASSERT_TRUE(PlayAndKill(data, play, std::chrono::microseconds(moment(random)), killed));
+    killedMidRun += killed;
+    Progress afterKill = Read(data, problem);
+    ASSERT_EQ(problem, "") << "after the kill";
+    ASSERT_EQ(Lost(before, afterKill), "") << "lost by the kill";
+    ASSERT_EQ(ContinueCheck(data, check, Room(afterKill)), "");
+    Progress afterContinue = Read(data, problem);
+    ASSERT_EQ(problem, "") << "after the restart";
+    ASSERT_EQ(Lost(afterKill, afterContinue), "") << "lost by the restart";
+    before = afterContinue;
+  }
+  std::printf("walkthrough: %lld ms; %d of %d runs killed before their end\n",
+              static_cast<long long>(whole.count() / 1000), killedMidRun, kRounds);
+  // Kill moments spread over a whole run, so many land inside one (runs vary with the load).
+  EXPECT_GT(killedMidRun, kRounds / 4);
+}
+
+}  // namespace
+}  // namespace quest_app

@@ -1,0 +1,94 @@
+// A scene checkpoint written while 500 activators and 500 react objects of the scene watch it
+// (each shows or hides its object), against a plain loop that evaluates the same 1,000
+// conditions (store read, text comparison, change-only activation) after the same store write.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/ratio.h"
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/prefs.h"
+#include "engine/testing/test_world.h"
+#include "foundation/register_foundation.h"
+#include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/register_quest.h"
+#include "quest/root/simple_quest.h"
+#include "services/register_services.h"
+
+namespace {
+
+constexpr int kEach = 500;  // activators, and as many react objects
+
+engine::testing::TestWorldOptions Options() {
+  return {.contentRoot = BENCH_QUEST_CONTENT,
+          .registerTypes =
+              [](engine::TypeRegistry& registry) {
+                engine::RegisterAudioComponents(registry);
+                RegisterFoundationComponents(registry);
+                RegisterServicesComponents(registry);
+                RegisterQuestComponents(registry);
+              },
+          .install = [](engine::Context& context) { engine::InstallAudio(context, engine::AudioOutput::Null); }};
+}
+
+std::string SceneJson(bool withWatchers) {
+  std::string objects;
+  for (int i = 0; i < 2 * kEach; ++i) {
+    std::string components;
+    if (withWatchers && i < kEach)
+      components = R"([{"type": "SqmActivatorGm", "fields": {"operation": "OneLogicOperation", "logicPair":
+          {"stateKey": "Door", "stateVal": "True", "valueType": "LocalSceneCheckpoint", "eqMode": "isEq"}}}])";
+    else if (withWatchers)
+      components = R"([{"type": "LocalSceneCheckpointReactObject", "fields": {"key": "Door",
+          "reaction": "EnableWhenTrueDisableWhenFalse"}}])";
+    else
+      components = "[]";
+    objects += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(i + 1) + R"(, "name": "W)" +
+               std::to_string(i) + R"(", "components": )" + components + "}";
+  }
+  return R"({"objects": [)" + objects + "]}";
+}
+
+void BM_ActivatorsRefresh(benchmark::State& state) {
+  engine::testing::TestWorld world(Options());
+  world.LoadSceneJson(SceneJson(true), "Bench");
+  CheckpointManager* checkpoints = SimpleQuest::Instance()->Checkpoints();
+  bool open = false;
+  for (auto _ : state) {
+    open = !open;
+    checkpoints->SetLocalSceneCheckpoint("Door", open);
+  }
+}
+BENCHMARK(BM_ActivatorsRefresh);
+
+void BM_PlainConditionLoop(benchmark::State& state) {
+  engine::testing::TestWorld world(Options());
+  world.LoadSceneJson(SceneJson(false), "Bench");
+  struct Condition {
+    std::string key, value;
+    engine::GameObject* object;
+  };
+  std::vector<Condition> conditions;
+  world.world().ForEachObject([&](engine::GameObject& o) { conditions.push_back({"Door", "True", &o}); }, true);
+  const std::string scene = "Bench";
+  bool open = false;
+  for (auto _ : state) {
+    open = !open;
+    engine::Prefs::SetInt("CHECKPOINT_" + scene + "Door", open ? 1 : 0);
+    for (Condition& c : conditions) {
+      const bool set = engine::Prefs::GetInt("CHECKPOINT_" + scene + c.key, 0) == 1;
+      const bool active = (set ? "True" : "False") == c.value;
+      if (c.object->activeSelf() != active) c.object->SetActive(active);
+    }
+  }
+}
+BENCHMARK(BM_PlainConditionLoop);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv, {{"activators_refresh", "BM_ActivatorsRefresh", "BM_PlainConditionLoop"}});
+}

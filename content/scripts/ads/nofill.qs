@@ -1,0 +1,15 @@
+# Run with --device ads.fill=0: the simulated network never fills, so a press waits 10 s with
+# the wait panel and its bar, then asks the ad service, which has nothing: no reward.
+expect scene Preloader
+wait 1
+expect scene MainMenu
+tap 540 480
+wait 3.5
+expect scene Hall
+wait 1
+expect log Admob - Reward - OnLoadFail: 'No fill.'
+tap 540 1620
+wait 0.5
+expect active RewardedAd/WaitPanel true
+wait 10
+expect active RewardedAd/WaitPanel false

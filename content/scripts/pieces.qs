@@ -1,0 +1,20 @@
+# The services' pieces placed in the main menu: music, the language bar, the music switch and
+# the reminder button with its popup.
+expect scene Preloader
+wait 1
+expect scene MainMenu
+expect log SoundService: playing music-calm
+# The language bar switches the table to Russian and back.
+tap 670 1700
+expect pref LOCALE.Language ru
+expect log SoundService: playing ui-click
+tap 410 1700
+expect pref LOCALE.Language en
+# The music switch turns the music type off.
+tap 90 1700
+expect log {"Sfx":true,"Music":false,"Voice":true,"Common":true}
+# The reminder button opens its popup.
+tap 540 200
+wait 0.5
+expect active PopupService(Clone)/Canvas/PushRequest(Clone) true
+quit

@@ -1,0 +1,25 @@
+#include "engine/platform/ad_sdks.h"
+
+#include <memory>
+
+#include "engine/core/context.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+AdSdks::AdSdks(const DeviceSettings& settings)
+    : mobileAds_(thread_, SimulatedAdsConfig::FromSettings(settings)),
+      consent_(thread_, SimulatedConsentConfig::FromSettings(settings)) {}
+
+void AdSdks::EarlyUpdate() {
+  const double now = Time::realtimeSinceStartupAsDouble();
+  mobileAds_.Tick(now);
+  consent_.Tick(now);
+  thread_.Pump(now);
+}
+
+AdSdks& InstallAdSdks(Context& context) {
+  return context.AddOwnedSystem(std::make_unique<AdSdks>(context.device().settings()));
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// AdSdks: the simulated ad network and consent SDKs of the device, installed as the current
+// IMobileAds and IConsentInformation for its lifetime, with their one SDK thread. Its
+// EarlyUpdate closes shown ads and forms whose time is over, then delivers the due notices on
+// the SDK thread and waits for them, so handlers that queue work for the main thread see it run
+// in the same frame's update. Shown by tests/simulated_mobile_ads_test.cpp.
+#pragma once
+
+#include "engine/core/current.h"
+#include "engine/core/device.h"
+#include "engine/core/frame_system.h"
+#include "engine/platform/detail/sdk_thread.h"
+#include "engine/platform/simulated_consent.h"
+#include "engine/platform/simulated_mobile_ads.h"
+
+namespace engine {
+
+class Context;
+
+class AdSdks final : public FrameSystem {
+ public:
+  explicit AdSdks(const DeviceSettings& settings);
+  AdSdks(const AdSdks&) = delete;
+  AdSdks& operator=(const AdSdks&) = delete;
+
+  void EarlyUpdate() override;
+
+  SimulatedMobileAds& mobileAds() { return mobileAds_; }
+  SimulatedConsent& consent() { return consent_; }
+  detail::SdkThread& thread() { return thread_; }
+
+ private:
+  detail::SdkThread thread_;
+  SimulatedMobileAds mobileAds_;
+  SimulatedConsent consent_;
+  CurrentScope<IMobileAds> adsScope_{&mobileAds_};
+  CurrentScope<IConsentInformation> consentScope_{&consent_};
+  CurrentScope<AdSdks> selfScope_{this};
+};
+
+// Adds the simulated ad SDKs to the context as an owned frame system.
+AdSdks& InstallAdSdks(Context& context);
+
+}  // namespace engine

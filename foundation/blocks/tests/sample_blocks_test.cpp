@@ -1,0 +1,102 @@
+// The sample's block templates, played as a room would hold them: tapped and swiped through the
+// event system with the scripted finger.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/find.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input_module.h"
+#include "engine/input/input_system.h"
+#include "engine/physics2d/physics2d_module.h"
+#include "engine/render/camera.h"
+#include "engine/render/render.h"
+#include "engine/render/render_backend.h"
+#include "engine/testing/scene_timer.h"
+#include "engine/testing/test_world.h"
+#include "foundation/register_foundation.h"
+
+namespace {
+
+engine::testing::TestWorldOptions Options() {
+  const char* source = std::getenv("QUEST_SOURCE_DIR");
+  engine::testing::TestWorldOptions options{
+      .contentRoot = std::filesystem::path(source ? source : ".") / "content",
+      .registerTypes =
+          [](engine::TypeRegistry& r) {
+            engine::RegisterRenderComponents(r);
+            engine::RegisterAnimationComponents(r);
+            engine::RegisterAudioComponents(r);
+            engine::RegisterPhysics2DComponents(r);
+            engine::RegisterInputComponents(r);
+            engine::testing::RegisterTestComponents(r);
+            RegisterFoundationComponents(r);
+          },
+      .install =
+          [](engine::Context& c) {
+            engine::InstallAudio(c, engine::AudioOutput::Null);
+            engine::InstallPhysics2D(c);
+            engine::InstallInput(c);
+            engine::InstallAnimation(c);
+            engine::InstallRender(c);
+          }};
+  options.device.Set("screen", "1080x1920");
+  return options;
+}
+
+constexpr const char* kRoom = R"({"objects": [
+  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+   "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}, {"type": "Physics2DRaycaster"}]},
+  {"id": 2, "name": "EventSystem", "components": [{"type": "EventSystem"}]},
+  {"id": 3, "name": "Room", "children": [{"id": 4, "template": "%s"}]}]})";
+
+class SampleBlocks : public ::testing::Test {
+ protected:
+  // The room with the template placed at its centre, as a scene file places it.
+  engine::GameObject* Place(const std::string& path, const std::string& name) {
+    std::string scene = kRoom;
+    scene.replace(scene.find("%s"), 2, path);
+    auto built = world.LoadSceneJson(scene);
+    EXPECT_THAT(built.errors, ::testing::IsEmpty());
+    return engine::Find("Room/" + name);
+  }
+  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
+
+  engine::testing::TestWorld world{Options()};
+};
+
+TEST_F(SampleBlocks, TheSwipeCardSlidesAwayUpwardsOnly) {
+  engine::GameObject* card = Place("Sample/Blocks/SwipeCard", "SwipeCard");
+  ASSERT_NE(card, nullptr);
+  world.Step();
+  // The card sits at the screen's centre (540, 960); 192 pixels make a world unit.
+  finger().Drag({540.f, 960.f}, {540.f, 600.f}, 0.2f);
+  world.StepFrames(60);
+  EXPECT_EQ(engine::Find("Room/SwipeCard/SwipeDone"), nullptr) << "downwards is refused";
+  finger().Drag({540.f, 960.f}, {560.f, 1300.f}, 0.2f);
+  world.StepFrames(120);
+  EXPECT_NE(engine::Find("Room/SwipeCard/SwipeDone"), nullptr);
+  EXPECT_GT(card->transform().position().y, 1.99f) << "two units along the swipe";
+  EXPECT_TRUE(world.log().Errors().empty());
+}
+
+TEST_F(SampleBlocks, TheLampFlashesOnATapEvenWhileTimeStands) {
+  ASSERT_NE(Place("Sample/Blocks/AnimLamp", "AnimLamp"), nullptr);
+  world.Step();
+  engine::Time::SetTimeScale(0.f);
+  finger().Tap({540.f, 960.f});
+  world.StepFrames(30);
+  EXPECT_EQ(engine::Find("Room/AnimLamp/Lit"), nullptr);
+  world.StepFrames(40);
+  EXPECT_NE(engine::Find("Room/AnimLamp/Lit"), nullptr);
+  EXPECT_TRUE(world.log().Errors().empty());
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "quest/activators/sqm_activator_anim.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "quest/activators/sqm_activator_gm.h"
+#include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/root/simple_quest.h"
+
+std::optional<std::string> SqmActivatorAnim::AnimStateInfo::GetProgressValue(const CheckStateLogicPair& p) {
+  return SqmActivatorGm::GetProgressValue_(p);
+}
+
+bool SqmActivatorAnim::AnimStateInfo::CalcLogicResult() {
+  switch (operation) {
+    case OperationMode::And:
+      for (const CheckStateLogicPair& p : paramPairs)
+        if (!p.CalcResultByValue(GetProgressValue(p))) return false;
+      return true;
+    case OperationMode::Or:
+      for (const CheckStateLogicPair& p : paramPairs)
+        if (p.CalcResultByValue(GetProgressValue(p))) return true;
+      return false;
+  }
+  return false;
+}
+
+bool SqmActivatorAnim::AnimStateInfo::UsesKey(const std::string& key) {
+  if (!paramPairsDict) {
+    paramPairsDict.emplace();
+    for (const CheckStateLogicPair& p : paramPairs) paramPairsDict->insert(p.stateKey);
+  }
+  return paramPairsDict->contains(key);
+}
+
+void SqmActivatorAnim::AnimStateInfo::RefreshSelf(SqmActivatorAnim& actAnim) {
+  if (CalcLogicResult() == (logicMode == LogicMode::InverseOperationResult)) return;
+  engine::Animator* animator = actAnim.anim.get();
+  if (!animator) {
+    engine::Debug::LogError("SqmActivatorAnim: no animator set on " + actAnim.gameObject().path(), &actAnim);
+    return;
+  }
+  if (animator->GetInteger(actAnim.stateName) != stateVal) animator->SetInteger(actAnim.stateName, stateVal);
+}
+
+// Subscribes afresh: initialised twice, it still hears each change once.
+void SqmActivatorAnim::Init() {
+  Release();
+  SimpleQuest* quest = SimpleQuest::Instance();
+  if (!quest) return;
+  if ((checkpoints_ = quest->Checkpoints())) {
+    checkpoints_->OnLocalSceneCheckstateChanged.Add(this, &SqmActivatorAnim::ReactinOnChangeState);
+    checkpoints_->OnLocalSceneCheckpointChanged.Add(this, &SqmActivatorAnim::ReactionOnChangeCheckpoint);
+    checkpoints_->OnGlobalCheckpointChanged.Add(this, &SqmActivatorAnim::ReactionOnChangeCheckpoint);
+  }
+  if ((inventory_ = quest->Inventory()))
+    inventory_->OnItemChangeForActivators.Add(this, &SqmActivatorAnim::ReactionOnInventoryItem);
+}
+
+void SqmActivatorAnim::Release() {
+  if (CheckpointManager* checkpoints = checkpoints_.get()) {
+    checkpoints->OnLocalSceneCheckstateChanged.Remove(this, &SqmActivatorAnim::ReactinOnChangeState);
+    checkpoints->OnLocalSceneCheckpointChanged.Remove(this, &SqmActivatorAnim::ReactionOnChangeCheckpoint);
+    checkpoints->OnGlobalCheckpointChanged.Remove(this, &SqmActivatorAnim::ReactionOnChangeCheckpoint);
+  }
+  if (InventoryManager* inventory = inventory_.get())
+    inventory->OnItemChangeForActivators.Remove(this, &SqmActivatorAnim::ReactionOnInventoryItem);
+  checkpoints_.Reset();
+  inventory_.Reset();
+}
+
+void SqmActivatorAnim::RefreshSelf() {
+  if (!gameObject().activeInHierarchy()) return;
+  for (AnimStateInfo& state : states) state.RefreshSelf(*this);
+}
+
+void SqmActivatorAnim::RefreshStatesUsing(const std::string& key) {
+  if (!gameObject().activeInHierarchy()) return;
+  for (AnimStateInfo& state : states)
+    if (state.UsesKey(key)) state.RefreshSelf(*this);
+}
+
+void SqmActivatorAnim::ReactinOnChangeState(const std::string& key) { RefreshStatesUsing(key); }
+
+void SqmActivatorAnim::ReactionOnChangeCheckpoint(const std::string& key, bool /*val*/) { RefreshStatesUsing(key); }
+
+void SqmActivatorAnim::ReactionOnInventoryItem(const std::string& key) { RefreshStatesUsing(key); }

@@ -1,0 +1,118 @@
+#include "quest/activators/sqm_activator_gm.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "foundation/progress/utils.h"
+#include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/root/simple_quest.h"
+
+namespace {
+
+std::string Text(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+std::optional<std::string> SqmActivatorGm::GetProgressValue_(const CheckStateLogicPair& p,
+                                                             const engine::Object* logErrorObj) {
+  SimpleQuest* quest = SimpleQuest::Instance();
+  CheckpointManager* checkpoints = quest ? quest->Checkpoints() : nullptr;
+  switch (p.valueType) {
+    case ValType::LocalSceneCheckpointState:
+      return checkpoints ? checkpoints->GetLocalSceneCheckstate(p.stateKey, logErrorObj) : std::nullopt;
+    case ValType::LocalSceneCheckpoint: return Text(checkpoints && checkpoints->GetLocalSceneCheckPoint(p.stateKey));
+    case ValType::GlobalCheckpoint: return Text(checkpoints && checkpoints->GetGlobalCheckPoint(p.stateKey));
+    case ValType::InventoryItem: return Text(quest && quest->Inventory() && quest->Inventory()->PlayerHasItem(p.stateKey));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SqmActivatorGm::GetProgressValue(const CheckStateLogicPair& p) {
+  return GetProgressValue_(p, this);
+}
+
+bool SqmActivatorGm::CalcLogicResult() {
+  switch (operation) {
+    case OperationMode::OneLogicOperation: return logicPair.CalcResultByValue(GetProgressValue(logicPair));
+    case OperationMode::And:
+      for (const CheckStateLogicPair& p : paramPairs)
+        if (!p.CalcResultByValue(GetProgressValue(p))) return false;
+      return true;
+    case OperationMode::Or:
+      for (const CheckStateLogicPair& p : paramPairs)
+        if (p.CalcResultByValue(GetProgressValue(p))) return true;
+      return false;
+  }
+  return false;
+}
+
+bool SqmActivatorGm::IsKeyUsedHere(const std::string& key) {
+  if (operation == OperationMode::OneLogicOperation) return logicPair.stateKey == key;
+  if (!paramPairsDict) {
+    paramPairsDict.emplace();
+    for (const CheckStateLogicPair& p : paramPairs) paramPairsDict->insert(p.stateKey);
+  }
+  return paramPairsDict->contains(key);
+}
+
+void SqmActivatorGm::Test() { engine::Debug::Log("CalcLogicResult " + Text(CalcLogicResult()), this); }
+
+// Subscribes afresh: an activator initialised twice still hears each change once.
+void SqmActivatorGm::Init() {
+  Release();
+  SimpleQuest* quest = SimpleQuest::Instance();
+  if (!quest) return;
+  if ((checkpoints_ = quest->Checkpoints())) {
+    checkpoints_->OnLocalSceneCheckstateChanged.Add(this, &SqmActivatorGm::ReactinOnChangeState);
+    checkpoints_->OnLocalSceneCheckpointChanged.Add(this, &SqmActivatorGm::ReactionOnChangeCheckpoint);
+    checkpoints_->OnGlobalCheckpointChanged.Add(this, &SqmActivatorGm::ReactionOnChangeCheckpoint);
+  }
+  if ((inventory_ = quest->Inventory()))
+    inventory_->OnItemChangeForActivators.Add(this, &SqmActivatorGm::ReactionOnInventoryItem);
+}
+
+void SqmActivatorGm::Release() {
+  if (CheckpointManager* checkpoints = checkpoints_.get()) {
+    checkpoints->OnLocalSceneCheckstateChanged.Remove(this, &SqmActivatorGm::ReactinOnChangeState);
+    checkpoints->OnLocalSceneCheckpointChanged.Remove(this, &SqmActivatorGm::ReactionOnChangeCheckpoint);
+    checkpoints->OnGlobalCheckpointChanged.Remove(this, &SqmActivatorGm::ReactionOnChangeCheckpoint);
+  }
+  if (InventoryManager* inventory = inventory_.get())
+    inventory->OnItemChangeForActivators.Remove(this, &SqmActivatorGm::ReactionOnInventoryItem);
+  checkpoints_.Reset();
+  inventory_.Reset();
+}
+
+void SqmActivatorGm::RefreshSelf() {
+  const bool active = (CalcLogicResult() != (logicMode == LogicMode::InverseOperationResult)) !=
+                      (actionMode == ActivationMode::DisableWhenTrue__EnableWhenFalse);
+  Custom::Utils::ControllActive(&gameObject(), active);
+}
+
+void SqmActivatorGm::ReactinOnChangeState(const std::string& key) {
+  if (IsKeyUsedHere(key)) RefreshSelf();
+}
+
+void SqmActivatorGm::ReactionOnChangeCheckpoint(const std::string& key, bool /*val*/) {
+  if (IsKeyUsedHere(key)) RefreshSelf();
+}
+
+void SqmActivatorGm::ReactionOnInventoryItem(const std::string& key) {
+  if (IsKeyUsedHere(key)) RefreshSelf();
+}
+
+void SqmActivator::RefreshSelf() {
+  if (refreshType == RefreshType::Manual) return;
+  Refresh();
+}
+
+void SqmActivator::Refresh() {
+  if (onlyIfActiveInHierarchy && !gameObject().activeInHierarchy()) return;
+  const bool result = (CalcLogicResult() != (actionMode == ActivationMode::DisableWhenTrue__EnableWhenFalse)) !=
+                      (logicMode == LogicMode::InverseOperationResult);
+  Activate.Invoke(result);
+  if (result)
+    OnActivate.Invoke();
+  else
+    OnDeactivate.Invoke();
+}

@@ -1,0 +1,49 @@
+#include "quest/triggers/a_item_reactable_behaviour.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "quest/dialogs/dialog_manager.h"
+#include "quest/inventory/ui_inventory.h"
+#include "quest/root/simple_quest.h"
+#include "quest/triggers/a_clickable_behaviour.h"
+
+void AItemReactableBehaviour::OnPointerDown(engine::PointerEventData& /*eventData*/) {
+  if (isUIItem) return;
+  engine::Debug::Log("OnPointerDown - " + ToString(), this);
+  UIInventory* panel = UIInventory::Instance();
+  if (!panel) return;
+  const std::optional<std::string> key = panel->GetSelectedItemKey();
+  if (!key) return;
+
+  std::vector<engine::Ref<AItemReactableBehaviour>> reactables;
+  for (AItemReactableBehaviour* r : GetComponents<AItemReactableBehaviour>()) reactables.emplace_back(r);
+  const float now = engine::Time::unscaledTime();
+  bool offered = false;
+  bool accepted = false;
+  for (const auto& reactable : reactables) {
+    if (!reactable || !(now > reactable->evTime + kOfferInterval)) continue;
+    offered = true;
+    if (reactable->ReactWithItem(*key)) accepted = true;
+    if (reactable) reactable->evTime = now;
+  }
+
+  for (AClickableBehaviour* clickable : GetComponents<AClickableBehaviour>())
+    clickable->lastReactionTime = engine::Time::time();
+  // A repeated press inside the offer interval is swallowed: the item stays selected and is
+  // not reported as not fitting.
+  if (!offered) return;
+  if (UIInventory* current = UIInventory::Instance()) current->Select(nullptr);
+  if (accepted) return;
+
+  UIInventory* lines = UIInventory::Instance();
+  SimpleQuest* quest = SimpleQuest::Instance();
+  if (!lines || lines->YouCantApplyThisItemHere.empty() || !quest || !quest->Dialogs()) return;
+  const int index = engine::Random::Range(0, static_cast<int>(lines->YouCantApplyThisItemHere.size()));
+  quest->Dialogs()->Say(TypeDialog::Char, 0, lines->YouCantApplyThisItemHere[static_cast<std::size_t>(index)].Text(), -1.f);
+}

@@ -1,0 +1,11 @@
+// IItemReactable: a component that may accept an inventory item used on its object.
+// ReactWithItem answers whether it accepted the item. Shown by tests/item_use_test.cpp.
+#pragma once
+
+#include <string>
+
+class IItemReactable {
+ public:
+  virtual ~IItemReactable() = default;
+  virtual bool ReactWithItem(const std::string& itemKey) = 0;
+};
