@@ -1,6 +1,7 @@
 #include "quest/register_quest.h"
 
 #include "engine/core/reflect/type_registry.h"
+#include "foundation/shortcuts/scene_shortcuts.h"
 #include "quest/activators/input_catcher.h"
 #include "quest/activators/sqm_activator_anim.h"
 #include "quest/activators/sqm_activator_gm.h"
@@ -260,6 +261,9 @@ void RegisterTriggers(engine::TypeRegistry& r) {
 void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterTimeComponents(registry);
   RegisterCollectablesComponents(registry);
+  SceneShortcuts::SetLoader([](const std::string& sceneName, float minimalDelay) {
+    SimpleQuest::Instance()->Scenes()->LoadScene(sceneName, minimalDelay);
+  });
   registry.Enum<ValType>("ValType", {{"LocalSceneCheckpointState", ValType::LocalSceneCheckpointState},
                                      {"LocalSceneCheckpoint", ValType::LocalSceneCheckpoint},
                                      {"GlobalCheckpoint", ValType::GlobalCheckpoint},

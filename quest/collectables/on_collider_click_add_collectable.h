@@ -1,5 +1,6 @@
 // OnColliderClickAddCollectable: every press on the object's collider adds `count` to the
-// collectable `key` (no priority check); hiding a found piece is left to condition components.
+// collectable `key` (no priority check) and, with playSound, plays the inventory's default
+// pick-up sound; hiding a found piece is left to condition components.
 // Shown by tests/collectables_test.cpp.
 #pragma once
 

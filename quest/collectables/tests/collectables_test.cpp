@@ -15,6 +15,7 @@
 #include "quest/collectables/collectables_manager.h"
 #include "quest/collectables/on_collectable_change.h"
 #include "quest/collectables/on_collider_click_add_collectable.h"
+#include "quest/inventory/inventory_change_object.h"
 #include "quest/tests/quest_test_world.h"
 
 namespace Collectables {
@@ -59,6 +60,21 @@ TEST_F(CollectablesTest, EachPressAddsItsCountAndRaisesTheChange) {
   press->AddCollectables();
   EXPECT_EQ(CollectablesManager::Get("K"), -1);
   EXPECT_EQ(std::get<2>(changes.back()), -3);
+}
+
+TEST_F(CollectablesTest, APressPlaysThePickUpSoundOnlyWhenAsked) {
+  auto* press = world.CreateWith<OnColliderClickAddCollectable>("Shell");
+  press->key = "K";
+  press->playSound = false;
+  engine::PointerEventData data;
+  press->OnPointerDown(data);
+  EXPECT_EQ(InventoryChangeObject::PickupsAudioSource(), nullptr);
+  press->AddCollectables();
+  EXPECT_EQ(InventoryChangeObject::PickupsAudioSource(), nullptr) << "the scene operation only counts";
+  press->playSound = true;
+  press->OnPointerDown(data);
+  EXPECT_NE(InventoryChangeObject::PickupsAudioSource(), nullptr);
+  EXPECT_EQ(CollectablesManager::Get("K"), 3);
 }
 
 TEST_F(CollectablesTest, AZeroCountOrAnEmptyKeyChangesNothingSilently) {
