@@ -1,7 +1,8 @@
-#include "foundation/blocks/item_react_sound.h"
 #include "quest/register_quest.h"
 
 #include "engine/core/reflect/type_registry.h"
+#include "foundation/blocks/item_react_sound.h"
+#include "foundation/shortcuts/scene_shortcuts.h"
 #include "quest/activators/input_catcher.h"
 #include "quest/activators/sqm_activator_anim.h"
 #include "quest/activators/sqm_activator_gm.h"
@@ -11,6 +12,7 @@
 #include "quest/checkpoints/check_state_pair.h"
 #include "quest/checkpoints/check_states_container.h"
 #include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/collectables/register_collectables.h"
 #include "quest/dialogs/dialog_items_manager.h"
 #include "quest/dialogs/dialog_manager.h"
 #include "quest/dialogs/dialog_phrase.h"
@@ -24,6 +26,7 @@
 #include "quest/scenes/saved_scene.h"
 #include "quest/scenes/scene_load_by_name.h"
 #include "quest/scenes/scene_loader.h"
+#include "quest/time/register_time.h"
 #include "quest/triggers/a_clickable_behaviour.h"
 #include "quest/triggers/a_item_reactable_behaviour.h"
 #include "quest/triggers/checkpoint_triggers.h"
@@ -263,6 +266,11 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
     if (!trigger) return false;
     trigger->OnReact.Add(std::move(onReact));
     return true;
+  });
+  RegisterTimeComponents(registry);
+  RegisterCollectablesComponents(registry);
+  SceneShortcuts::SetLoader([](const std::string& sceneName, float minimalDelay) {
+    SimpleQuest::Instance()->Scenes()->LoadScene(sceneName, minimalDelay);
   });
   registry.Enum<ValType>("ValType", {{"LocalSceneCheckpointState", ValType::LocalSceneCheckpointState},
                                      {"LocalSceneCheckpoint", ValType::LocalSceneCheckpoint},

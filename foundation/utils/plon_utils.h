@@ -5,12 +5,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/fwd.h"
+#include "engine/audio/fwd.h"
 #include "engine/core/fwd.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
@@ -142,6 +144,14 @@ class PlonUtils {
   static void SaveQuaternion(std::string_view name, engine::Quaternion qu);
   static engine::Quaternion LoadQuaternion(std::string_view name);
   static void DeleteQuaternion(std::string_view name);
+
+  // --- scene and sound shortcuts (shortcuts/plon_utils_shortcuts.cpp) ---
+  // Asks the quest's scene loader (SceneShortcuts) for "Intro" with no delay.
+  static void LoadNextSceneByOrder();
+  // A one-shot sound on a new object "Sound_" + clip name, on the effects group; with
+  // selfDestroy the object goes after the clip's length of scaled time. None for no clip.
+  static engine::AudioSource* PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float volume = 1,
+                                        bool selfDestroy = true);
 };
 
 // --- templates ---
