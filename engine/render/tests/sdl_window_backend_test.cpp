@@ -175,10 +175,10 @@ TEST(SdlWindowDisplay, WithoutADisplayNoWindowOpensUnlessADriverIsNamed) {
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
   }
   backend.reset();
-  ScopedEnv named("SDL_VIDEODRIVER", "offscreen");
+  ScopedEnv named("SDL_VIDEODRIVER", "dummy");
   backend = SdlWindowBackend::Open(40, 30, "test", error);
   ASSERT_TRUE(backend) << error;
-  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
 }
 
 }  // namespace
