@@ -32,7 +32,8 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // Help is an answer (0); any command line that cannot be read is the usage error 2.
+    return cli.exit(e) == 0 ? 0 : 2;
   }
   o.content = content;
   o.data = data.empty() ? DefaultDataFolder() : std::filesystem::path(data);
