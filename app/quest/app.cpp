@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/quest/component_list.h"
 #include "app/quest/content_check.h"
 #include "app/quest/desktop_url.h"
 #include "app/quest/engine_setup.h"
@@ -176,6 +177,10 @@ void QuestApp::Frame() {
 
 int QuestApp::Run() {
   if (options_.check) return Check();
+  if (options_.listComponents) {
+    std::fputs(ListAllComponents().c_str(), stdout);
+    return 0;
+  }
   Script script;
   if (!options_.script.empty()) {
     std::string text, error;

@@ -26,6 +26,8 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
   cli.add_option("--seed", o.seed, "seed of the random generator");
   cli.add_option("--screenshot", screenshot, "write a PNG of the last frame at exit");
   cli.add_flag("--check", o.check, "validate every scene and template, then exit");
+  cli.add_flag("--list-components", o.listComponents,
+               "list every component type with its fields and bindable operations, then exit");
   cli.add_flag("--fresh", o.fresh, "start with an empty preference store");
   cli.add_option("--device", o.device, "simulated device setting KEY=VALUE (repeatable)");
   cli.add_flag("--dev", o.dev, "development build");

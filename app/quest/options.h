@@ -21,6 +21,7 @@ struct Options {
   std::uint32_t seed = 1;
   std::filesystem::path screenshot;  // written at exit
   bool check = false;
+  bool listComponents = false;       // print the registered components and exit
   bool fresh = false;                // start with an empty preference store
   std::vector<std::string> device;   // key=value settings of the simulated device
   bool dev = false;                  // development build

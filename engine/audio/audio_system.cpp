@@ -18,7 +18,10 @@ std::unique_ptr<AudioDevice> OpenDevice(AudioEngine& engine, AudioOutput output)
 
 }  // namespace
 
-AudioSystem::AudioSystem(AudioOutput output) : device_(OpenDevice(engine_, output)) {}
+AudioSystem::AudioSystem(AudioOutput output) : device_(OpenDevice(engine_, output)), scope_(this) {}
+
+AudioSystem::AudioSystem(AudioOutput output, StandIn)
+    : device_(OpenDevice(engine_, output)), scope_(CurrentSlot<AudioSystem>::instance) {}
 
 AudioSystem::~AudioSystem() {
   for (AudioSource* source : sources_) source->Forget();
@@ -37,7 +40,7 @@ void AudioSystem::Detach(AudioSource& source) { std::erase(sources_, &source); }
 
 template <>
 AudioSystem& DefaultInstance<AudioSystem>() {
-  static AudioSystem system(AudioOutput::Null);
+  static AudioSystem system(AudioOutput::Null, AudioSystem::StandIn{});
   return system;
 }
 

@@ -42,7 +42,12 @@ class AudioSystem final : public FrameSystem {
   AudioEngine engine_;
   std::unique_ptr<AudioDevice> device_;  // declared after engine_, so it ends first
   std::vector<AudioSource*> sources_;
-  CurrentScope<AudioSystem> scope_{this};
+  CurrentScope<AudioSystem> scope_;
+
+  struct StandIn {};
+  // The stand-in of DefaultInstance: it never becomes the current system.
+  AudioSystem(AudioOutput output, StandIn);
+  friend AudioSystem& DefaultInstance<AudioSystem>();
 };
 
 // Without an installed system: a null-device system that no frame advances, so the listener

@@ -1,10 +1,13 @@
 // Component: everything attached to a GameObject. Behaviour adds the enabled flag and the
 // life-cycle hooks: Awake when the object is first active (even if disabled), OnEnable/OnDisable
 // as the behaviour becomes live or not, Start before the first Update, OnDestroy when an awoken
-// behaviour dies. Shown by lifecycle_test.cpp.
+// behaviour dies. A call that needs the object on a component not attached to one is refused
+// with an assertion (the reference accessors then throw DetachedComponentError). Shown by
+// lifecycle_test.cpp and detached_component_test.cpp.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,16 +18,26 @@
 
 namespace engine {
 
+class DetachedComponentError : public std::logic_error {
+ public:
+  DetachedComponentError() : std::logic_error("the component is not attached to an object") {}
+};
+
 class Component : public Object {
  public:
   ~Component() override;
 
-  GameObject& gameObject() const { return *gameObject_; }
+  GameObject& gameObject() const {
+    if (!gameObject_) RefuseDetached("gameObject");
+    return *gameObject_;
+  }
   Transform& transform() const;
   std::string name() const override;
   std::string ToString() const override;  // "ObjectName (TypeName)"
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
+
+  bool IsAttached() const { return gameObject_ != nullptr; }
 
   // Registered type name, or the C++ type name when unregistered.
   std::string TypeName() const;
@@ -45,6 +58,9 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // Whether the component is on an object; when not, logs the assertion that `call` is refused.
+  bool Attached(const char* call) const;
+  [[noreturn]] void RefuseDetached(const char* call) const;
 
  private:
   friend class GameObject;

@@ -99,6 +99,7 @@ class Context {
   bool quitPending_ = false;
   bool quit_ = false;
 
+  CurrentScope<Context> contextScope_{this};
   CurrentScope<Logger> logScope_{&log_};
   CurrentScope<TimeState> timeScope_{&time_};
   CurrentScope<RandomState> randomScope_{&random_};

@@ -1,9 +1,14 @@
 // Current<T>(): the engine context's instance of a platform service (logger, clock, prefs, ...).
 // An engine Context installs its services on construction and restores the previous ones when
-// it ends; without a context a process-wide default is used (the logger writes to stderr).
+// it ends; a service the context did not install is an inert stand-in. A call with no context at
+// all is a programmer error: it logs an assertion (then lands on the stand-in); only the logger
+// works without one (it writes to stderr).
+// Shown by current_test.cpp.
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/fwd.h"
 
@@ -14,14 +19,21 @@ struct CurrentSlot {
   static inline T* instance = nullptr;
 };
 
-// The default instance of T when no context installed one.
+// The stand-in instance of T when no context installed one.
 template <class T>
 T& DefaultInstance();
 
+namespace detail {
+// Logs the assertion of a service used without an engine context.
+void UsedWithoutContext(const std::type_info& service);
+}  // namespace detail
+
 template <class T>
 T& Current() {
-  T* p = CurrentSlot<T>::instance;
-  return p ? *p : DefaultInstance<T>();
+  if (T* p = CurrentSlot<T>::instance) return *p;
+  if constexpr (!std::is_same_v<T, Logger>)
+    if (!CurrentSlot<Context>::instance) detail::UsedWithoutContext(typeid(T));
+  return DefaultInstance<T>();
 }
 
 template <class T>

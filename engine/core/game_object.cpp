@@ -46,10 +46,25 @@ std::string GameObject::path() const {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+bool Component::Attached(const char* call) const {
+  return ENGINE_ASSERT(gameObject_, std::string(call) + ": " + TypeName() + " is not attached to an object");
+}
+
+void Component::RefuseDetached(const char* call) const {
+  Attached(call);
+  throw DetachedComponentError();
+}
+
+Transform& Component::transform() const {
+  if (!gameObject_) RefuseDetached("transform");
+  return gameObject_->transform();
+}
 std::string Component::name() const { return gameObject_ ? gameObject_->name() : std::string(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+const std::string& Component::tag() const {
+  static const std::string none;
+  return Attached("tag") ? gameObject_->tag() : none;
+}
+bool Component::CompareTag(std::string_view tag) const { return Attached("CompareTag") && gameObject_->CompareTag(tag); }
 
 std::string Component::TypeName() const {
   if (const TypeInfo* t = Current<TypeRegistry>().Find(std::type_index(typeid(*this)))) return t->name;
@@ -58,7 +73,9 @@ std::string Component::TypeName() const {
 
 std::string Component::ToString() const { return name() + " (" + TypeName() + ")"; }
 
-void Behaviour::SetEnabled(bool value) { Current<World>().SetEnabled(*this, value); }
+void Behaviour::SetEnabled(bool value) {
+  if (Attached("SetEnabled")) Current<World>().SetEnabled(*this, value);
+}
 
 void Behaviour::LeavePass(int pass) {
   unusedPasses_ |= static_cast<std::uint8_t>(1u << pass);
@@ -66,11 +83,12 @@ void Behaviour::LeavePass(int pass) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject().activeInHierarchy() && !isDestroyScheduled() &&
+  return enabled_ && IsAttached() && gameObject().activeInHierarchy() && !isDestroyScheduled() &&
          !gameObject().isDestroyScheduled();
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
+  if (!Attached("StartCoroutine")) return {};
   return Current<World>().routines().Start(*this, std::move(routine));
 }
 

@@ -165,22 +165,27 @@ T* GameObject::GetOrAddComponent() {
 
 template <class T>
 T* Component::GetComponent() const {
+  if (!Attached("GetComponent")) return nullptr;
   return gameObject_->GetComponent<T>();
 }
 template <class T>
 std::vector<T*> Component::GetComponents() const {
+  if (!Attached("GetComponents")) return {};
   return gameObject_->GetComponents<T>();
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
+  if (!Attached("GetComponentInChildren")) return nullptr;
   return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  if (!Attached("GetComponentsInChildren")) return {};
   return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInParent(bool includeInactive) const {
+  if (!Attached("GetComponentInParent")) return nullptr;
   return gameObject_->GetComponentInParent<T>(includeInactive);
 }
 

@@ -1,6 +1,7 @@
 // engine/input: touches, mouse, keys, tilt, the scripted finger and pointer events on objects.
-// Builds on the core, render (camera, platform events), 2D physics and the platform
-// accelerometer; never on the interface toolkit (which adds its own raycaster) or the game.
+// Builds on the core, the platform (window events, accelerometer), 2D physics and render (the
+// camera, for the 2D raycaster); never on the interface toolkit (which adds its own raycaster)
+// or the game.
 // Shown by tests/input_module_test.cpp.
 #pragma once
 

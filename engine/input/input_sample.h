@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "engine/math/vector3.h"
-#include "engine/render/platform_event.h"
+#include "engine/platform/platform_event.h"
 
 namespace engine {
 

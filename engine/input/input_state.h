@@ -11,7 +11,7 @@
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
 #include "engine/math/vector2.h"
-#include "engine/render/platform_event.h"
+#include "engine/platform/platform_event.h"
 
 namespace engine {
 

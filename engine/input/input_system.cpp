@@ -8,7 +8,6 @@
 #include "engine/input/event_system.h"
 #include "engine/math/mathf.h"
 #include "engine/platform/accelerometer.h"
-#include "engine/render/render_system.h"
 
 namespace engine {
 
@@ -18,8 +17,8 @@ void InputSystem::EarlyUpdate() {
   state_.BeginFrame();
   std::vector<InputSample> frame(pending_.begin(), pending_.end());
   pending_.clear();
-  if (RenderSystem* render = RenderSystem::current())
-    for (const PlatformEvent& e : render->PollEvents()) frame.push_back({e, true});
+  if (IWindowEventSource* window = CurrentSlot<IWindowEventSource>::instance)
+    for (const PlatformEvent& e : window->PollEvents()) frame.push_back({e, true});
   simulator_.Advance(Time::unscaledDeltaTime(), frame);
   const float now = Time::unscaledTime();
   for (const InputSample& sample : frame) Apply(sample, now);

@@ -3,6 +3,8 @@
 
 namespace engine {
 
+struct PlatformEvent;
+class IWindowEventSource;
 class INotificationBackend;
 class EmptyNotificationBackend;
 class RecordingNotificationBackend;

@@ -28,6 +28,5 @@ class SoftwareRenderer;
 class HeadlessBackend;
 class SdlWindowBackend;
 class RenderSystem;
-struct PlatformEvent;
 
 }  // namespace engine

@@ -1,17 +1,18 @@
 // IRenderBackend: where a frame's draw list goes. Every backend rasterises with the software
 // renderer, so all of them show (and screenshot) the same pixels; a window backend also
-// reports window and input events. Main thread. Shown by tests/screenshot_test.cpp.
+// reports window and input events (the render system makes it the current window event
+// source). Main thread. Shown by tests/screenshot_test.cpp.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/render/fwd.h"
-#include "engine/render/platform_event.h"
+#include "engine/platform/platform_event.h"
 
 namespace engine {
 
-class IRenderBackend {
+class IRenderBackend : public IWindowEventSource {
  public:
   virtual ~IRenderBackend() = default;
   virtual std::string name() const = 0;
@@ -19,8 +20,8 @@ class IRenderBackend {
   virtual void Present(const DrawList& list) = 0;
   // The last presented frame, rasterised; nullptr before the first.
   virtual const SoftwareRenderer* frame() = 0;
-  // Window and input events since the last call.
-  virtual std::vector<PlatformEvent> PollEvents() { return {}; }
+  // Window and input events since the last call; none without a window.
+  std::vector<PlatformEvent> PollEvents() override { return {}; }
 };
 
 }  // namespace engine

@@ -14,8 +14,8 @@
 #include "engine/core/ref.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_library.h"
+#include "engine/platform/platform_event.h"
 #include "engine/render/fwd.h"
-#include "engine/render/platform_event.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/sorting_layer.h"
 
@@ -40,8 +40,6 @@ class RenderSystem final : public FrameSystem {
   void RemoveDrawSource(IDrawSource* source);
 
   IRenderBackend& backend() { return *backend_; }
-  // The backend's window and input events since the last call.
-  std::vector<PlatformEvent> PollEvents() { return backend_->PollEvents(); }
   // Writes the last frame as a PNG; false with a logged error (also before the first frame).
   bool Screenshot(const std::filesystem::path& path);
   const DrawList& lastDrawList() const { return list_; }
@@ -66,6 +64,7 @@ class RenderSystem final : public FrameSystem {
   CurrentScope<SortingLayerTable> layersScope_{&layers_};
   CurrentScope<FontLibrary> fontsScope_{&fonts_};
   CurrentScope<RenderSystem> scope_{this};
+  CurrentScope<IWindowEventSource> windowEventsScope_{backend_.get()};
 };
 
 }  // namespace engine

@@ -31,12 +31,15 @@ TEST(AudioSystem, PlayTimeFollowsRealTimeWhateverTheTimeScale) {
 }
 
 TEST(AudioSystem, IsTheCurrentSystemWhileItsContextLives) {
-  AudioSystem* fallback = &Current<AudioSystem>();
+  EXPECT_FALSE(HasCurrent<AudioSystem>());
   {
     testing::TestWorld world(WithAudio(AudioOutput::Null));
-    EXPECT_NE(&Current<AudioSystem>(), fallback);
+    ASSERT_TRUE(HasCurrent<AudioSystem>());
+    AudioSystem* installed = &Current<AudioSystem>();
+    EXPECT_NE(installed, &DefaultInstance<AudioSystem>());
+    EXPECT_EQ(&Current<AudioSystem>(), installed);  // the stand-in never takes over
   }
-  EXPECT_EQ(&Current<AudioSystem>(), fallback);
+  EXPECT_FALSE(HasCurrent<AudioSystem>());
 }
 
 // A source still playing on the SDL device (dummy driver) when its world ends: the sources let

@@ -1,8 +1,10 @@
 #include "engine/core/prefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/memory_prefs_store.h"
+#include "engine/testing/log_capture.h"
 
 namespace engine {
 namespace {
@@ -32,11 +34,12 @@ TEST(Prefs, EveryCallGoesToTheCurrentStore) {
   EXPECT_TRUE(store.Keys().empty());
 }
 
-TEST(Prefs, WithoutContextUsesTheProcessStore) {
+TEST(Prefs, WithoutAContextAWriteIsAnAssertion) {
+  testing::LogCapture log;
   Prefs::SetString("prefs-front-test", "v");
-  EXPECT_EQ(DefaultInstance<PrefsStore>().GetString("prefs-front-test"), "v");
+  EXPECT_THAT(log.Texts(LogType::Assert),
+              ::testing::ElementsAre(::testing::HasSubstr("PrefsStore: used without an engine context")));
   Prefs::DeleteKey("prefs-front-test");
-  EXPECT_FALSE(DefaultInstance<PrefsStore>().HasKey("prefs-front-test"));
 }
 
 }  // namespace

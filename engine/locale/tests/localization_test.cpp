@@ -142,15 +142,14 @@ TEST_F(LocalizationTest, LanguageListKeepsTableOrderAndNames) {
                                  "de=German"));
 }
 
-TEST(Localization, CurrentFallsBackToTheDefaultInstance) {
-  Localization& fallback = Current<Localization>();
-  EXPECT_EQ(&fallback, &Current<Localization>());
+TEST(Localization, CurrentIsTheScopedInstanceWhileItsScopeLives) {
+  EXPECT_FALSE(HasCurrent<Localization>());
   Localization scoped;
   {
     CurrentScope<Localization> scope(&scoped);
     EXPECT_EQ(&Current<Localization>(), &scoped);
   }
-  EXPECT_EQ(&Current<Localization>(), &fallback);
+  EXPECT_FALSE(HasCurrent<Localization>());
 }
 
 TEST(TextParams, ReplacesNamedPlaceholders) {

@@ -8,6 +8,7 @@
 #include "engine/core/current.h"
 #include "engine/net/http_request.h"
 #include "engine/net/network_service.h"
+#include "engine/net/network_status.h"
 #include "engine/net/tests/net_test_support.h"
 #include "engine/testing/log_capture.h"
 
@@ -47,6 +48,8 @@ struct SelfSigned {
 TEST(HttpTls, UntrustedCertificateIsRefused) {
   NetworkService service(1);
   CurrentScope<NetworkService> scope(&service);
+  NetworkStatus status;
+  CurrentScope<NetworkStatus> statusScope(&status);
   testing::LogCapture log;
   SelfSigned identity;
   ASSERT_TRUE(identity.key && identity.cert);

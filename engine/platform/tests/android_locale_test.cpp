@@ -58,7 +58,11 @@ TEST(AndroidLocale, FromDevice) {
 }
 
 TEST(AndroidLocale, GetDefaultLocaleReadsTheCurrentOne) {
-  EXPECT_EQ(AndroidLocale::GetDefaultLocale(), "en_US");
+  AndroidLocale standard;
+  {
+    CurrentScope<AndroidLocale> scope(&standard);
+    EXPECT_EQ(AndroidLocale::GetDefaultLocale(), "en_US");
+  }
   AndroidLocale german("de_DE");
   CurrentScope<AndroidLocale> scope(&german);
   EXPECT_EQ(AndroidLocale::GetDefaultLocale(), "de_DE");

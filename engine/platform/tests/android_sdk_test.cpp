@@ -42,7 +42,11 @@ TEST(AndroidSdk, FromSettings) {
 }
 
 TEST(AndroidSdk, LevelReadsTheCurrentOne) {
-  EXPECT_EQ(AndroidSdk::level(), 33);
+  AndroidSdk standard;
+  {
+    CurrentScope<AndroidSdk> scope(&standard);
+    EXPECT_EQ(AndroidSdk::level(), 33);
+  }
   AndroidSdk old(28);
   CurrentScope<AndroidSdk> scope(&old);
   EXPECT_EQ(AndroidSdk::level(), 28);
