@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -15,6 +14,8 @@
 #include "app/quest/desktop_url.h"
 #include "app/quest/engine_setup.h"
 #include "app/quest/kept_prefs_store.h"
+#include "engine/core/data_folder_lock.h"
+#include "engine/core/file_read.h"
 #include "engine/core/find.h"
 #include "engine/core/memory_prefs_store.h"
 #include "engine/core/sqlite_prefs_store.h"
@@ -182,19 +183,29 @@ int QuestApp::Run() {
   }
   Script script;
   if (!options_.script.empty()) {
-    std::ifstream in(options_.script);
-    if (!in) {
-      std::fprintf(stderr, "quest: cannot read script %s\n", options_.script.string().c_str());
+    std::string text, error;
+    if (!engine::ReadRegularFile(options_.script, kMaxScriptBytes, text, error)) {
+      std::fprintf(stderr, "quest: cannot read script %s (%s)\n", options_.script.string().c_str(), error.c_str());
       return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    script = ParseScript(text.str());
+    script = ParseScript(text);
     scriptName_ = options_.script.filename().string();
     if (script.error) {
-      std::fprintf(stderr, "%s:%d: cannot parse: %s\n", scriptName_.c_str(), script.error->line,
-                   script.error->text.c_str());
+      const std::string reason = script.error->reason.empty() ? "" : " (" + script.error->reason + ")";
+      std::fprintf(stderr, "%s:%d: cannot parse: %s%s\n", scriptName_.c_str(), script.error->line,
+                   script.error->text.c_str(), reason.c_str());
       return 2;
+    }
+  }
+  // The data folder belongs to one program at a time; the lock goes with the process.
+  std::unique_ptr<engine::DataFolderLock> lock;
+  if (!options_.data.empty()) {
+    std::string error;
+    lock = engine::DataFolderLock::Acquire(options_.data / kLockFile, error);
+    if (!lock) {
+      std::fprintf(stderr, "quest: the data folder %s cannot be used: %s\n", options_.data.string().c_str(),
+                   error.c_str());
+      return 1;
     }
   }
   if (!Start()) {
@@ -225,6 +236,20 @@ int QuestApp::RunScript(const Script& script) {
 int QuestApp::Fail(const ScriptLine& line, const std::string& found) {
   std::fprintf(stderr, "%s:%d: %s: found %s\n", scriptName_.c_str(), line.number, line.text.c_str(), found.c_str());
   return 1;
+}
+
+int QuestApp::Unplayable(const ScriptLine& line, const std::string& why) {
+  std::fprintf(stderr, "%s:%d: cannot play: %s (%s)\n", scriptName_.c_str(), line.number, line.text.c_str(),
+               why.c_str());
+  return 2;
+}
+
+std::optional<std::string> QuestApp::OffScreen(std::initializer_list<engine::Vector2> points) const {
+  const int w = engine::Screen::width(), h = engine::Screen::height();
+  for (engine::Vector2 p : points)
+    if (!(p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(w) && p.y <= static_cast<float>(h)))
+      return "off the screen of " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
+  return std::nullopt;
 }
 
 int QuestApp::Execute(const ScriptLine& line) {
@@ -275,7 +300,9 @@ int QuestApp::Execute(const ScriptLine& line) {
               if (m.text == e.text) return -1;
             return Fail(line, "no such message");
           },
-          [&](const ScreenshotCommand& shot) { return TakeScreenshot(shot.file) ? -1 : 1; },
+          [&](const ScreenshotCommand& shot) {
+            return TakeScreenshot(shot.file) ? -1 : Fail(line, "no screenshot written");
+          },
           [&](const ExpectPixelCommand& e) {
             engine::RenderSystem* render = engine::RenderSystem::current();
             if (!render) return Fail(line, "no renderer");
@@ -291,6 +318,8 @@ int QuestApp::Execute(const ScriptLine& line) {
             return same ? -1 : Fail(line, found);
           },
           [&](const TapCommand& t) {
+            if (t.objectPath.empty())
+              if (auto off = OffScreen({{t.x, t.y}})) return Unplayable(line, *off);
             return Gesture(line, [&](engine::InputSimulator& finger) -> std::optional<std::string> {
               engine::Vector2 at{t.x, t.y};
               if (!t.objectPath.empty()) {
@@ -298,17 +327,20 @@ int QuestApp::Execute(const ScriptLine& line) {
                 if (!target) return "no active object at that path";
                 std::optional<engine::Vector2> screen = ScreenPointOf(*target);
                 if (!screen) return "no main camera";
+                if (OffScreen({*screen})) return "the object off the screen";
                 at = *screen;
               }
               return Refused(finger.Tap(at));
             });
           },
           [&](const DragCommand& d) {
+            if (auto off = OffScreen({{d.x1, d.y1}, {d.x2, d.y2}})) return Unplayable(line, *off);
             return Gesture(line, [&](engine::InputSimulator& finger) {
               return Refused(finger.Drag({d.x1, d.y1}, {d.x2, d.y2}, static_cast<float>(d.seconds)));
             });
           },
           [&](const HoldCommand& h) {
+            if (auto off = OffScreen({{h.x, h.y}})) return Unplayable(line, *off);
             return Gesture(line, [&](engine::InputSimulator& finger) {
               return Refused(finger.Hold({h.x, h.y}, static_cast<float>(h.seconds)));
             });

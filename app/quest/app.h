@@ -1,11 +1,13 @@
 // QuestApp: the quest program. It builds the engine context over the content root and the data
 // folder, starts the first scene of the build order and runs frames (headless with a fixed step),
 // feeding the script's commands between frames. Run() returns the exit code: 0, 1 when an
-// expectation failed or content is broken (--check), 2 for a script that cannot be read.
+// expectation failed, content is broken (--check) or the data folder is in use by another
+// program, 2 for a script that cannot be read or a line that cannot be played.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,11 +17,14 @@
 #include "app/quest/script.h"
 #include "engine/core/context.h"
 #include "engine/input/fwd.h"
+#include "engine/math/vector2.h"
 
 namespace quest_app {
 
 class QuestApp {
  public:
+  // In the data folder; held while the program runs.
+  static constexpr const char* kLockFile = "quest.lock";
   explicit QuestApp(Options options);
   ~QuestApp();
   int Run();
@@ -36,6 +41,10 @@ class QuestApp {
   // Runs one command; returns an exit code to stop with, or -1 to go on.
   int Execute(const ScriptLine& line);
   int Fail(const ScriptLine& line, const std::string& found);
+  // A line that cannot be played as written (exit code 2).
+  int Unplayable(const ScriptLine& line, const std::string& why);
+  // Why a screen point is not on the screen, if one of them is not.
+  std::optional<std::string> OffScreen(std::initializer_list<engine::Vector2> points) const;
   bool Running() const;
   // Hands a gesture to the input simulator and runs frames until it is done; `give` returns
   // why the gesture could not be given, or none.

@@ -1,5 +1,7 @@
-// CheckContent: loads every scene of the build order and every template under Resources/ of a
-// content root, each into a throw-away world, and lists every problem (the texts the loader logs).
+// CheckContent: reads what the run reads, into a throw-away world: the build order, every scene
+// in it, every resource file under Resources/ through the loader of its kind (templates, mixers,
+// clips, controllers, sprites, sounds, fonts; other JSON must parse) and, with a composition
+// root, the app configuration. It lists every problem (the texts the readers log).
 #pragma once
 
 #include <filesystem>

@@ -25,7 +25,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
   cli.add_option("--fps", o.fps, "fixed step of headless runs, frames per second")->check(CLI::Range(1, 1000));
   cli.add_option("--seed", o.seed, "seed of the random generator");
   cli.add_option("--screenshot", screenshot, "write a PNG of the last frame at exit");
-  cli.add_flag("--check", o.check, "validate every scene and template, then exit");
+  cli.add_flag("--check", o.check, "validate the build order, every scene and every resource, then exit");
   cli.add_flag("--list-components", o.listComponents,
                "list every component type with its fields and bindable operations, then exit");
   cli.add_flag("--fresh", o.fresh, "start with an empty preference store");
@@ -34,7 +34,8 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // Help is an answer (0); any command line that cannot be read is the usage error 2.
+    return cli.exit(e) == 0 ? 0 : 2;
   }
   o.content = content;
   o.data = data.empty() ? DefaultDataFolder() : std::filesystem::path(data);

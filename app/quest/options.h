@@ -1,5 +1,5 @@
 // Command line of the quest program. Parse() returns the options, or an exit code when the
-// line asked for help or could not be read (the reason is printed).
+// line asked for help (0) or could not be read (2, the reason is printed).
 #pragma once
 
 #include <cstdint>

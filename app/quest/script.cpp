@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace quest_app {
 
@@ -36,7 +37,7 @@ bool ToFloat(std::string_view w, float& out) {
   double d;
   if (!ToDouble(w, d)) return false;
   out = static_cast<float>(d);
-  return true;
+  return std::isfinite(out);
 }
 
 bool ToCount(std::string_view w, long long& out) {
@@ -128,7 +129,9 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
     if (what == "pixel") {
       long long x, y;
       std::string_view hex;
-      if (!ToCount(NextWord(rest), x) || !ToCount(NextWord(rest), y)) return std::nullopt;
+      if (!ToCount(NextWord(rest), x) || !ToCount(NextWord(rest), y) || !std::in_range<int>(x) ||
+          !std::in_range<int>(y))
+        return std::nullopt;
       hex = NextWord(rest);
       unsigned rgb = 0;
       auto [p, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
@@ -140,6 +143,18 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
       return ExpectLogCommand{std::string(rest)};
     }
   }
+  return std::nullopt;
+}
+
+// Why a command passes a bound of scripts; none when it keeps within them.
+std::optional<std::string> BeyondBounds(const ScriptCommand& command) {
+  double seconds = 0;
+  if (auto* w = std::get_if<WaitCommand>(&command)) seconds = w->seconds;
+  if (auto* d = std::get_if<DragCommand>(&command)) seconds = d->seconds;
+  if (auto* h = std::get_if<HoldCommand>(&command)) seconds = h->seconds;
+  if (seconds > kMaxScriptSeconds) return "a duration is at most " + std::to_string(int(kMaxScriptSeconds)) + " seconds";
+  if (auto* f = std::get_if<FramesCommand>(&command); f && f->count > kMaxScriptFrames)
+    return "a frame count is at most " + std::to_string(kMaxScriptFrames);
   return std::nullopt;
 }
 
@@ -156,7 +171,11 @@ Script ParseScript(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     std::optional<ScriptCommand> command = ParseLine(line);
     if (!command) {
-      script.error = ScriptError{number, std::string(line)};
+      script.error = ScriptError{number, std::string(line), {}};
+      return script;
+    }
+    if (std::optional<std::string> beyond = BeyondBounds(*command)) {
+      script.error = ScriptError{number, std::string(line), *beyond};
       return script;
     }
     script.lines.push_back(ScriptLine{number, std::string(line), std::move(*command)});

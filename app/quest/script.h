@@ -4,9 +4,12 @@
 //   expect pref KEY VALUE | expect active PATH true|false | expect log TEXT |
 //   expect pixel X Y RRGGBB (colour of the last rendered frame, within 2 per channel) | quit |
 //   restart (quit, then start again on the same data; a --fresh run keeps its store)
-// Screen positions are pixels from the bottom-left corner. Shown by script_test.cpp.
+// Screen positions are pixels from the bottom-left corner. A script is a regular file of at most
+// kMaxScriptBytes; every duration is at most kMaxScriptSeconds and a frame count at most
+// kMaxScriptFrames: a line beyond them cannot be parsed. Shown by script_test.cpp.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +17,10 @@
 #include <vector>
 
 namespace quest_app {
+
+inline constexpr std::size_t kMaxScriptBytes = 1u << 20;
+inline constexpr double kMaxScriptSeconds = 3600;
+inline constexpr long long kMaxScriptFrames = 1000000;
 
 struct WaitCommand { double seconds; };
 struct FramesCommand { long long count; };
@@ -45,6 +52,7 @@ struct ScriptLine {
 struct ScriptError {
   int line;
   std::string text;
+  std::string reason;  // empty: not a command as written; else the bound it passes
 };
 
 struct Script {

@@ -29,9 +29,13 @@ float CanvasScaler::ScaleFor(Vector2 screen, float dpi) const {
     case ScaleMode::ConstantPhysicalSize: return (dpi > 0 ? dpi : fallbackScreenDPI) / UnitsPerInch(physicalUnit);
     case ScaleMode::ScaleWithScreenSize: break;
   }
-  if (!ENGINE_ASSERT(referenceResolution.x > 0 && referenceResolution.y > 0,
-                     "CanvasScaler: the reference resolution must be positive"))
+  if (!(referenceResolution.x > 0 && referenceResolution.y > 0)) {
+    // Set by code (scene data refuses it): said once, not every frame.
+    if (!reportedResolution_)
+      ENGINE_ASSERT(false, "CanvasScaler: the reference resolution must be positive");
+    reportedResolution_ = true;
     return 1.f;
+  }
   if (screen.x <= 0 || screen.y <= 0) return 1.f;
   const float w = screen.x / referenceResolution.x, h = screen.y / referenceResolution.y;
   switch (screenMatchMode) {

@@ -25,6 +25,9 @@ class CanvasScaler final : public Behaviour {
 
   // The factor for a screen of `screen` pixels at `dpi`.
   float ScaleFor(Vector2 screen, float dpi) const;
+
+ private:
+  mutable bool reportedResolution_ = false;  // a non-positive reference resolution was logged
 };
 
 }  // namespace engine

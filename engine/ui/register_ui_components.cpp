@@ -1,4 +1,7 @@
+#include <string>
+
 #include "engine/core/reflect/type_registry.h"
+#include "engine/render/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -115,7 +118,8 @@ void RegisterCanvas(TypeRegistry& r) {
   r.Add<CanvasScaler>("CanvasScaler")
       .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
       .Field("scaleFactor", &CanvasScaler::scaleFactor)
-      .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("referenceResolution", &CanvasScaler::referenceResolution,
+             [](Vector2 v) { return v.x > 0 && v.y > 0; }, "a positive width and height")
       .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
       .Field("physicalUnit", &CanvasScaler::physicalUnit)
@@ -156,7 +160,8 @@ void RegisterGraphics(TypeRegistry& r) {
       .Base<Graphic>()
       .Field("font", &Text::font)
       .Field("text", &Text::text)
-      .Field("fontSize", &Text::fontSize)
+      .Field("fontSize", &Text::fontSize, [](int size) { return size >= 1 && size <= Font::kMaxPixelSize; },
+             "a size from 1 to " + std::to_string(Font::kMaxPixelSize))
       .Field("lineSpacing", &Text::lineSpacing)
       .Field("alignment", &Text::alignment)
       .Field("horizontalOverflow", &Text::horizontalOverflow)

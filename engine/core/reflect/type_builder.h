@@ -84,6 +84,23 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field with a range: a value that fails `valid` is the error "expected <expected>" and the
+  // field keeps what it had.
+  template <class C, class F, class Valid>
+  TypeBuilder& Field(std::string name, F C::*member, Valid valid, std::string expected) {
+    Field(std::move(name), member);
+    info_.fields.back().read = [member, valid, expected](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+      F& field = static_cast<C&>(static_cast<T&>(c)).*member;
+      F value = field;
+      FieldTraits<F>::Read(j, value, ctx);
+      if (valid(value))
+        field = std::move(value);
+      else
+        ctx.Error("expected " + expected);
+    };
+    return *this;
+  }
+
   template <class C, class R, class... A>
   TypeBuilder& Operation(std::string name, R (C::*member)(A...)) {
     info_.operations.push_back(detail::MakeOperation<T>(std::move(name), member));

@@ -68,5 +68,15 @@ TEST(CanvasScaler, OtherModes) {
   }
 }
 
+// A reference resolution set to zero by code is reported once, not on every frame.
+TEST(CanvasScaler, AnUnusableReferenceResolutionIsReportedOnce) {
+  TestWorld world(UiWorldOptions(800, 600));
+  CanvasScaler scaler;
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {0, 600};
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(scaler.ScaleFor({800, 600}, 96), 1.f);
+  EXPECT_EQ(world.log().Errors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

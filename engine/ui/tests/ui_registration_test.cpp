@@ -97,5 +97,37 @@ TEST(UiSceneData, LoadsWidgetsWithTheirFieldsAndReferences) {
   EXPECT_FLOAT_EQ(panel->fillAmount, 0.25f);
 }
 
+// Values the interface cannot use are refused when the scene loads, naming the field, and the
+// field keeps its default.
+TEST(UiRegistration, OutOfRangeValuesAreLoadErrors) {
+  struct Case {
+    const char* component;
+    const char* fields;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"CanvasScaler", R"({"referenceResolution": [0, 600]})",
+       "SCENE: Test: Canvas (CanvasScaler).referenceResolution: expected a positive width and height"},
+      {"CanvasScaler", R"({"referenceResolution": [800, -1]})",
+       "SCENE: Test: Canvas (CanvasScaler).referenceResolution: expected a positive width and height"},
+      {"Text", R"({"fontSize": -3})", "SCENE: Test: Canvas (Text).fontSize: expected a size from 1 to 1024"},
+      {"Text", R"({"fontSize": 0})", "SCENE: Test: Canvas (Text).fontSize: expected a size from 1 to 1024"},
+      {"Text", R"({"fontSize": 5000})", "SCENE: Test: Canvas (Text).fontSize: expected a size from 1 to 1024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    TestWorld world(UiWorldOptions(800, 600));
+    BuildResult result = world.LoadSceneJson(std::string(R"({"objects": [{"name": "Canvas", "components": [
+        {"type": "RectTransform"}, {"type": ")") + c.component + R"(", "fields": )" + c.fields + "}]}]}");
+    EXPECT_EQ(result.errors, std::vector<std::string>{c.error});
+    if (auto* scaler = Loaded<CanvasScaler>("Canvas")) {
+      EXPECT_EQ(scaler->referenceResolution, (Vector2{800, 600}));
+    }
+    if (auto* text = Loaded<Text>("Canvas")) {
+      EXPECT_EQ(text->fontSize, 14);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
