@@ -2,7 +2,7 @@
 // routine host and the main-thread executor. Wait starts a wait in real seconds on the host
 // (not slowed by the time scale); CallInMainThread hands an action to the main thread, where it
 // runs in a later frame. SDK notices reach a unit only through CallInMainThread.
-// Shown by tests/base_ad_script_test.cpp.
+// Shown by ../admob/tests/admob_units_test.cpp.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
 // BaseLogScript: the logging base of the ad code: every line is ScriptName, " - " and the
-// message, at information level. Shown by tests/base_ad_script_test.cpp.
+// message, at information level. Shown by ../admob/tests/admob_units_test.cpp.
 #pragma once
 
 #include <string>

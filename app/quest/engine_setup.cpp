@@ -46,7 +46,9 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallPlatform(context);
   engine::InstallLocalization(context);
   engine::InstallNetwork(context);
-  engine::InstallAdSdks(context);
+  engine::AdSdks& ads = engine::InstallAdSdks(context);
+  // In the window a shown simulated ad waits for its close button.
+  if (!config.headless && !context.device().settings().Has("ads.showtime")) ads.mobileAds().config().showTime = 0;
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
   engine::InstallPhysics2D(context);
   engine::InstallInput(context);

@@ -4,6 +4,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void AdSdks::EarlyUpdate() {
   mobileAds_.Tick(now);
   consent_.Tick(now);
   thread_.Pump(now);
+  if (HasCurrent<World>()) panel_.Sync(mobileAds_);
 }
 
 AdSdks& InstallAdSdks(Context& context) {

@@ -2,13 +2,15 @@
 // IMobileAds and IConsentInformation for its lifetime, with their one SDK thread. Its
 // EarlyUpdate closes shown ads and forms whose time is over, then delivers the due notices on
 // the SDK thread and waits for them, so handlers that queue work for the main thread see it run
-// in the same frame's update. Shown by tests/simulated_mobile_ads_test.cpp.
+// in the same frame's update; a shown ad appears as the simulated ad panel (where the scene
+// system runs). Shown by tests/simulated_mobile_ads_test.cpp.
 #pragma once
 
 #include "engine/core/current.h"
 #include "engine/core/device.h"
 #include "engine/core/frame_system.h"
 #include "engine/platform/detail/sdk_thread.h"
+#include "engine/platform/simulated_ad_panel.h"
 #include "engine/platform/simulated_consent.h"
 #include "engine/platform/simulated_mobile_ads.h"
 
@@ -27,11 +29,13 @@ class AdSdks final : public FrameSystem {
   SimulatedMobileAds& mobileAds() { return mobileAds_; }
   SimulatedConsent& consent() { return consent_; }
   detail::SdkThread& thread() { return thread_; }
+  SimulatedAdPanel& panel() { return panel_; }
 
  private:
   detail::SdkThread thread_;
   SimulatedMobileAds mobileAds_;
   SimulatedConsent consent_;
+  SimulatedAdPanel panel_;
   CurrentScope<IMobileAds> adsScope_{&mobileAds_};
   CurrentScope<IConsentInformation> consentScope_{&consent_};
   CurrentScope<AdSdks> selfScope_{this};

@@ -1,7 +1,7 @@
 // The consent SDK as the consent service calls it: the consent-information update, the
 // queries (can request ads, status, form available), reset, and loading and showing a consent
 // form. Completion handlers may run on any thread, each exactly once. Implemented by
-// SimulatedConsent (tests/simulated_consent_test.cpp).
+// SimulatedConsent (tests/simulated_mobile_ads_test.cpp).
 #pragma once
 
 #include <functional>

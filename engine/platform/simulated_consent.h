@@ -5,7 +5,7 @@
 // hand. Lacks real regions and the form's own choices. Handlers run on the SDK thread.
 // Settings: consent.required=0|1, consent.latency=s, consent.form=0|1, consent.formtime=s
 // (0: only a dismissal by hand), consent.updatefail=code, consent.loadfail=code. Main thread.
-// Shown by tests/simulated_consent_test.cpp.
+// Shown by tests/simulated_mobile_ads_test.cpp.
 #pragma once
 
 #include <atomic>

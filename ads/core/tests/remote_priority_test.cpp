@@ -67,7 +67,6 @@ class RemotePriorityTest : public ::testing::Test {
   void Save(const std::string& text) { ads->data().Write("RemotePriority.json", text); }
   std::vector<std::string> Errors() { return ads->log().Errors(); }
 
-  ads_test::LocalServer server;
   std::unique_ptr<ads_test::AdsWorld> ads;
   GlobalCoroutinePlayer* player = nullptr;
   std::shared_ptr<FakeSource> admob = std::make_shared<FakeSource>("Admob", "admob");
@@ -83,6 +82,7 @@ class RemotePriorityTest : public ::testing::Test {
   std::atomic<bool> hold{false};
   std::atomic<bool> held{false};
   std::string query;
+  ads_test::LocalServer server;  // last: stopped before the answer it serves goes
 };
 
 TEST_F(RemotePriorityTest, AGoodFastAnswerOrdersTheNetworksAndIsSavedAsItCame) {

@@ -12,6 +12,7 @@
 #include "engine/core/context.h"
 #include "engine/net/network_system.h"
 #include "engine/platform/tests/device_settings.h"
+#include "engine/ui/button.h"
 #include "engine/testing/test_world.h"
 
 namespace engine {
@@ -76,6 +77,26 @@ TEST(SimulatedMobileAds, NoticesArriveOnTheSdkThreadAfterTheLatencyInOrder) {
   EXPECT_THAT(notices, ElementsAre("opened", "closed")) << "closed by itself after its show time";
   world.StepFrames(31);
   EXPECT_THAT(notices, ElementsAre("opened", "closed", "reward")) << "the reward comes late";
+}
+
+TEST(SimulatedMobileAds, AShownAdIsAPanelWhoseCloseButtonClosesIt) {
+  testing::TestWorld world(WithSdks(testing::Settings({"ads.latency=0", "ads.showtime=0"})));
+  std::shared_ptr<FullScreenAd> ad;
+  Ads().Load(AdFormat::Interstitial, "u", {}, [&](std::shared_ptr<FullScreenAd> a, std::optional<AdError>) { ad = a; });
+  world.Step();
+  ASSERT_NE(ad, nullptr);
+  int closed = 0;
+  ad->OnAdFullScreenContentClosed.Add([&] { ++closed; });
+  ad->Show();
+  world.Step();
+  SimulatedAdPanel& panel = CurrentSlot<AdSdks>::instance->panel();
+  ASSERT_TRUE(panel.isShown());
+  world.StepFrames(120);
+  EXPECT_TRUE(panel.isShown()) << "waits for its close button";
+  panel.closeButton()->GetComponent<Button>()->onClick.Invoke();
+  world.StepFrames(2);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(panel.isShown());
 }
 
 TEST(SimulatedMobileAds, OfflineLoadsFailWithANetworkErrorAndEmptyFillWithTheNoFillCode) {
