@@ -181,8 +181,9 @@ TEST(FittingBoxActivator, WithoutABoxColliderLogsAndLeavesTheObject) {
 struct DeviceCase {
   const char* name;
   const char* screen;
+  float boxWidth;     // world units
   float canvasWidth;  // canvas units, 1080 high
-  float scale;        // of a 14-unit box with the inventory hidden
+  float scale;        // with the inventory hidden
 };
 
 class FittingOnDevices : public testing::TestWithParam<DeviceCase> {};
@@ -190,7 +191,7 @@ class FittingOnDevices : public testing::TestWithParam<DeviceCase> {};
 // With the inventory hidden the free area is the canvas width less 300 units.
 TEST_P(FittingOnDevices, TheHiddenInventoryAreaFollowsTheScreenWidth) {
   const DeviceCase& c = GetParam();
-  Screen screen(Board(100, "Board", 14, 0, "AlwaysCentering"), c.screen);
+  Screen screen(Board(100, "Board", c.boxWidth, 0, "AlwaysCentering"), c.screen);
   screen.Panel().SetActive(false);
   screen.world->Step();
   EXPECT_NEAR(screen.Info().CanvWid(), c.canvasWidth, 0.5f);
@@ -199,9 +200,12 @@ TEST_P(FittingOnDevices, TheHiddenInventoryAreaFollowsTheScreenWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FittingOnDevices,
-                         testing::Values(DeviceCase{"Phone", "1920x1080", 1920, 1},
-                                         DeviceCase{"TallPhone", "2400x1080", 2400, 1},
-                                         DeviceCase{"Tablet", "2048x1536", 1440, 11.4f / 14}),
+                         testing::Values(DeviceCase{"Phone", "1080x1920", 4, 607.5f, 3.075f / 4},
+                                         DeviceCase{"TallPhone", "1080x2400", 4, 486, 1.86f / 4},
+                                         DeviceCase{"Tablet", "1536x2048", 4, 810, 1},
+                                         DeviceCase{"LandscapePhone", "1920x1080", 14, 1920, 1},
+                                         DeviceCase{"LandscapeTallPhone", "2400x1080", 14, 2400, 1},
+                                         DeviceCase{"LandscapeTablet", "2048x1536", 14, 1440, 11.4f / 14}),
                          [](const testing::TestParamInfo<DeviceCase>& info) { return info.param.name; });
 
 }  // namespace
