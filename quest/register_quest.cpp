@@ -26,12 +26,14 @@
 #include "quest/scenes/saved_scene.h"
 #include "quest/scenes/scene_load_by_name.h"
 #include "quest/scenes/scene_loader.h"
+#include "quest/screen/register_screen.h"
 #include "quest/time/register_time.h"
 #include "quest/triggers/a_clickable_behaviour.h"
 #include "quest/triggers/a_item_reactable_behaviour.h"
 #include "quest/triggers/checkpoint_triggers.h"
 #include "quest/triggers/click_triggers.h"
 #include "quest/triggers/phrase_triggers.h"
+#include "quest/ui_toggles/register_ui_toggles.h"
 
 namespace {
 
@@ -328,6 +330,8 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterDialogs(registry);
 
   RegisterInventoryComponents(registry);
+  RegisterScreenComponents(registry);
+  RegisterUiTogglesComponents(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();
