@@ -2,10 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "quest/activators/detail/activator_subscription.h"
 #include "quest/activators/sqm_activator_gm.h"
-#include "quest/checkpoints/checkpoint_manager.h"
-#include "quest/inventory/inventory_manager.h"
-#include "quest/root/simple_quest.h"
 
 std::optional<std::string> SqmActivatorAnim::AnimStateInfo::GetProgressValue(const CheckStateLogicPair& p) {
   return SqmActivatorGm::GetProgressValue_(p);
@@ -43,31 +41,9 @@ void SqmActivatorAnim::AnimStateInfo::RefreshSelf(SqmActivatorAnim& actAnim) {
   if (animator->GetInteger(actAnim.stateName) != stateVal) animator->SetInteger(actAnim.stateName, stateVal);
 }
 
-// Subscribes afresh: initialised twice, it still hears each change once.
-void SqmActivatorAnim::Init() {
-  Release();
-  SimpleQuest* quest = SimpleQuest::Instance();
-  if (!quest) return;
-  if ((checkpoints_ = quest->Checkpoints())) {
-    checkpoints_->OnLocalSceneCheckstateChanged.Add(this, &SqmActivatorAnim::ReactinOnChangeState);
-    checkpoints_->OnLocalSceneCheckpointChanged.Add(this, &SqmActivatorAnim::ReactionOnChangeCheckpoint);
-    checkpoints_->OnGlobalCheckpointChanged.Add(this, &SqmActivatorAnim::ReactionOnChangeCheckpoint);
-  }
-  if ((inventory_ = quest->Inventory()))
-    inventory_->OnItemChangeForActivators.Add(this, &SqmActivatorAnim::ReactionOnInventoryItem);
-}
+void SqmActivatorAnim::Init() { activator_detail::Subscribe(*this, checkpoints_, inventory_); }
 
-void SqmActivatorAnim::Release() {
-  if (CheckpointManager* checkpoints = checkpoints_.get()) {
-    checkpoints->OnLocalSceneCheckstateChanged.Remove(this, &SqmActivatorAnim::ReactinOnChangeState);
-    checkpoints->OnLocalSceneCheckpointChanged.Remove(this, &SqmActivatorAnim::ReactionOnChangeCheckpoint);
-    checkpoints->OnGlobalCheckpointChanged.Remove(this, &SqmActivatorAnim::ReactionOnChangeCheckpoint);
-  }
-  if (InventoryManager* inventory = inventory_.get())
-    inventory->OnItemChangeForActivators.Remove(this, &SqmActivatorAnim::ReactionOnInventoryItem);
-  checkpoints_.Reset();
-  inventory_.Reset();
-}
+void SqmActivatorAnim::Release() { activator_detail::Unsubscribe(*this, checkpoints_, inventory_); }
 
 void SqmActivatorAnim::RefreshSelf() {
   if (!gameObject().activeInHierarchy()) return;

@@ -3,9 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/progress/utils.h"
-#include "quest/checkpoints/checkpoint_manager.h"
-#include "quest/inventory/inventory_manager.h"
-#include "quest/root/simple_quest.h"
+#include "quest/activators/detail/activator_subscription.h"
 
 namespace {
 
@@ -57,31 +55,9 @@ bool SqmActivatorGm::IsKeyUsedHere(const std::string& key) {
 
 void SqmActivatorGm::Test() { engine::Debug::Log("CalcLogicResult " + Text(CalcLogicResult()), this); }
 
-// Subscribes afresh: an activator initialised twice still hears each change once.
-void SqmActivatorGm::Init() {
-  Release();
-  SimpleQuest* quest = SimpleQuest::Instance();
-  if (!quest) return;
-  if ((checkpoints_ = quest->Checkpoints())) {
-    checkpoints_->OnLocalSceneCheckstateChanged.Add(this, &SqmActivatorGm::ReactinOnChangeState);
-    checkpoints_->OnLocalSceneCheckpointChanged.Add(this, &SqmActivatorGm::ReactionOnChangeCheckpoint);
-    checkpoints_->OnGlobalCheckpointChanged.Add(this, &SqmActivatorGm::ReactionOnChangeCheckpoint);
-  }
-  if ((inventory_ = quest->Inventory()))
-    inventory_->OnItemChangeForActivators.Add(this, &SqmActivatorGm::ReactionOnInventoryItem);
-}
+void SqmActivatorGm::Init() { activator_detail::Subscribe(*this, checkpoints_, inventory_); }
 
-void SqmActivatorGm::Release() {
-  if (CheckpointManager* checkpoints = checkpoints_.get()) {
-    checkpoints->OnLocalSceneCheckstateChanged.Remove(this, &SqmActivatorGm::ReactinOnChangeState);
-    checkpoints->OnLocalSceneCheckpointChanged.Remove(this, &SqmActivatorGm::ReactionOnChangeCheckpoint);
-    checkpoints->OnGlobalCheckpointChanged.Remove(this, &SqmActivatorGm::ReactionOnChangeCheckpoint);
-  }
-  if (InventoryManager* inventory = inventory_.get())
-    inventory->OnItemChangeForActivators.Remove(this, &SqmActivatorGm::ReactionOnInventoryItem);
-  checkpoints_.Reset();
-  inventory_.Reset();
-}
+void SqmActivatorGm::Release() { activator_detail::Unsubscribe(*this, checkpoints_, inventory_); }
 
 void SqmActivatorGm::RefreshSelf() {
   const bool active = (CalcLogicResult() != (logicMode == LogicMode::InverseOperationResult)) !=
