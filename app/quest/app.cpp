@@ -25,9 +25,11 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_window_backend.h"
 #include "engine/render/software_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/text.h"
 
 namespace quest_app {
 
@@ -294,6 +296,15 @@ int QuestApp::Execute(const ScriptLine& line) {
             if (!found) return Fail(line, "no object at that path");
             return found->activeInHierarchy() == e.active ? -1
                                                            : Fail(line, found->activeInHierarchy() ? "true" : "false");
+          },
+          [&](const ExpectTextCommand& e) {
+            engine::GameObject* found = engine::Find(e.path);
+            if (!found) return Fail(line, "no active object at that path");
+            std::optional<std::string> shown;
+            if (auto* text = found->GetComponent<engine::Text>()) shown = text->text;
+            else if (auto* mesh = found->GetComponent<engine::TextMesh>()) shown = mesh->text;
+            if (!shown) return Fail(line, "no text there");
+            return *shown == e.text ? -1 : Fail(line, "'" + *shown + "'");
           },
           [&](const ExpectLogCommand& e) {
             for (const engine::LogMessage& m : history_)

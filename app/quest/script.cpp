@@ -126,6 +126,11 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
       if (path.empty() || !rest.empty() || (flag != "true" && flag != "false")) return std::nullopt;
       return ExpectActiveCommand{std::string(path), flag == "true"};
     }
+    if (what == "text") {
+      std::string_view path = NextWord(rest);
+      if (path.empty() || rest.empty()) return std::nullopt;
+      return ExpectTextCommand{std::string(path), std::string(rest)};
+    }
     if (what == "pixel") {
       long long x, y;
       std::string_view hex;

@@ -1,7 +1,8 @@
 // Scripts of the quest program: one command a line, '#' starts a comment.
 //   wait SECONDS | frames N | tap X Y | tap @Object/Path | drag X1 Y1 X2 Y2 SECONDS |
 //   hold X Y SECONDS | key NAME | tilt X Y Z | screenshot FILE | expect scene NAME |
-//   expect pref KEY VALUE | expect active PATH true|false | expect log TEXT |
+//   expect pref KEY VALUE | expect active PATH true|false | expect text PATH TEXT (the shown text
+//   of the active object at PATH) | expect log TEXT |
 //   expect pixel X Y RRGGBB (colour of the last rendered frame, within 2 per channel) | quit |
 //   restart (quit, then start again on the same data; a --fresh run keeps its store)
 // Screen positions are pixels from the bottom-left corner. A script is a regular file of at most
@@ -33,6 +34,7 @@ struct ScreenshotCommand { std::string file; };
 struct ExpectSceneCommand { std::string name; };
 struct ExpectPrefCommand { std::string key, value; };
 struct ExpectActiveCommand { std::string path; bool active; };
+struct ExpectTextCommand { std::string path, text; };
 struct ExpectLogCommand { std::string text; };
 struct ExpectPixelCommand { int x, y; unsigned rgb; };
 struct QuitCommand {};
@@ -40,7 +42,7 @@ struct RestartCommand {};
 
 using ScriptCommand = std::variant<WaitCommand, FramesCommand, TapCommand, DragCommand, HoldCommand, KeyCommand,
                                    TiltCommand, ScreenshotCommand, ExpectSceneCommand, ExpectPrefCommand,
-                                   ExpectActiveCommand, ExpectLogCommand, ExpectPixelCommand, QuitCommand,
+                                   ExpectActiveCommand, ExpectTextCommand, ExpectLogCommand, ExpectPixelCommand, QuitCommand,
                                    RestartCommand>;
 
 struct ScriptLine {

@@ -23,11 +23,12 @@ TEST(Script, ReadsEveryCommand) {
       "expect pref Name two words\n"
       "expect active Canvas/Panel false\n"
       "expect log Loaded... 100%\n"
+      "expect text UI/Canvas/Title Hello there\n"
       "expect pixel 540 960 E03020\n"
       "restart\n"
       "  quit  \n");
   ASSERT_FALSE(s.error) << s.error->line << ": " << s.error->text;
-  ASSERT_EQ(s.lines.size(), 17u);
+  ASSERT_EQ(s.lines.size(), 18u);
   EXPECT_EQ(std::get<WaitCommand>(s.lines[0].command).seconds, 1.5);
   EXPECT_EQ(s.lines[0].number, 3);
   EXPECT_EQ(std::get<FramesCommand>(s.lines[1].command).count, 10);
@@ -43,16 +44,18 @@ TEST(Script, ReadsEveryCommand) {
   EXPECT_EQ(std::get<ExpectPrefCommand>(s.lines[11].command).value, "two words");
   EXPECT_FALSE(std::get<ExpectActiveCommand>(s.lines[12].command).active);
   EXPECT_EQ(std::get<ExpectLogCommand>(s.lines[13].command).text, "Loaded... 100%");
-  EXPECT_EQ(std::get<ExpectPixelCommand>(s.lines[14].command).rgb, 0xE03020u);
-  EXPECT_TRUE(std::holds_alternative<RestartCommand>(s.lines[15].command));
-  EXPECT_TRUE(std::holds_alternative<QuitCommand>(s.lines[16].command));
+  EXPECT_EQ(std::get<ExpectTextCommand>(s.lines[14].command).path, "UI/Canvas/Title");
+  EXPECT_EQ(std::get<ExpectTextCommand>(s.lines[14].command).text, "Hello there");
+  EXPECT_EQ(std::get<ExpectPixelCommand>(s.lines[15].command).rgb, 0xE03020u);
+  EXPECT_TRUE(std::holds_alternative<RestartCommand>(s.lines[16].command));
+  EXPECT_TRUE(std::holds_alternative<QuitCommand>(s.lines[17].command));
 }
 
 TEST(Script, FirstUnreadableLineIsReportedWithItsNumberAndText) {
   const char* bad[] = {
       "wait", "wait -1", "wait soon", "wait 1 2", "frames 1.5", "frames -3", "tap 1", "tap @", "drag 1 2 3 4",
       "hold 1 2", "key", "key A B", "tilt 1 2", "screenshot", "expect", "expect scene", "expect pref Key",
-      "expect active Path maybe", "expect log", "quit now", "restart now", "jump 1", "wait nan",
+      "expect active Path maybe", "expect text Path", "expect log", "quit now", "restart now", "jump 1", "wait nan",
       "expect pixel 1 2", "expect pixel 1 2 red", "expect pixel -1 2 FFFFFF", "expect pixel 1 2 FFFFFF00",
   };
   for (const char* line : bad) {

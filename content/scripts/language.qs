@@ -1,0 +1,25 @@
+# The language bar switches every shown text: the portrait speaks Russian once Russian is
+# chosen, and English after a restart with English chosen again (the choice is stored).
+expect scene Preloader
+wait 1
+expect scene MainMenu
+tap 670 1700
+expect pref LOCALE.Language ru
+tap 540 480
+wait 2.5
+expect scene Hall
+tap 290 1459
+expect text UI/Canvas/Speech/Message Добро пожаловать, гость. В подвале хранится самоцвет для постамента.
+restart
+expect scene Preloader
+wait 1
+expect scene MainMenu
+expect pref LOCALE.Language ru
+tap 410 1700
+expect pref LOCALE.Language en
+tap 540 480
+wait 2.5
+expect scene Hall
+tap 290 1459
+expect text UI/Canvas/Speech/Message The cellar door is locked. Look for its key.
+quit
