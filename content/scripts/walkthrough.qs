@@ -13,6 +13,8 @@ expect pixel 60 1100 000000
 wait 2.5
 expect scene Hall
 expect log Loader. Load Hall 0
+# The rooms play their own music through the music service.
+expect log SoundService: playing music-mystery
 expect pixel 60 1100 5A4636
 expect pref SavedScene Hall
 expect pref CHECKPOINT_SampleInCellar 0
