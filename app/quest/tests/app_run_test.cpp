@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/quest/tests/one_scene_content.h"
 #include "engine/testing/temp_dir.h"
 
 namespace quest_app {
@@ -11,23 +12,7 @@ namespace {
 
 using engine::testing::TempDir;
 
-// A tiny content folder with one scene, plus whatever a case adds.
-struct Fixture {
-  Fixture() {
-    content.Write("build.json", R"({"scenes": ["Only"]})");
-    content.Write("Scenes/Only.scene.json", R"({"objects": [{"name": "Thing"}]})");
-  }
-  Options Headless() const {
-    Options o;
-    o.content = content.path();
-    o.data = data.path();
-    o.headless = true;
-    o.fresh = true;
-    return o;
-  }
-  TempDir content{"quest-content"};
-  TempDir data{"quest-data"};
-};
+using Fixture = OneSceneContent;
 
 struct ExitCase {
   const char* name;

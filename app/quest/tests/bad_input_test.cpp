@@ -13,6 +13,7 @@
 #include "app/quest/app.h"
 #include "app/quest/options.h"
 #include "engine/core/data_folder_lock.h"
+#include "app/quest/tests/one_scene_content.h"
 #include "engine/testing/temp_dir.h"
 
 namespace quest_app {
@@ -21,22 +22,7 @@ namespace {
 using ::testing::HasSubstr;
 using engine::testing::TempDir;
 
-struct Content {
-  Content() {
-    dir.Write("build.json", R"({"scenes": ["Only"]})");
-    dir.Write("Scenes/Only.scene.json", R"({"objects": [{"name": "Thing"}]})");
-  }
-  Options Headless() const {
-    Options o;
-    o.content = dir.path();
-    o.data = data.path();
-    o.headless = true;
-    o.fresh = true;
-    return o;
-  }
-  TempDir dir{"quest-content"};
-  TempDir data{"quest-data"};
-};
+using Content = OneSceneContent;
 
 // Runs the program and keeps what it printed on stderr.
 int RunQuest(const Options& o, std::string& printed) {
@@ -58,7 +44,7 @@ class BadScripts : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(BadScripts, StopWithTheLineAndTheDocumentedCode) {
   Content c;
   Options o = c.Headless();
-  o.script = c.dir.Write("run.qs", GetParam().script);
+  o.script = c.content.Write("run.qs", GetParam().script);
   std::string printed;
   EXPECT_EQ(RunQuest(o, printed), GetParam().code);
   EXPECT_THAT(printed, HasSubstr(GetParam().message));
@@ -88,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(App, AScriptThatIsNoRegularFileExits2) {
   Content c;
-  std::filesystem::create_directory(c.dir / "folder.qs");
-  ASSERT_EQ(::mkfifo((c.dir / "fifo.qs").c_str(), 0600), 0);
-  for (std::filesystem::path script : {c.dir / "folder.qs", c.dir / "fifo.qs", std::filesystem::path("/dev/zero")}) {
+  std::filesystem::create_directory(c.content / "folder.qs");
+  ASSERT_EQ(::mkfifo((c.content / "fifo.qs").c_str(), 0600), 0);
+  for (std::filesystem::path script : {c.content / "folder.qs", c.content / "fifo.qs", std::filesystem::path("/dev/zero")}) {
     Options o = c.Headless();
     o.script = script;
     std::string printed;
@@ -128,7 +114,7 @@ TEST(App, ADataFolderInUseByAnotherProgramExits1) {
   Content c;
   Options o = c.Headless();
   o.fresh = false;
-  o.script = c.dir.Write("run.qs", "quit\n");
+  o.script = c.content.Write("run.qs", "quit\n");
   std::string error, printed;
   {
     auto other = engine::DataFolderLock::Acquire(c.data / QuestApp::kLockFile, error);
@@ -150,7 +136,7 @@ class CheckRefuses : public ::testing::TestWithParam<BrokenContent> {};
 
 TEST_P(CheckRefuses, WhatTheRunWouldRefuse) {
   Content c;
-  for (const auto& [file, text] : GetParam().files) c.dir.Write(file, text);
+  for (const auto& [file, text] : GetParam().files) c.content.Write(file, text);
   Options o = c.Headless();
   o.check = true;
   ::testing::internal::CaptureStdout();
@@ -194,13 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(App, CheckNamesFilesThatAreNoRegularFilesAndLinksAsTheContentNamesThem) {
   Content c;
-  ASSERT_EQ(::mkfifo((c.dir / "Scenes/Only.scene.json.fifo").c_str(), 0600), 0);
-  std::filesystem::remove(c.dir / "Scenes/Only.scene.json");
-  std::filesystem::rename(c.dir / "Scenes/Only.scene.json.fifo", c.dir / "Scenes/Only.scene.json");
+  ASSERT_EQ(::mkfifo((c.content / "Scenes/Only.scene.json.fifo").c_str(), 0600), 0);
+  std::filesystem::remove(c.content / "Scenes/Only.scene.json");
+  std::filesystem::rename(c.content / "Scenes/Only.scene.json.fifo", c.content / "Scenes/Only.scene.json");
   TempDir outside;
   outside.Write("Evil.prefab.json", R"({"name": "Evil"})");
-  std::filesystem::create_directories(c.dir / "Resources/Props");
-  std::filesystem::create_symlink(outside / "Evil.prefab.json", c.dir / "Resources/Props/Linked.prefab.json");
+  std::filesystem::create_directories(c.content / "Resources/Props");
+  std::filesystem::create_symlink(outside / "Evil.prefab.json", c.content / "Resources/Props/Linked.prefab.json");
   Options o = c.Headless();
   o.check = true;
   ::testing::internal::CaptureStdout();

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "services/bootstrap/app_container.h"
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,12 +24,7 @@ const char* Text(bool value) { return value ? "true" : "false"; }
 
 class CheckpointManagerTest : public ::testing::Test {
  protected:
-  CheckpointManagerTest() {
-    journal.clear();
-    // The framework services log their start-up; the tests look at the quest's own lines.
-    TestAds::Core::AppContainer::Get();
-    world.log().Clear();
-  }
+  CheckpointManagerTest() { journal.clear(); }
 
   // Loads the scene, then starts the quest root in it.
   CheckpointManager& StartIn(const char* scene) {
@@ -40,7 +33,7 @@ class CheckpointManagerTest : public ::testing::Test {
     return *quest->Checkpoints();
   }
 
-  engine::testing::TestWorld world{quest_test::Options(RegisterProbes)};
+  quest_test::QuestWorld world{quest_test::Options(RegisterProbes)};
   SimpleQuest* quest = nullptr;
 };
 
