@@ -19,6 +19,7 @@
 #include "engine/ui/ui.h"
 #include "ads/register_ads.h"
 #include "foundation/register_foundation.h"
+#include "minigames/register_minigames.h"
 #include "quest/register_quest.h"
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/current.h"
@@ -39,6 +40,7 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   RegisterFoundationComponents(registry);
   RegisterServicesComponents(registry);
   RegisterQuestComponents(registry);
+  RegisterMinigamesComponents(registry);
   RegisterAdsComponents(registry);
 }
 
