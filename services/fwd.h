@@ -46,10 +46,6 @@ enum class StoreId : std::int32_t;
 struct TargetStore;
 }  // namespace QuorSubmodules::QuorCommon::StoreImplementations::Stores
 
-namespace Quor_common::Cheats {
-class CheatService;
-}
-
 namespace Quor_common::AlarmNotifications {
 class IAlarmNotificationService;
 class AlarmNotificationService;

@@ -6,7 +6,6 @@
 #include "services/bootstrap/boot_strap_installer.h"
 #include "services/bootstrap/component_installer.h"
 #include "services/bootstrap/monetization_installer.h"
-#include "services/cheats/cheat_service.h"
 #include "services/external_cmds/external_cmds_service.h"
 #include "services/general/application_event_service.h"
 #include "services/general/global_coroutine_player.h"
@@ -190,7 +189,6 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
   registry.Add<General::ApplicationEventService>("ApplicationEventService");
   registry.Add<General::PlatformElement>("PlatformElement").Field("_platform", &General::PlatformElement::_platform);
 
-  registry.Add<Quor_common::Cheats::CheatService>("CheatService");
   registry.Add<Quor_common::AlarmNotifications::AlarmNotificationService>("AlarmNotificationService");
   RegisterFrameworkServiceComponents(registry);
   registry.Add<StartPreloader>("StartPreloader")

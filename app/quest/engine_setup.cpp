@@ -18,6 +18,7 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui.h"
 #include "ads/register_ads.h"
+#include "devtools/register_devtools.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
 #include "quest/register_quest.h"
@@ -42,6 +43,7 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
   RegisterQuestComponents(registry);
   RegisterMinigamesComponents(registry);
   RegisterAdsComponents(registry);
+  RegisterDevtoolsComponents(registry);
 }
 
 void InstallSystems(engine::Context& context, SystemsConfig config) {
@@ -59,6 +61,7 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallTweens(context);
   engine::InstallRender(context, std::move(config.window));
   engine::InstallUi(context);
+  InstallDevtools(context);
 }
 
 }  // namespace quest_app

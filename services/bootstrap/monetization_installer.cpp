@@ -6,7 +6,6 @@
 #include "services/ads/no_ads_service.h"
 #include "services/app_config/app_config_provider.h"
 #include "services/bootstrap/detail/service_objects.h"
-#include "services/cheats/cheat_service.h"
 #include "services/external_cmds/external_cmds_service.h"
 #include "services/general/application_event_service.h"
 #include "services/general/global_coroutine_player.h"
@@ -18,7 +17,6 @@ namespace QuorSubmodules::QuorCommon::General::Installers {
 void MonetizationInstaller::Install(engine::DiContainer& container, std::shared_ptr<engine::Template> adsService,
                                     std::shared_ptr<engine::Template> cheatService) {
   using namespace QuorSubmodules::QuorCommon;
-  using detail::FromTemplate;
   using detail::OnNewObject;
 
   container.Bind<App::Provider::AppConfigProvider>().AsSelf().As<App::Provider::IAppConfigProvider>().NonLazy();
@@ -27,11 +25,7 @@ void MonetizationInstaller::Install(engine::DiContainer& container, std::shared_
   else
     container.Bind<Quor_common::AdsService::NoAdsService>().As<Quor_common::AdsService::IAdsService>().NonLazy();
   if (bindings_.consentService) bindings_.consentService(container);
-  container.Bind<Quor_common::Cheats::CheatService>()
-      .AsSelf()
-      .FromFactory(FromTemplate<Quor_common::Cheats::CheatService>(std::move(cheatService), "_cheatService",
-                                                                  "CheatService"))
-      .NonLazy();
+  if (cheatServiceBinding_) cheatServiceBinding_(container, std::move(cheatService));
   if (bindings_.appOpenEventDispatcher) bindings_.appOpenEventDispatcher(container);
   container.Bind<ApplicationEventService>()
       .AsSelf()

@@ -3,7 +3,9 @@
 // ExternalCmdsService* and SignalService, in that order, one instance each (* on first use).
 // The ad service, the consent service and the app-open dispatcher live in the ads module above;
 // it hands their bindings in through SetBindings (the program does so when it registers the ads
-// module). Without them the ad service is a NoAdsService and the other two are not bound.
+// module). Without them the ad service is a NoAdsService and the other two are not bound. The
+// overlay service of the developer tools comes the same way through SetCheatServiceBinding;
+// without it, it is not bound.
 // Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
@@ -32,10 +34,17 @@ class MonetizationInstaller {
 
   // The ads module's bindings, kept until ResetBindings (the engine's reset between runs).
   static void SetBindings(MonetizationBindings bindings) { bindings_ = std::move(bindings); }
-  static void ResetBindings() { bindings_ = {}; }
+  // The developer tools' overlay service from the composition root's template; at once.
+  using CheatServiceBinding = std::function<void(engine::DiContainer&, std::shared_ptr<engine::Template>)>;
+  static void SetCheatServiceBinding(CheatServiceBinding binding) { cheatServiceBinding_ = std::move(binding); }
+  static void ResetBindings() {
+    bindings_ = {};
+    cheatServiceBinding_ = {};
+  }
 
  private:
   static inline MonetizationBindings bindings_;
+  static inline CheatServiceBinding cheatServiceBinding_;
 };
 
 }  // namespace QuorSubmodules::QuorCommon::General::Installers

@@ -128,7 +128,7 @@ TEST_F(BootStrapInstallerTest, ServiceObjectsAreMadeDependenciesFirstAndKeptAcro
   EXPECT_THAT(PersistentRoots(world),
               ElementsAre("AppContainer(Clone)", "GlobalCoroutinePlayer", "ExternalCmdsService",
                           "AlarmNotificationService", "AdsService(Clone)",
-                          "CheatService(Clone)", "ApplicationEventService", "PopupService(Clone)",
+                          "ApplicationEventService", "PopupService(Clone)",
                           "SceneSerivce(Clone)", "SoundService(Clone)"));
 }
 
@@ -170,7 +170,6 @@ TEST(AppContainer, MissingTemplatesAreReportedAndNewObjectsCarryTheServices) {
       world.log().Errors(),
       ElementsAre("AppContainer: no template at Resources/AppContainer; the composition root runs without its object templates",
                   "AppConfigProvider: no app configuration at Resources/AppConfig/com.quor.quest",
-                  "BootStrapInstaller: _cheatService holds no template carrying a CheatService" + fallback,
                   "BootStrapInstaller: _popupService holds no template carrying a PopupService" + fallback,
                   "BootStrapInstaller: _sceneService holds no template carrying a SceneSerivce" + fallback,
                   "BootStrapInstaller: _soundService holds no template carrying a SoundService" + fallback));
