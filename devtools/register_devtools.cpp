@@ -1,5 +1,11 @@
 #include "devtools/register_devtools.h"
 
+#include "devtools/console/show_fps.h"
+#include "devtools/console/simple_fps_meter.h"
+#include "devtools/console/ui_console.h"
+#include "devtools/log_viewer/log_message_ui.h"
+#include "devtools/log_viewer/log_messages_listener.h"
+#include "devtools/log_viewer/log_messages_ui.h"
 #include "devtools/cheat_service/base_cheat_panel.h"
 #include "devtools/cheat_service/btn_cheat_tool.h"
 #include "devtools/cheat_service/cheat_btn_for_trusted_device.h"
@@ -41,6 +47,45 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
   registry.Add<Core::KonamiCodeCatcher>("KonamiCodeCatcher")
       .Field("_konameCodeSwypes", &Core::KonamiCodeCatcher::_konameCodeSwypes)
       .Operation("EnableCheats", &Core::KonamiCodeCatcher::EnableCheats);
+
+  registry.Add<LogMessageUi>("LogMessageUi")
+      .Field("text", &LogMessageUi::text)
+      .Field("timeText", &LogMessageUi::timeText)
+      .Field("logTypeText", &LogMessageUi::logTypeText)
+      .Field("logTypeIcon", &LogMessageUi::logTypeIcon)
+      .Operation("ShowMessage", &LogMessageUi::ShowMessage)
+      .Operation("ShowStackTrace", &LogMessageUi::ShowStackTrace)
+      .Operation("SwapText", &LogMessageUi::SwapText)
+      .Operation("Zoom", &LogMessageUi::Zoom)
+      .Operation("CopyToClipboard", &LogMessageUi::CopyToClipboard);
+  registry.Add<LogMessagesUi>("LogMessagesUi")
+      .Field("template", &LogMessagesUi::template_)
+      .Field("zoomed", &LogMessagesUi::zoomed)
+      .Operation("UpdateMessages", &LogMessagesUi::UpdateMessages)
+      .Operation("ShowLogs", &LogMessagesUi::ShowLogs)
+      .Operation("ShowWarnings", &LogMessagesUi::ShowWarnings)
+      .Operation("ShowErros", &LogMessagesUi::ShowErros)
+      .Operation("ShowAsserts", &LogMessagesUi::ShowAsserts)
+      .Operation("ShowExceptions", &LogMessagesUi::ShowExceptions)
+      .Operation("HideZoom", &LogMessagesUi::HideZoom)
+      .Operation("CopyToClipboard", static_cast<void (LogMessagesUi::*)()>(&LogMessagesUi::CopyToClipboard))
+      .Operation("Clear", &LogMessagesUi::Clear);
+
+  registry.Enum<UiConsole::InitMode>("UiConsole.InitMode", {{"Awake", UiConsole::InitMode::Awake},
+                                                           {"Start", UiConsole::InitMode::Start},
+                                                           {"OnPersistInit", UiConsole::InitMode::OnPersistInit}});
+  registry.Add<UiConsole>("UiConsole")
+      .Field("initMode", &UiConsole::initMode)
+      .Field("linePfb", &UiConsole::linePfb)
+      .Field("linesRoot", &UiConsole::linesRoot)
+      .Operation("WriteLine", &UiConsole::WriteLine);
+  registry.Add<ShowFPS>("ShowFPS").Field("text", &ShowFPS::text);
+  registry.Add<SimpleFpsMeter>("SimpleFpsMeter");
+
+  registry.AddResetHook([] {
+    LogMessagesListener::ResetStatics();
+    UiConsole::ResetStatics();
+  });
 
   using QuorSubmodules::QuorCommon::General::Installers::MonetizationInstaller;
   MonetizationInstaller::SetCheatServiceBinding(

@@ -11,6 +11,7 @@
 #include "devtools/register_devtools.h"
 #include "engine/input/input_module.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
 #include "services/register_services.h"
 
@@ -26,6 +27,7 @@ inline engine::testing::TestWorldOptions Options(std::vector<std::string> device
   engine::testing::TestWorldOptions options;
   options.contentRoot = Content(folder);
   options.registerTypes = [](engine::TypeRegistry& registry) {
+    engine::RegisterUiComponents(registry);
     RegisterFoundationComponents(registry);
     RegisterServicesComponents(registry);
     RegisterDevtoolsComponents(registry);

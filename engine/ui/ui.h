@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Adds the interface system (canvas refresh, layout rebuilds, scroll motion) to the context.
+// Adds the interface system (canvas refresh, layout rebuilds, scroll motion) and the immediate
+// labels to the context.
 void InstallUi(Context& context);
 
 // Every interface component with its fields, events, operations, enums and structs.

@@ -6,6 +6,7 @@
 #include "engine/core/context.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -89,6 +90,9 @@ void UiSystem::UpdateLayouts() {
   marked_.clear();
 }
 
-void InstallUi(Context& context) { context.AddOwnedSystem(std::make_unique<UiSystem>()); }
+void InstallUi(Context& context) {
+  context.AddOwnedSystem(std::make_unique<UiSystem>());
+  context.AddOwnedSystem(std::make_unique<ImmediateGui>());
+}
 
 }  // namespace engine
