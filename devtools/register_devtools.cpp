@@ -6,6 +6,12 @@
 #include "devtools/log_viewer/log_message_ui.h"
 #include "devtools/log_viewer/log_messages_listener.h"
 #include "devtools/log_viewer/log_messages_ui.h"
+#include "devtools/service_panels/daily_events_panel.h"
+#include "devtools/service_panels/game_leftovers.h"
+#include "devtools/service_panels/general_cheat_panel.h"
+#include "devtools/service_panels/list_cheat_panels.h"
+#include "devtools/service_panels/log_cheat_panel.h"
+#include "devtools/service_panels/notifications_cheat_panel.h"
 #include "devtools/cheat_service/base_cheat_panel.h"
 #include "devtools/cheat_service/btn_cheat_tool.h"
 #include "devtools/cheat_service/cheat_btn_for_trusted_device.h"
@@ -47,6 +53,45 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
   registry.Add<Core::KonamiCodeCatcher>("KonamiCodeCatcher")
       .Field("_konameCodeSwypes", &Core::KonamiCodeCatcher::_konameCodeSwypes)
       .Operation("EnableCheats", &Core::KonamiCodeCatcher::EnableCheats);
+
+  namespace SP = QuorSubmodules::QuorCommon::Cheats::Panels;
+  registry.Add<Panels::General::GeneralCheatPanel>("GeneralCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_appInfo", &Panels::General::GeneralCheatPanel::_appInfo)
+      .Operation("KillPrefs", &Panels::General::GeneralCheatPanel::KillPrefs);
+  registry.Add<Panels::Notifications::NotificationsCheatPanel>("NotificationsCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_btnAlarmPushLabel", &Panels::Notifications::NotificationsCheatPanel::_btnAlarmPushLabel)
+      .Field("_label", &Panels::Notifications::NotificationsCheatPanel::_label)
+      .Field("_permissionLabel", &Panels::Notifications::NotificationsCheatPanel::_permissionLabel)
+      .Operation("ToggleAlarmPushesMode", &Panels::Notifications::NotificationsCheatPanel::ToggleAlarmPushesMode)
+      .Operation("TryToRequestPermission", &Panels::Notifications::NotificationsCheatPanel::TryToRequestPermission);
+  registry.Add<Panels::Log::LogCheatPanel>("LogCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_ifLog", &Panels::Log::LogCheatPanel::_ifLog)
+      .Operation("Log", &Panels::Log::LogCheatPanel::Log)
+      .Operation("ClearLog", &Panels::Log::LogCheatPanel::ClearLog);
+  registry.Add<Panels::Scenes::ScenePanelBtn>("ScenePanelBtn").Field("_text", &Panels::Scenes::ScenePanelBtn::_text);
+  registry.Add<Panels::PopupPanelBtn>("PopupPanelBtn").Field("_text", &Panels::PopupPanelBtn::_text);
+  registry.Add<Panels::Languages::LangCheatButton>("LangCheatButton")
+      .Field("_text", &Panels::Languages::LangCheatButton::_text);
+  registry.Add<SP::Scenes::ScenesCheatPanel>("ScenesCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_referenceButton", &SP::Scenes::ScenesCheatPanel::_referenceButton);
+  registry.Add<SP::Popups::PopupsCheatPanel>("PopupsCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_referenceButton", &SP::Popups::PopupsCheatPanel::_referenceButton);
+  registry.Add<SP::Languages::LangCheatPanel>("LangCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_referenceButton", &SP::Languages::LangCheatPanel::_referenceButton);
+  registry.Add<Panels::DailyEvents::CheatDaysBtn>("CheatDaysBtn")
+      .Field("_button", &Panels::DailyEvents::CheatDaysBtn::_button)
+      .Field("_text", &Panels::DailyEvents::CheatDaysBtn::_text);
+  registry.Add<SP::DailyEvents::DailyEventsPanel>("DailyEventsPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_btnDays", &SP::DailyEvents::DailyEventsPanel::_btnDays)
+      .Operation("BtnDaysClick", &SP::DailyEvents::DailyEventsPanel::BtnDaysClick);
+  registry.Add<ChatsUI>("ChatsUI");
 
   registry.Add<LogMessageUi>("LogMessageUi")
       .Field("text", &LogMessageUi::text)
@@ -90,6 +135,12 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
   using QuorSubmodules::QuorCommon::General::Installers::MonetizationInstaller;
   MonetizationInstaller::SetCheatServiceBinding(
       [](engine::DiContainer& container, std::shared_ptr<engine::Template> original) {
+        // The panels' services, injected when the overlay opens a panel.
+        container.RegisterInjector<Panels::Notifications::NotificationsCheatPanel>();
+        container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Scenes::ScenesCheatPanel>();
+        container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Popups::PopupsCheatPanel>();
+        container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Languages::LangCheatPanel>();
+        container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::DailyEvents::DailyEventsPanel>();
         container.Bind<CheatService>()
             .AsSelf()
             .FromFactory(QuorSubmodules::QuorCommon::General::Installers::detail::FromTemplate<CheatService>(

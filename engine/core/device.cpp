@@ -124,6 +124,7 @@ bool Application::isDebugBuild() { return Current<DeviceState>().isDevelopmentBu
 const std::string& Application::identifier() { return Current<DeviceState>().identifier; }
 const std::string& Application::version() { return Current<DeviceState>().version; }
 const std::string& Application::productName() { return Current<DeviceState>().productName; }
+const std::string& Application::companyName() { return Current<DeviceState>().companyName; }
 const std::string& Application::systemLanguage() { return Current<DeviceState>().systemLanguage; }
 int Application::targetFrameRate() { return Current<DeviceState>().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { Current<DeviceState>().targetFrameRate = fps; }

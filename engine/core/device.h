@@ -48,6 +48,7 @@ class DeviceState {
   std::string identifier = "com.quor.quest";
   std::string version = "1.0";
   std::string productName = "Quest";
+  std::string companyName = "Quor";
   std::string deviceUniqueIdentifier = "0000-sim-device";
   std::string deviceModel = "Simulated Phone";
   std::string operatingSystem = "Android OS 13 / API-33";
@@ -79,6 +80,7 @@ struct Application {
   static const std::string& identifier();
   static const std::string& version();
   static const std::string& productName();
+  static const std::string& companyName();
   static const std::string& systemLanguage();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
