@@ -12,6 +12,8 @@
 #include "devtools/service_panels/list_cheat_panels.h"
 #include "devtools/service_panels/log_cheat_panel.h"
 #include "devtools/service_panels/notifications_cheat_panel.h"
+#include "devtools/build_tools/enable_on_debug.h"
+#include "devtools/build_tools/set_font_tool.h"
 #include "devtools/cheat_service/base_cheat_panel.h"
 #include "devtools/cheat_service/btn_cheat_tool.h"
 #include "devtools/cheat_service/cheat_btn_for_trusted_device.h"
@@ -126,6 +128,12 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
       .Operation("WriteLine", &UiConsole::WriteLine);
   registry.Add<ShowFPS>("ShowFPS").Field("text", &ShowFPS::text);
   registry.Add<SimpleFpsMeter>("SimpleFpsMeter");
+
+  registry.Add<SetFontTool>("SetFontTool")
+      .Field("font", &SetFontTool::font)
+      .Field("ignoreTags", &SetFontTool::ignoreTags)
+      .Operation("FindDifferentFonts", &SetFontTool::FindDifferentFonts);
+  registry.Add<EnableOnDebug>("EnableOnDebug").Field("debug", &EnableOnDebug::debug);
 
   registry.AddResetHook([] {
     LogMessagesListener::ResetStatics();

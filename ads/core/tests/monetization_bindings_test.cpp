@@ -42,7 +42,7 @@ TEST(MonetizationBindings, TheCompositionRootBindsTheAdModulesServicesInItsOrder
   for (engine::GameObject* root : persistent->roots) roots.push_back(root->name());
   EXPECT_THAT(roots, ElementsAre("AppContainer(Clone)", "GlobalCoroutinePlayer", "ExternalCmdsService",
                                  "AlarmNotificationService", "AdsService(Clone)", "MainThreadDispatcher",
-                                 "CheatService(Clone)", "ApplicationEventService", "PopupService(Clone)",
+                                 "ApplicationEventService", "PopupService(Clone)",
                                  "SceneSerivce(Clone)", "SoundService(Clone)"));
 
   auto service = c.Resolve<AdsService>();

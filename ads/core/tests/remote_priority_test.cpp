@@ -59,6 +59,14 @@ class RemotePriorityTest : public ::testing::Test {
     for (const auto& s : *used) text += " " + s->ImplId();
     return text;
   }
+  // One frame sends the request; then a real wait, the game clock standing, until the server holds
+  // it (stepping meanwhile would eat into the early answer's second on a busy machine).
+  bool WaitUntilHeld() {
+    ads->world().Step(1.f / 60.f);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!held && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return held;
+  }
   void RunToFinish() {
     Run();
     ASSERT_TRUE(ads->StepUntilReal([this] { return !events.empty() && events.back().rfind("finish", 0) == 0; }));
@@ -163,7 +171,7 @@ TEST_F(RemotePriorityTest, ASlowAnswerGivesTheSavedOrderEarlyAndTheFreshOneAtThe
   Save(R"({"ads_priority": ["unityads_standalone"]})");
   hold = true;
   Run();
-  ASSERT_TRUE(ads->StepUntilReal([this] { return held.load(); }));
+  ASSERT_TRUE(WaitUntilHeld());
   ads->StepFor(0.9f);
   EXPECT_THAT(events, IsEmpty());
   ads->StepFor(0.2f);
@@ -181,7 +189,7 @@ TEST_F(RemotePriorityTest, AStalledOrFailedSlowAnswerLeavesTheEarlyOrder) {
   hold = true;
   status = 503;
   Run();
-  ASSERT_TRUE(ads->StepUntilReal([this] { return held.load(); }));
+  ASSERT_TRUE(WaitUntilHeld());
   ads->StepFor(5.f);
   EXPECT_THAT(events, ElementsAre("timeout: UnityAds")) << "a stalled answer keeps the early order";
   hold = false;
@@ -194,7 +202,7 @@ TEST_F(RemotePriorityTest, ASavedFileThatDoesNotParseGivesWayToTheBuiltInDocumen
   Save("{broken");
   hold = true;
   Run();
-  ASSERT_TRUE(ads->StepUntilReal([this] { return held.load(); }));
+  ASSERT_TRUE(WaitUntilHeld());
   ads->StepFor(1.2f);
   EXPECT_THAT(events, ElementsAre("timeout: Admob")) << "the built-in default";
   EXPECT_THAT(Errors(), Contains("RemotePriority - Can't parse SAVED json file '{broken'"));
@@ -206,7 +214,7 @@ TEST_F(RemotePriorityTest, AtTimeScaleZeroThereIsNoEarlyAnswerButTheFinishComes)
   hold = true;
   engine::Time::SetTimeScale(0);
   Run();
-  ASSERT_TRUE(ads->StepUntilReal([this] { return held.load(); }));
+  ASSERT_TRUE(WaitUntilHeld());
   ads->StepFor(3.f);
   EXPECT_THAT(events, IsEmpty());
   hold = false;

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/net/tests/net_test_support.h"
+#include "engine/testing/net_test_support.h"
 #include "engine/testing/log_capture.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "engine/net/http_request.h"
 #include "engine/net/network_service.h"
 #include "engine/net/network_status.h"
-#include "engine/net/tests/net_test_support.h"
+#include "engine/testing/net_test_support.h"
 #include "engine/testing/log_capture.h"
 
 namespace engine {

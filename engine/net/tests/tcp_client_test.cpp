@@ -12,7 +12,7 @@
 #include "engine/core/current.h"
 #include "engine/net/network_service.h"
 #include "engine/net/network_status.h"
-#include "engine/net/tests/net_test_support.h"
+#include "engine/testing/net_test_support.h"
 #include "engine/net/tests/raw_tcp_server.h"
 #include "engine/testing/log_capture.h"
 

@@ -1,6 +1,7 @@
-// Helpers for the network tests: polling the way a frame loop would (Network::Poll, then a
-// short sleep) with a deadline, a gate that holds a server handler until the test lets go, and
-// a cpp-httplib server on 127.0.0.1 with an ephemeral port.
+// Helpers for tests that talk to loopback servers: polling the way a frame loop would
+// (Network::Poll, then a short sleep) with a deadline, a gate that holds a server handler until
+// the test lets go, and a cpp-httplib server on 127.0.0.1 with an ephemeral port. Users link
+// cpp-httplib themselves.
 #pragma once
 
 #include <httplib.h>
