@@ -165,7 +165,16 @@ TEST_F(HintSystemTest, AStoredItemWithoutExactlyOneDollarLoadsAsNull) {
       << "made on first use, with the stored record";
 }
 
-TEST_F(HintSystemTest, TheRecordIsWrittenOnlyOnPauseFocusLossAndTheQuestRootsEnd) {
+TEST_F(HintSystemTest, APaidHintIsStoredAtOnceSoAKilledAppKeepsIt) {
+  HintSystem& system = HintSystem::inst();
+  MakeHint("door", 1);
+  system.SetCoins(1);
+  ASSERT_TRUE(system.BuyHint());
+  EXPECT_EQ(engine::Prefs::GetInt("HintSystemrewardedHintslen"), 1);
+  EXPECT_EQ(engine::Prefs::GetString("HintSystemrewardedHints0"), "door$Hall");
+}
+
+TEST_F(HintSystemTest, PauseFocusLossAndTheQuestRootsEndSaveTheRecord) {
   HintSystem& system = HintSystem::inst();
   struct Case {
     const char* what;
@@ -182,7 +191,7 @@ TEST_F(HintSystemTest, TheRecordIsWrittenOnlyOnPauseFocusLossAndTheQuestRootsEnd
   };
   for (const Case& c : cases) {
     engine::Prefs::DeleteKey("HintSystemrewardedHintslen");
-    system.AddHintIdToRewarded("door");
+    system.rewardedHints.insert({"door", "Hall"});
     EXPECT_FALSE(engine::Prefs::HasKey("HintSystemrewardedHintslen")) << c.what;
     c.event->Invoke(c.value);
     EXPECT_EQ(engine::Prefs::HasKey("HintSystemrewardedHintslen"), c.saves) << c.what;
