@@ -13,14 +13,17 @@
 #include "quest/checkpoints/check_states_container.h"
 #include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/collectables/register_collectables.h"
+#include "quest/daily_reward/register_daily_reward.h"
 #include "quest/dialogs/dialog_items_manager.h"
 #include "quest/dialogs/dialog_manager.h"
 #include "quest/dialogs/dialog_phrase.h"
 #include "quest/dialogs/global_say_phrase.h"
 #include "quest/dialogs/ui_dialog.h"
 #include "quest/dialogs/ui_dialog_items.h"
+#include "quest/hints/register_hints.h"
 #include "quest/inventory/inventory_manager.h"
 #include "quest/inventory/register_inventory.h"
+#include "quest/menu/register_menu.h"
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/fade_screen.h"
 #include "quest/scenes/saved_scene.h"
@@ -33,6 +36,7 @@
 #include "quest/triggers/checkpoint_triggers.h"
 #include "quest/triggers/click_triggers.h"
 #include "quest/triggers/phrase_triggers.h"
+#include "quest/tutorial/register_tutorial.h"
 #include "quest/ui_toggles/register_ui_toggles.h"
 
 namespace {
@@ -332,6 +336,10 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterInventoryComponents(registry);
   RegisterScreenComponents(registry);
   RegisterUiTogglesComponents(registry);
+  RegisterHintsComponents(registry);
+  RegisterMenuComponents(registry);
+  RegisterDailyRewardComponents(registry);
+  RegisterTutorialComponents(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();
