@@ -7,6 +7,7 @@
 #include "devtools/log_viewer/log_messages_listener.h"
 #include "devtools/log_viewer/log_messages_ui.h"
 #include "devtools/service_panels/daily_events_panel.h"
+#include "devtools/service_panels/daily_reward_chet_panel.h"
 #include "devtools/service_panels/game_leftovers.h"
 #include "devtools/service_panels/general_cheat_panel.h"
 #include "devtools/service_panels/list_cheat_panels.h"
@@ -93,6 +94,9 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
       .Base<Panels::BaseCheatPanel>()
       .Field("_btnDays", &SP::DailyEvents::DailyEventsPanel::_btnDays)
       .Operation("BtnDaysClick", &SP::DailyEvents::DailyEventsPanel::BtnDaysClick);
+  registry.Add<Game::Scripts::Game::Cheats::DailyRewardChetPanel>("DailyRewardChetPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Operation("GetCheatDailyHint", &Game::Scripts::Game::Cheats::DailyRewardChetPanel::GetCheatDailyHint);
   registry.Add<ChatsUI>("ChatsUI");
 
   registry.Add<LogMessageUi>("LogMessageUi")
