@@ -11,6 +11,8 @@
 
 class FakeAdsService final : public Quor_common::AdsService::IAdsService {
  public:
+  using AdsType = Quor_common::AdsService::AdsType;
+
   engine::Multicast<>& OnBannerStateUpdated() override { return bannerUpdated; }
   engine::Multicast<>& OnAdsShow() override { return shown; }
   engine::Multicast<>& OnAdsEnd() override { return ended; }
