@@ -87,19 +87,19 @@ void SimulatedUnityAds::Show(const std::string& placementId, unityads::IShowList
     if (listener) listener->OnShowStart(placementId);
   });
   shown_.Show(now, config_.showTime, [this, listener, placementId] {
-    const unityads::ShowCompletionState state = skipNext_ || !config_.reward ? unityads::ShowCompletionState::SKIPPED
-                                                                             : unityads::ShowCompletionState::COMPLETED;
-    skipNext_ = false;
+    const unityads::ShowCompletionState state =
+        endNext_.value_or(config_.reward ? unityads::ShowCompletionState::COMPLETED : unityads::ShowCompletionState::SKIPPED);
+    endNext_.reset();
     thread_.Post(SdkNow(), [listener, placementId, state] {
       if (listener) listener->OnShowComplete(placementId, state);
     });
   });
 }
 
-bool SimulatedUnityAds::CloseShownAd(bool skipped) {
-  skipNext_ = skipped;
+bool SimulatedUnityAds::CloseShownAd(unityads::ShowCompletionState state) {
+  endNext_ = state;
   const bool closed = shown_.CloseShown();
-  skipNext_ = false;
+  endNext_.reset();
   return closed;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ class SimulatedUnityAds final : public unityads::IUnityAds {
   const std::vector<std::string>& loads() const { return loads_; }
   bool bannerVisible() const { return bannerVisible_; }
   bool adShown() const { return shown_.shown(); }
-  // Closes the ad on screen; `skipped` reports it skipped, without the reward.
-  bool CloseShownAd(bool skipped = false);
+  // Closes the ad on screen, ending in `state` (completed: the reward).
+  bool CloseShownAd(unityads::ShowCompletionState state = unityads::ShowCompletionState::COMPLETED);
   // Main thread, once per frame: the due initialisation answer, the show-time close.
   void Tick(double now);
 
@@ -54,7 +55,7 @@ class SimulatedUnityAds final : public unityads::IUnityAds {
   unityads::IInitializationListener* initListener_ = nullptr;
   double initDue_ = -1;
   std::vector<std::string> loads_;
-  bool skipNext_ = false;
+  std::optional<unityads::ShowCompletionState> endNext_;
   detail::ShownSlot shown_;
   unityads::BannerPosition bannerPosition_ = unityads::BannerPosition::BOTTOM_CENTER;
   bool bannerLoaded_ = false;
