@@ -72,17 +72,17 @@ void CrossPromoAdsView::ShowInterstitial(std::function<void()> callback) {
 
 void CrossPromoAdsView::RewardCloseCallback(bool isSuccess) {
   if (auto* service = adsService()) service->Resume(AdsType::Banner, this);
-  if (_rewardCloseCallback) _rewardCloseCallback(isSuccess);
+  if (std::function<void(bool)> callback = _rewardCloseCallback) callback(isSuccess);
 }
 
 void CrossPromoAdsView::RewardInterCloseCallback(bool isSuccess) {
   if (auto* service = adsService()) service->Resume(AdsType::Banner, this);
-  if (_rewardInterCloseCallback) _rewardInterCloseCallback(isSuccess);
+  if (std::function<void(bool)> callback = _rewardInterCloseCallback) callback(isSuccess);
 }
 
 void CrossPromoAdsView::InterstitialCloseCallback(bool /*isSuccess*/) {
   if (auto* service = adsService()) service->Resume(AdsType::Banner, this);
-  if (_interstitialCloseCallback) _interstitialCloseCallback();
+  if (std::function<void()> callback = _interstitialCloseCallback) callback();
 }
 
 void CrossPromoAdsView::ShowBanner() {

@@ -92,20 +92,21 @@ void CrossPromoAdsWindow::LoadGraphics() {
 
 void CrossPromoAdsWindow::Show() { gameObject().SetActive(true); }
 
+// The handler may show this window again and replace _onClose, so a copy runs.
 void CrossPromoAdsWindow::Close() {
   gameObject().SetActive(false);
-  if (_onClose) _onClose(true);
+  if (std::function<void(bool)> onClose = _onClose) onClose(true);
 }
 
 void CrossPromoAdsWindow::Skip() {
   gameObject().SetActive(false);
-  if (_onClose) _onClose(false);
+  if (std::function<void(bool)> onClose = _onClose) onClose(false);
 }
 
 void CrossPromoAdsWindow::OnLinkClick() {
   engine::Debug::Log(_linkUri);
   engine::Application::OpenURL(_linkUri);
-  if (_onLinkClick) _onLinkClick();
+  if (std::function<void()> onLinkClick = _onLinkClick) onLinkClick();
 }
 
 void CrossPromoAdsWindow::SetBtnColor(engine::Color colour) {

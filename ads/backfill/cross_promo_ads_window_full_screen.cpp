@@ -58,9 +58,11 @@ engine::Routine CrossPromoAdsWindowFullScreen::Progress(float duration) {
     bar->color.a = 0.5f;
     bar->SetFillAmount(0);
   }
-  co_await Animate::DoRealTime(duration, [bar](float, float progress) {
+  // Made apart from the co_await: GCC 12 destroys a temporary of a co_await expression twice.
+  engine::Routine fill = Animate::DoRealTime(duration, [bar](float, float progress) {
     if (bar) bar->SetFillAmount(progress);
   });
+  co_await std::move(fill);
   StartCoroutine(Animate::DoRealTime(1.f, [bar](float, float progress) {
     if (bar) bar->color.a = progress;
   }));

@@ -36,9 +36,11 @@ engine::Routine EditorAdsWindow::HoldClose(float seconds) {
   if (_closeButton) _closeButton->interactable = false;
   engine::Ref<engine::GameObject> bar = _progressBar;
   if (bar) bar->transform().SetLocalScale({0, 1, 1});
-  co_await Animate::DoRealTime(seconds, [bar](float, float progress) {
+  // Made apart from the co_await: GCC 12 destroys a temporary of a co_await expression twice.
+  engine::Routine grow = Animate::DoRealTime(seconds, [bar](float, float progress) {
     if (bar) bar->transform().SetLocalScale({progress, 1, 1});
   });
+  co_await std::move(grow);
   if (_closeButton) _closeButton->interactable = true;
 }
 
