@@ -14,7 +14,7 @@ void BackFillImplementation::Init(const std::vector<AdsType>& adsTypes) {
   if (_crossPromoAdsView)
     _crossPromoAdsView->Init();
   else
-    engine::Debug::LogError("BackFill: the ad service has no house-ad view; no house ad can show");
+    engine::Debug::LogWarning("BackFill: the ad service has no house-ad view; no house ad can show");
   engine::Debug::Log("CrossPromo lang - " + CrossPromo::CrossPromoLocalizator().CurrentLangCode().value_or(""));
 }
 

@@ -155,7 +155,7 @@ TEST_F(AdsServiceTest, PausingAppOpenMarksEverySourceInUseAndLaterOnesAtTheirIni
   Start();
   int token = 0;
   service_->Pause(AdsType::AppOpen, &token);
-  EXPECT_TRUE(backFill->AppOpen_IsPaused());
+  EXPECT_FALSE(backFill->AppOpen_IsPaused()) << "house ads announce no app-open ads";
   Settle();
   EXPECT_TRUE(x->appOpenPaused) << "initialised while AppOpen was paused";
   service_->Resume(AdsType::AppOpen, &token);
