@@ -13,6 +13,9 @@
 #include "devtools/service_panels/list_cheat_panels.h"
 #include "devtools/service_panels/log_cheat_panel.h"
 #include "devtools/service_panels/notifications_cheat_panel.h"
+#include "devtools/ad_panels/ad_switches.h"
+#include "devtools/ad_panels/ads_cheat_panel.h"
+#include "devtools/ad_panels/consent_cheat_panel.h"
 #include "devtools/build_tools/enable_on_debug.h"
 #include "devtools/build_tools/set_font_tool.h"
 #include "devtools/cheat_service/base_cheat_panel.h"
@@ -99,6 +102,29 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
       .Operation("GetCheatDailyHint", &Game::Scripts::Game::Cheats::DailyRewardChetPanel::GetCheatDailyHint);
   registry.Add<ChatsUI>("ChatsUI");
 
+  registry.Add<SP::Ads::AdsBtn>("AdsBtn").Field("_text", &SP::Ads::AdsBtn::_text).Field("_image", &SP::Ads::AdsBtn::_image);
+  registry.Add<SP::Ads::AdsCheatPanel>("AdsCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_adsBtn", &SP::Ads::AdsCheatPanel::_adsBtn)
+      .Field("_separator", &SP::Ads::AdsCheatPanel::_separator)
+      .Field("_implInfo", &SP::Ads::AdsCheatPanel::_implInfo);
+  registry.Add<SP::Consent::ConsentCheatPanel>("ConsentCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_status", &SP::Consent::ConsentCheatPanel::_status)
+      .Field("_activeView", &SP::Consent::ConsentCheatPanel::_activeView)
+      .Field("_unactiveView", &SP::Consent::ConsentCheatPanel::_unactiveView)
+      .Operation("OnClick_Reset", &SP::Consent::ConsentCheatPanel::OnClick_Reset)
+      .Operation("OnClick_Revoke", &SP::Consent::ConsentCheatPanel::OnClick_Revoke)
+      .Operation("OnClick_Update", &SP::Consent::ConsentCheatPanel::OnClick_Update)
+      .Operation("OnClick_LoadForm", &SP::Consent::ConsentCheatPanel::OnClick_LoadForm)
+      .Operation("OnClick_ShowForm", &SP::Consent::ConsentCheatPanel::OnClick_ShowForm)
+      .Operation("UpdateView", &SP::Consent::ConsentCheatPanel::UpdateView)
+      .Operation("ControllViewActive", &SP::Consent::ConsentCheatPanel::ControllViewActive);
+  registry.Add<OpenAdInspectorButton>("OpenAdInspectorButton").Operation("OnClick", &OpenAdInspectorButton::OnClick);
+  registry.Add<NoRewards>("NoRewards")
+      .Field("tg", &NoRewards::tg)
+      .Operation("OnCheckboxValueChanged", &NoRewards::OnCheckboxValueChanged);
+
   registry.Add<LogMessageUi>("LogMessageUi")
       .Field("text", &LogMessageUi::text)
       .Field("timeText", &LogMessageUi::timeText)
@@ -149,6 +175,8 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
       [](engine::DiContainer& container, std::shared_ptr<engine::Template> original) {
         // The panels' services, injected when the overlay opens a panel.
         container.RegisterInjector<Panels::Notifications::NotificationsCheatPanel>();
+        container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Ads::AdsCheatPanel>();
+        container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Consent::ConsentCheatPanel>();
         container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Scenes::ScenesCheatPanel>();
         container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Popups::PopupsCheatPanel>();
         container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Languages::LangCheatPanel>();
