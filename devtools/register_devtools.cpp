@@ -7,11 +7,15 @@
 #include "devtools/log_viewer/log_messages_listener.h"
 #include "devtools/log_viewer/log_messages_ui.h"
 #include "devtools/service_panels/daily_events_panel.h"
+#include "devtools/service_panels/daily_reward_chet_panel.h"
 #include "devtools/service_panels/game_leftovers.h"
 #include "devtools/service_panels/general_cheat_panel.h"
 #include "devtools/service_panels/list_cheat_panels.h"
 #include "devtools/service_panels/log_cheat_panel.h"
 #include "devtools/service_panels/notifications_cheat_panel.h"
+#include "devtools/ad_panels/ad_switches.h"
+#include "devtools/ad_panels/ads_cheat_panel.h"
+#include "devtools/ad_panels/consent_cheat_panel.h"
 #include "devtools/build_tools/enable_on_debug.h"
 #include "devtools/build_tools/set_font_tool.h"
 #include "devtools/cheat_service/base_cheat_panel.h"
@@ -93,7 +97,33 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
       .Base<Panels::BaseCheatPanel>()
       .Field("_btnDays", &SP::DailyEvents::DailyEventsPanel::_btnDays)
       .Operation("BtnDaysClick", &SP::DailyEvents::DailyEventsPanel::BtnDaysClick);
+  registry.Add<Game::Scripts::Game::Cheats::DailyRewardChetPanel>("DailyRewardChetPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Operation("GetCheatDailyHint", &Game::Scripts::Game::Cheats::DailyRewardChetPanel::GetCheatDailyHint);
   registry.Add<ChatsUI>("ChatsUI");
+
+  registry.Add<SP::Ads::AdsBtn>("AdsBtn").Field("_text", &SP::Ads::AdsBtn::_text).Field("_image", &SP::Ads::AdsBtn::_image);
+  registry.Add<SP::Ads::AdsCheatPanel>("AdsCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_adsBtn", &SP::Ads::AdsCheatPanel::_adsBtn)
+      .Field("_separator", &SP::Ads::AdsCheatPanel::_separator)
+      .Field("_implInfo", &SP::Ads::AdsCheatPanel::_implInfo);
+  registry.Add<SP::Consent::ConsentCheatPanel>("ConsentCheatPanel")
+      .Base<Panels::BaseCheatPanel>()
+      .Field("_status", &SP::Consent::ConsentCheatPanel::_status)
+      .Field("_activeView", &SP::Consent::ConsentCheatPanel::_activeView)
+      .Field("_unactiveView", &SP::Consent::ConsentCheatPanel::_unactiveView)
+      .Operation("OnClick_Reset", &SP::Consent::ConsentCheatPanel::OnClick_Reset)
+      .Operation("OnClick_Revoke", &SP::Consent::ConsentCheatPanel::OnClick_Revoke)
+      .Operation("OnClick_Update", &SP::Consent::ConsentCheatPanel::OnClick_Update)
+      .Operation("OnClick_LoadForm", &SP::Consent::ConsentCheatPanel::OnClick_LoadForm)
+      .Operation("OnClick_ShowForm", &SP::Consent::ConsentCheatPanel::OnClick_ShowForm)
+      .Operation("UpdateView", &SP::Consent::ConsentCheatPanel::UpdateView)
+      .Operation("ControllViewActive", &SP::Consent::ConsentCheatPanel::ControllViewActive);
+  registry.Add<OpenAdInspectorButton>("OpenAdInspectorButton").Operation("OnClick", &OpenAdInspectorButton::OnClick);
+  registry.Add<NoRewards>("NoRewards")
+      .Field("tg", &NoRewards::tg)
+      .Operation("OnCheckboxValueChanged", &NoRewards::OnCheckboxValueChanged);
 
   registry.Add<LogMessageUi>("LogMessageUi")
       .Field("text", &LogMessageUi::text)
@@ -145,6 +175,8 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
       [](engine::DiContainer& container, std::shared_ptr<engine::Template> original) {
         // The panels' services, injected when the overlay opens a panel.
         container.RegisterInjector<Panels::Notifications::NotificationsCheatPanel>();
+        container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Ads::AdsCheatPanel>();
+        container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Consent::ConsentCheatPanel>();
         container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Scenes::ScenesCheatPanel>();
         container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Popups::PopupsCheatPanel>();
         container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::Languages::LangCheatPanel>();

@@ -1,4 +1,5 @@
-// AdServiceConfig: build constants of the ad framework, with the banner positions and game kinds.
+// AdServiceConfig: build constants of the ad framework, with the banner positions, game kinds
+// and the maker's web site address.
 #pragma once
 
 namespace QuorSubmodules::QuorCommon::AdsService {
@@ -21,6 +22,8 @@ struct AdServiceConfig {
   static constexpr BannerPos BANNER_ORIENTATION = BannerPos::TOP_CENTER;
   static constexpr GameTypeId GameType = GameTypeId::Quest;
   static constexpr bool GooglePlay_Use_RemovePermission_AD_ID = false;
+  // The maker's web site, opened by house ads of apps without a link for the target store.
+  static constexpr const char* MakerSiteUrl = "https://quor.games";
 };
 
 }  // namespace QuorSubmodules::QuorCommon::AdsService

@@ -1,16 +1,24 @@
 #include "ads/core/ads_implementations_set_builder.h"
 
 #include "ads/admob/admob_implementation.h"
-#include "ads/core/back_fill_implementation.h"
+#include "ads/backfill/back_fill_implementation.h"
+#include "ads/kidoz/kidoz_implementation.h"
+#include "ads/unityads/unity_ads_implementation.h"
+#include "ads/yandex/yandex_implementation.h"
 #include "engine/di/di_container.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService {
 
 std::vector<std::shared_ptr<IAdsImplementation>> AdsImplementations::Create(engine::DiContainer& container) {
-  return {std::make_shared<QuorSubmodules::QuorAds::AdmobImplementation>(container)};
+  return {std::make_shared<QuorSubmodules::QuorAds::AdmobImplementation>(container),
+          std::make_shared<Implementations::Yandex::YandexImplementation>(container),
+          std::make_shared<Implementations::UnityAds::UnityAdsImplementation>(container),
+          std::make_shared<Implementations::Kidoz::KidozImplementation>(container)};
 }
 
-AdsImplementationsSetBuilder::Sources AdsImplementationsSetBuilder::Build(engine::DiContainer& container) {
+AdsImplementationsSetBuilder::Sources AdsImplementationsSetBuilder::Build(
+    engine::Ref<Implementations::CrossPromo::CrossPromoAdsView> view, engine::DiContainer& container) {
+  _crossPromoAdsView = std::move(view);
   _diContainer = &container;
   _externalCmdsService = container.TryResolve<ExternalCmds::IExternalCmdsService>();
   _implementations.clear();
@@ -33,7 +41,7 @@ AdsImplementationsSetBuilder::Sources AdsImplementationsSetBuilder::Build(engine
 void AdsImplementationsSetBuilder::GooglePlayStore() {
   for (std::shared_ptr<IAdsImplementation>& network : AdsImplementations::Create(*_diContainer))
     _implementations.push_back(std::move(network));
-  _implementations.push_back(std::make_shared<Implementations::BackFillImplementation>());
+  _implementations.push_back(std::make_shared<Implementations::BackFill::BackFillImplementation>(_crossPromoAdsView));
 }
 
 }  // namespace QuorSubmodules::QuorCommon::AdsService

@@ -8,7 +8,7 @@
 
 #include "ads/core/ads_implementations_set_builder.h"
 #include "ads/core/ads_type_name.h"
-#include "ads/core/back_fill_implementation.h"
+#include "ads/backfill/back_fill_implementation.h"
 #include "ads/core/remote_priority.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
@@ -36,7 +36,7 @@ void AdsService::Construct(std::shared_ptr<engine::DiContainer> container) {
   }
   _appOpenEventDispatcher = _diContainer->Resolve<IAppOpenEventDispatcher>();
   if (_appOpenEventDispatcher) _appOpenEventDispatcher->OnOnAppOpenRequestToShow().Add(this, &AdsService::ShowAppOpen);
-  _implementations = AdsImplementationsSetBuilder().Build(*_diContainer);
+  _implementations = AdsImplementationsSetBuilder().Build(_crossPromoAdsView, *_diContainer);
 }
 
 void AdsService::InitAndUse(const std::shared_ptr<IAdsImplementation>& source, bool useNow) {
@@ -75,7 +75,8 @@ void AdsService::Init(const std::vector<AdsType>& adsTypes) {
 }
 
 bool AdsService::IsRealAd(const IAdsImplementation* source) {
-  return dynamic_cast<const Implementations::BackFillImplementation*>(source) == nullptr;
+  return dynamic_cast<const Implementations::BackFill::BackFillImplementation*>(source) == nullptr &&
+         dynamic_cast<const Implementations::CrossPromo::CrossPromoImplementation*>(source) == nullptr;
 }
 
 int AdsService::GetPriority(const IAdsImplementation* source) const {

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "ads/backfill/cross_promo_ads_view.h"
 #include "ads/core/ads_debug_info.h"
 #include "ads/core/app_open_event_dispatcher.h"
 #include "engine/core/component.h"
@@ -62,6 +63,8 @@ class AdsService : public engine::Behaviour, public Quor_common::AdsService::IAd
   // (used count) - (index in the used list); throws for an absent or unused source.
   int GetPriority(const IAdsImplementation* source) const;
   const App::MobileStoreConfig& mobileStoreConfig() const { return _mobileStoreConfig; }
+
+  engine::Ref<Implementations::CrossPromo::CrossPromoAdsView> _crossPromoAdsView;  // the house-ad view of the template
   // Replaces the sources built for the target store; before Init only (tests).
   void UseImplementations(Sources implementations) { _implementations = std::move(implementations); }
 

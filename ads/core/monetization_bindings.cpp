@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "ads/backfill/cross_promo_ads_view.h"
+#include "ads/backfill/cross_promo_ads_window_full_screen.h"
 #include "ads/consent/consent_service.h"
+#include "ads/layout/ui_save_area_anchor.h"
 #include "ads/core/ads_service.h"
 #include "ads/core/app_open_event_dispatcher.h"
 #include "engine/di/di_container.h"
@@ -13,6 +16,11 @@ namespace QuorSubmodules::QuorCommon::AdsService {
 General::Installers::MonetizationBindings AdsMonetizationBindings() {
   General::Installers::MonetizationBindings bindings;
   bindings.adsService = [](engine::DiContainer& container, std::shared_ptr<engine::Template> original) {
+    // The house-ad view and windows inside the template, and the layout anchors of later templates.
+    container.RegisterInjector<Implementations::CrossPromo::CrossPromoAdsView>();
+    container.RegisterInjector<CrossPromoAdsWindowFullScreen>(&Implementations::CrossPromo::CrossPromoAdsWindow::Construct);
+    container.RegisterInjector<CrossPromoAdsWindowBanner>(&Implementations::CrossPromo::CrossPromoAdsWindow::Construct);
+    container.RegisterInjector<UiSaveAreaAnchor>();
     container.Bind<AdsService>()
         .AsSelf()
         .As<Quor_common::AdsService::IAdsService>()

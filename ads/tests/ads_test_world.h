@@ -1,6 +1,6 @@
 // Test helpers of the ads module: a world with every module registered (the ads module hands
-// the composition root its bindings), null audio, the network, input and the simulated ad
-// SDKs installed, a data folder of its own, and a loopback server for the priority document.
+// the composition root its bindings), null audio, the network, input, the simulated ad SDKs
+// and the device's platform bridges installed, a data folder of its own, and a loopback server for the priority document.
 #pragma once
 
 #include <httplib.h>
@@ -22,6 +22,7 @@
 #include "engine/net/network_status.h"
 #include "engine/net/network_system.h"
 #include "engine/platform/ad_sdks.h"
+#include "engine/platform/platform_services.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/ui.h"
@@ -122,6 +123,7 @@ class AdsWorld {
       engine::InstallInput(context);
       engine::InstallUi(context);
       engine::InstallAdSdks(context);
+      engine::InstallPlatform(context);
     };
     o.device.Set("ads.priorityhost", settings.priorityHost);
     for (const std::string& s : settings.device) o.device.Parse(s);

@@ -28,3 +28,12 @@ void BaseAdScript::StopRoutine(engine::Coroutine& handle) {
   if (_player && handle) _player->StopCoroutine(handle);
   handle = {};
 }
+
+void BaseAdScript::RequestReloadAfter(float seconds, engine::Coroutine& pending, std::function<void()> load) {
+  if (pending) return;
+  engine::Coroutine* handle = &pending;
+  pending = Wait(seconds, [handle, load = std::move(load)] {
+    if (load) load();
+    *handle = {};
+  });
+}

@@ -41,6 +41,9 @@ class BaseAdScript : public BaseLogScript {
  protected:
   Player* player() const { return _player.get(); }
   void StopRoutine(engine::Coroutine& handle);
+  // The single pending reload: none starts while one waits (the first delay stands); at its end
+  // `load` runs and the handle clears.
+  void RequestReloadAfter(float seconds, engine::Coroutine& pending, std::function<void()> load);
 
   std::shared_ptr<Executor> mainThreadExecutor;
 

@@ -1,4 +1,4 @@
-// Test helpers of the developer tools: a world with the modules below registered (no ads: the
+// Test helpers of the developer tools: a world with the modules below registered but the ads (the
 // ad service is the stand-in), the tools' loader and input installed, content from
 // devtools/tests/content (or a folder beside it) and device settings of the test.
 #pragma once
@@ -13,6 +13,7 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
+#include "quest/register_quest.h"
 #include "services/register_services.h"
 
 namespace devtools_test {
@@ -30,6 +31,7 @@ inline engine::testing::TestWorldOptions Options(std::vector<std::string> device
     engine::RegisterUiComponents(registry);
     RegisterFoundationComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterQuestComponents(registry);
     RegisterDevtoolsComponents(registry);
   };
   options.install = [](engine::Context& context) {

@@ -1,6 +1,7 @@
 // Assets: things loaded from the content root's Resources/ folder and shared by handle
-// (std::shared_ptr). TextAsset holds a text file; Template holds an object template, built once
-// into a detached, never-active object tree that Instantiate copies. Shown by resources_test.cpp.
+// (std::shared_ptr). TextAsset holds a text file; BinaryAsset a file's raw bytes (.bytes, .png,
+// .jpg); Template holds an object template, built once into a detached, never-active object
+// tree that Instantiate copies. Shown by resources_test.cpp.
 #pragma once
 
 #include <string>
@@ -36,6 +37,15 @@ class TextAsset final : public Asset {
 
  private:
   std::string text_;
+};
+
+class BinaryAsset final : public Asset {
+ public:
+  explicit BinaryAsset(std::string bytes) : bytes_(std::move(bytes)) {}
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
 };
 
 class Template final : public Asset {

@@ -115,6 +115,16 @@ void RegisterCoreLoaders(Context& context) {
         }
         return std::make_shared<TextAsset>(std::move(text));
       });
+  context.resources().RegisterLoader(
+      typeid(BinaryAsset), {".bytes", ".png", ".jpg", ".jpeg"},
+      [](const std::filesystem::path& file, const std::string& path) -> std::shared_ptr<Asset> {
+        std::string bytes, error;
+        if (!ReadRegularFile(file, kMaxDataFileBytes, bytes, error)) {
+          Debug::LogError("RESOURCES: cannot read " + path + " (" + error + ")");
+          return nullptr;
+        }
+        return std::make_shared<BinaryAsset>(std::move(bytes));
+      });
   Context* ctx = &context;
   context.resources().RegisterLoader(
       typeid(Template), {".prefab.json"},

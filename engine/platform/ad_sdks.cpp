@@ -10,12 +10,18 @@ namespace engine {
 
 AdSdks::AdSdks(const DeviceSettings& settings)
     : mobileAds_(thread_, SimulatedAdsConfig::FromSettings(settings)),
-      consent_(thread_, SimulatedConsentConfig::FromSettings(settings)) {}
+      consent_(thread_, SimulatedConsentConfig::FromSettings(settings)),
+      yandex_(thread_, detail::SimulatedNetworkConfig::FromSettings(settings, "yandex.")),
+      unityAds_(thread_, detail::SimulatedNetworkConfig::FromSettings(settings, "unityads.")),
+      kidoz_(thread_, detail::SimulatedNetworkConfig::FromSettings(settings, "kidoz.")) {}
 
 void AdSdks::EarlyUpdate() {
   const double now = Time::realtimeSinceStartupAsDouble();
   mobileAds_.Tick(now);
   consent_.Tick(now);
+  yandex_.Tick(now);
+  unityAds_.Tick(now);
+  kidoz_.Tick(now);
   thread_.Pump(now);
   if (HasCurrent<World>()) panel_.Sync(mobileAds_);
 }

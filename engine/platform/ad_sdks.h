@@ -1,5 +1,6 @@
 // AdSdks: the simulated ad network and consent SDKs of the device, installed as the current
-// IMobileAds and IConsentInformation for its lifetime, with their one SDK thread. Its
+// IMobileAds, IYandexAds, IUnityAds, IKidoz and IConsentInformation for its lifetime, with their
+// one SDK thread. Its
 // EarlyUpdate closes shown ads and forms whose time is over, then delivers the due notices on
 // the SDK thread and waits for them, so handlers that queue work for the main thread see it run
 // in the same frame's update; a shown ad appears as the simulated ad panel (where the scene
@@ -12,7 +13,10 @@
 #include "engine/platform/detail/sdk_thread.h"
 #include "engine/platform/simulated_ad_panel.h"
 #include "engine/platform/simulated_consent.h"
+#include "engine/platform/simulated_kidoz.h"
 #include "engine/platform/simulated_mobile_ads.h"
+#include "engine/platform/simulated_unity_ads.h"
+#include "engine/platform/simulated_yandex_ads.h"
 
 namespace engine {
 
@@ -28,6 +32,9 @@ class AdSdks final : public FrameSystem {
 
   SimulatedMobileAds& mobileAds() { return mobileAds_; }
   SimulatedConsent& consent() { return consent_; }
+  SimulatedYandexAds& yandex() { return yandex_; }
+  SimulatedUnityAds& unityAds() { return unityAds_; }
+  SimulatedKidoz& kidoz() { return kidoz_; }
   detail::SdkThread& thread() { return thread_; }
   SimulatedAdPanel& panel() { return panel_; }
 
@@ -35,9 +42,15 @@ class AdSdks final : public FrameSystem {
   detail::SdkThread thread_;
   SimulatedMobileAds mobileAds_;
   SimulatedConsent consent_;
+  SimulatedYandexAds yandex_;
+  SimulatedUnityAds unityAds_;
+  SimulatedKidoz kidoz_;
   SimulatedAdPanel panel_;
   CurrentScope<IMobileAds> adsScope_{&mobileAds_};
   CurrentScope<IConsentInformation> consentScope_{&consent_};
+  CurrentScope<yandex::IYandexAds> yandexScope_{&yandex_};
+  CurrentScope<unityads::IUnityAds> unityAdsScope_{&unityAds_};
+  CurrentScope<kidoz::IKidoz> kidozScope_{&kidoz_};
   CurrentScope<AdSdks> selfScope_{this};
 };
 

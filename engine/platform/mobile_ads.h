@@ -97,6 +97,8 @@ class IMobileAds {
   virtual BannerSize AnchoredAdaptiveBannerSize(int width) const = 0;
   // Raised when the app goes to the background or comes back.
   virtual Multicast<AppState>& AppStateChanged() = 0;
+  // Opens the SDK's ad inspector; onClosed (may be empty) gets its closing error, if any.
+  virtual void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) = 0;
 };
 
 }  // namespace engine

@@ -45,6 +45,12 @@ class SimulatedMobileAds final : public IMobileAds {
   std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, BannerSize size, AdPosition position) override;
   BannerSize AnchoredAdaptiveBannerSize(int width) const override;
   Multicast<AppState>& AppStateChanged() override { return appState_; }
+  // Counts the openings; the inspector closes at once without an error.
+  void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) override {
+    ++adInspectorOpenings_;
+    if (onClosed) onClosed(std::nullopt);
+  }
+  int adInspectorOpenings() const { return adInspectorOpenings_; }
 
   // Tests and the device settings.
   SimulatedAdsConfig& config() { return config_; }
@@ -71,6 +77,7 @@ class SimulatedMobileAds final : public IMobileAds {
   SimulatedAdsConfig config_;
   std::vector<LoadRecord> loads_;
   std::vector<RequestConfiguration> requestConfigurations_;
+  int adInspectorOpenings_ = 0;
   int initializeCalls_ = 0;
   std::shared_ptr<Ad> shown_;
   double shownUntil_ = 0;

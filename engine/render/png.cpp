@@ -24,6 +24,14 @@ void AppendBytes(void* context, void* data, int size) {
 std::shared_ptr<Texture> DecodePngFile(const std::filesystem::path& file, std::string& error) {
   std::string text;
   if (!ReadRegularFile(file, kMaxPngBytes, text, error)) return nullptr;
+  return DecodeImageBytes(text, error);
+}
+
+std::shared_ptr<Texture> DecodeImageBytes(std::string_view text, std::string& error) {
+  if (text.size() > kMaxPngBytes) {
+    error = "file too large";
+    return nullptr;
+  }
   if (text.empty()) {
     error = "empty file";
     return nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/core/back_fill_implementation.h"
+#include "ads/backfill/back_fill_implementation.h"
 #include "ads/core/tests/fake_source.h"
 #include "ads/tests/ads_test_world.h"
 #include "engine/audio/audio_listener.h"
@@ -68,8 +68,8 @@ class AdsServiceTest : public ::testing::Test {
   AdsService* service_ = nullptr;
   std::shared_ptr<FakeSource> x = std::make_shared<FakeSource>("X", "x");
   std::shared_ptr<FakeSource> y = std::make_shared<FakeSource>("Y", "y");
-  std::shared_ptr<Implementations::BackFillImplementation> backFill =
-      std::make_shared<Implementations::BackFillImplementation>();
+  std::shared_ptr<Implementations::BackFill::BackFillImplementation> backFill =
+      std::make_shared<Implementations::BackFill::BackFillImplementation>(nullptr);
 };
 
 TEST_F(AdsServiceTest, BeforeInitEveryShowAnswersAtOnceWithNoAdAndOpensNoBracket) {
@@ -155,7 +155,7 @@ TEST_F(AdsServiceTest, PausingAppOpenMarksEverySourceInUseAndLaterOnesAtTheirIni
   Start();
   int token = 0;
   service_->Pause(AdsType::AppOpen, &token);
-  EXPECT_TRUE(backFill->AppOpen_IsPaused());
+  EXPECT_FALSE(backFill->AppOpen_IsPaused()) << "house ads announce no app-open ads";
   Settle();
   EXPECT_TRUE(x->appOpenPaused) << "initialised while AppOpen was paused";
   service_->Resume(AdsType::AppOpen, &token);

@@ -48,7 +48,7 @@ TEST(MonetizationBindings, TheCompositionRootBindsTheAdModulesServicesInItsOrder
   auto service = c.Resolve<AdsService>();
   std::vector<std::string> ids;
   for (const auto& s : service->Implementations()) ids.push_back(s->ImplId());
-  EXPECT_THAT(ids, ElementsAre("Admob", "BackFill"));
+  EXPECT_THAT(ids, ElementsAre("Admob", "Yandex", "UnityAds", "Kidoz", "BackFill"));
   ASSERT_EQ(service->ImplementationsToTrack().size(), 1u) << "the back-fill, started by the root's hook";
   ads.StepFor(3.f);
   EXPECT_THAT(ads.log().Errors(), IsEmpty()) << "a start without a network logs no error";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/cheat_service/cheat_service.h"
+#include "devtools/service_panels/daily_reward_chet_panel.h"
 #include "devtools/service_panels/game_leftovers.h"
 #include "devtools/service_panels/general_cheat_panel.h"
 #include "devtools/service_panels/list_cheat_panels.h"
@@ -17,6 +18,7 @@
 #include "engine/core/prefs.h"
 #include "engine/di/di_container.h"
 #include "engine/net/network_status.h"
+#include "quest/daily_reward/daily_reward.h"
 #include "services/bootstrap/app_container.h"
 
 namespace Quor_common::Cheats::Panels {
@@ -160,6 +162,23 @@ TEST(LangCheatPanel, OneButtonPerLanguageSwitchesAndHidesThePanel) {
   buttons[1]->OnPointerClick(click);
   EXPECT_EQ(languages->set, "Russian/ru");
   EXPECT_FALSE(root->activeSelf());
+}
+
+engine::Routine NoDate(DateTimeManager::Callback callback) {
+  callback(std::nullopt);
+  co_return;
+}
+
+TEST(DailyRewardChetPanel, PlaysTheRewardFlightAndCloses) {
+  engine::testing::TestWorld world(devtools_test::Options());
+  DailyReward::dateSource = &NoDate;
+  DailyReward* reward = DailyReward::Instance();
+  reward->rewardAnimTemplate =
+      std::make_shared<engine::Template>(world.BuildTemplateJson(R"({"name": "RewardAnim"})"), nlohmann::json::object());
+  auto* panel = world.CreateWith<Game::Scripts::Game::Cheats::DailyRewardChetPanel>("Reward");
+  panel->GetCheatDailyHint();
+  EXPECT_TRUE(reward->IsRewardInProgress()) << "the coin is flying";
+  EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
 TEST(GameLeftovers, ChatsUiRemovesItselfAndCheatsTellsTheApplicationsNames) {

@@ -51,6 +51,16 @@ TEST_F(ResourceLoading, LoadsByPathWithoutExtensionTryingTheLoadersExtensionsInO
   EXPECT_EQ(Resources::Load<TextAsset>("Texts/a"), a) << "cached";
 }
 
+TEST_F(ResourceLoading, BinaryAssetsAreTheFilesRawBytes) {
+  content.Write("Resources/Raw/pic.png", std::string("\x89PNG\0\1", 6));
+  content.Write("Resources/Raw/blob.bytes", "abc");
+  auto pic = Resources::Load<BinaryAsset>("Raw/pic");
+  ASSERT_NE(pic, nullptr);
+  EXPECT_EQ(pic->bytes(), std::string("\x89PNG\0\1", 6));
+  EXPECT_EQ(Resources::Load<BinaryAsset>("Raw/blob")->bytes(), "abc");
+  EXPECT_EQ(Resources::Load<BinaryAsset>("Raw/none"), nullptr);
+}
+
 TEST_F(ResourceLoading, AMissingResourceIsNoneAndLogsNothing) {
   EXPECT_EQ(Resources::Load<TextAsset>("Texts/nope"), nullptr);
   EXPECT_EQ(Resources::Load<TextAsset>("Texts/ignored"), nullptr) << "no loader for .png here";

@@ -1,4 +1,4 @@
-// The one compiled copy of the stb image decoder (PNG only) and PNG encoder; everything else
+// The one compiled copy of the stb image decoder (PNG and JPEG) and PNG encoder; everything else
 // includes them header-only.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -12,6 +12,7 @@
 #pragma GCC diagnostic ignored "-Wdouble-promotion"
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR

@@ -104,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPng{"Empty", [](std::string) { return std::string(); }, "empty file"}),
     [](const ::testing::TestParamInfo<BadPng>& info) { return info.param.name; });
 
+TEST_F(PngResources, BytesDecodeLikeTheFile) {
+  testing::WritePng(Resource("pic.png"), *ThreeByTwo());
+  std::string error;
+  std::shared_ptr<Texture> t = DecodeImageBytes(ReadAll(Resource("pic.png")), error);
+  ASSERT_TRUE(t) << error;
+  EXPECT_EQ(t->width(), 3);
+  EXPECT_EQ(t->GetPixel(0, 0), kRed);
+  EXPECT_EQ(DecodeImageBytes("not an image", error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
 TEST(Png, WriteToAMissingFolderFails) {
   TempDir dir;
   std::string error;
