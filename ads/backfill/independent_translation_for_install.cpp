@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
+
 const IndependentTranslationForInstall::Localizator::Table& IndependentTranslationForInstall::InstallTable() {
   static const Localizator::Table table{
       {"en", "Install"},      {"ar", "ثَبَّتَ"},         {"hu", "Telepítés"},  {"vi", "Cài đặt"},
@@ -19,6 +21,7 @@ const IndependentTranslationForInstall::Localizator::Table& IndependentTranslati
 }
 
 void IndependentTranslationForInstall::OnLocalizedCallback() {
+  if (!text) text = GetComponent<engine::Text>();
   if (!text) return;
   Localizator::Tables tables;
   for (const Localizator::Table& table : dicts) tables.push_back(&table);

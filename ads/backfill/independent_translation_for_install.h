@@ -18,7 +18,7 @@ class IndependentTranslationForInstall : public engine::Behaviour {
   void OnLocalizedCallback();
 
   Localizator _localizator;
-  engine::Ref<engine::Text> text;              // the text element on the same object
+  engine::Ref<engine::Text> text;  // the text element; unset: the one on the same object
   std::vector<Localizator::Table> dicts{InstallTable()};  // one table: code -> caption
 
   static const Localizator::Table& InstallTable();

@@ -45,18 +45,19 @@ void YandexBanner::Load() {
   _bannerMaxPixelSize = {safeWidth, static_cast<float>(ScreenUtilsExtensions::ConvertDpToPixels(static_cast<float>(height)))};
   _banner = sdk->CreateBanner(_mobileStoreConfig.Yandex_idBanner, sdk->ConvertPixelsToDp(static_cast<int>(safeWidth)),
                               height, engine::yandex::BannerPosition::TopCenter);
-  std::shared_ptr<engine::yandex::Banner> banner = _banner;
+  // The handlers name their banner by address: holding it would keep it alive through its own notices.
+  engine::yandex::Banner* banner = _banner.get();
   _loadedToken = banner->OnAdLoaded.Add([this, banner] {
     CallInMainThread([this, banner] {
-      if (banner != _banner) return;
+      if (banner != _banner.get()) return;
       ScriptLog("Loaded");
       _isLoaded = true;
-      banner->OnAdLoaded.Remove(_loadedToken);
-      banner->OnAdFailedToLoad.Remove(_failedToken);
+      _banner->OnAdLoaded.Remove(_loadedToken);
+      _banner->OnAdFailedToLoad.Remove(_failedToken);
       if (_isShowingNominaly)
-        banner->Show();
+        _banner->Show();
       else
-        banner->Hide();
+        _banner->Hide();
       if (!_reloadingBanner && player()) {
         ScriptLog("Start to refreshBanner");
         _reloadingBanner = player()->StartCoroutine(RefreshBanner());
@@ -65,7 +66,7 @@ void YandexBanner::Load() {
   });
   _failedToken = banner->OnAdFailedToLoad.Add([this, banner](const std::string& message) {
     CallInMainThread([this, banner, message] {
-      if (banner != _banner) return;
+      if (banner != _banner.get()) return;
       ScriptLog("OnFailedToLoad: " + message);
       RequestNewAdAfter(static_cast<float>(_mobileStoreConfig.Yandex_waitLoadAfterErrorSeconds));
     });
