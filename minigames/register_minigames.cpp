@@ -1,7 +1,8 @@
 #include "minigames/register_minigames.h"
 
 #include "engine/core/reflect/type_registry.h"
+#include "minigames/clock_timer/register_clock_timer.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
-  (void)registry;
+  RegisterClockTimer(registry);
 }

@@ -1,0 +1,88 @@
+// Test world of the lock puzzles: every module below the mini-games and the mini-games
+// registered, null audio, physics, input, animation and render installed, a main camera with
+// a 2D raycaster (192 pixels per world unit on the 1080 x 1920 screen) and an event system,
+// and taps, presses and drags on world points through the scripted finger.
+#pragma once
+
+#include <string_view>
+
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/scene_timer.h"
+#include "engine/core/transform.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input_module.h"
+#include "engine/input/input_system.h"
+#include "engine/input/physics2d_raycaster.h"
+#include "engine/locale/locale.h"
+#include "engine/physics2d/physics2d_module.h"
+#include "engine/render/camera.h"
+#include "engine/render/render.h"
+#include "engine/render/render_backend.h"
+#include "engine/testing/test_world.h"
+#include "engine/ui/ui.h"
+#include "foundation/register_foundation.h"
+#include "minigames/register_minigames.h"
+#include "quest/register_quest.h"
+#include "services/register_services.h"
+
+namespace locks_test {
+
+inline engine::testing::TestWorldOptions Options() {
+  engine::testing::TestWorldOptions options{
+      .registerTypes =
+          [](engine::TypeRegistry& r) {
+            engine::RegisterCoreComponents(r);
+            engine::RegisterAudioComponents(r);
+            engine::RegisterRenderComponents(r);
+            engine::RegisterPhysics2DComponents(r);
+            engine::RegisterAnimationComponents(r);
+            engine::RegisterInputComponents(r);
+            engine::RegisterUiComponents(r);
+            engine::RegisterLocaleComponents(r);
+            RegisterFoundationComponents(r);
+            RegisterServicesComponents(r);
+            RegisterQuestComponents(r);
+            RegisterMinigamesComponents(r);
+          },
+      .install =
+          [](engine::Context& c) {
+            engine::InstallAudio(c, engine::AudioOutput::Null);
+            engine::InstallPhysics2D(c);
+            engine::InstallInput(c);
+            engine::InstallAnimation(c);
+            engine::InstallRender(c);
+          }};
+  options.device.Set("screen", "1080x1920");
+  return options;
+}
+
+class PuzzleWorld : public engine::testing::TestWorld {
+ public:
+  PuzzleWorld() : TestWorld(Options()) {
+    engine::GameObject* camera = CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0.f, 0.f, -10.f});
+    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::Physics2DRaycaster>();
+    CreateWith<engine::EventSystem>("EventSystem");
+  }
+
+  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
+  static engine::Vector2 Screen(engine::Vector3 world) {
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  // Plays the queued gestures to their end.
+  void Settle(float dt = 1.f / 60.f) {
+    for (int i = 0; i < 600 && finger().busy(); ++i) Step(dt);
+  }
+  void TapAt(engine::Vector3 world, int finger_id = 0) {
+    finger().Tap(Screen(world), finger_id);
+    Settle();
+  }
+  void Tap(engine::GameObject* object) { TapAt(object->transform().position()); }
+};
+
+}  // namespace locks_test
