@@ -2,7 +2,9 @@
 
 #include "engine/core/reflect/type_registry.h"
 #include "minigames/clock_timer/register_clock_timer.h"
+#include "minigames/keypads/register_keypads.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   RegisterClockTimer(registry);
+  RegisterKeypads(registry);
 }

@@ -22,6 +22,10 @@
 #include "engine/render/render_backend.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/ui.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "services/sound/sound_manager.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
 #include "quest/register_quest.h"
@@ -83,6 +87,27 @@ class PuzzleWorld : public engine::testing::TestWorld {
     Settle();
   }
   void Tap(engine::GameObject* object) { TapAt(object->transform().position()); }
+
+  // An object with a unit box collider (and a sprite renderer) at a world point.
+  engine::GameObject* Key(std::string_view name, engine::Vector3 at, engine::GameObject* parent = nullptr) {
+    engine::GameObject* key = CreateObject(name, parent);
+    key->transform().SetPosition(at);
+    key->AddComponent<engine::SpriteRenderer>();
+    key->AddComponent<engine::BoxCollider2D>();
+    return key;
+  }
+  static std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds = 1.f) {
+    const int frames = static_cast<int>(seconds * 1000);
+    return engine::AudioClip::Create(name, frames, 1, 1000, std::vector<float>(static_cast<std::size_t>(frames), 0.1f));
+  }
+  // Copies of the clip the sound-effect player plays now.
+  static int Playing(const std::shared_ptr<engine::AudioClip>& clip) {
+    int n = 0;
+    for (const auto& [c, sources] : SoundManager::Instance()->dictSources())
+      if (c == clip)
+        for (const auto& s : sources) n += s.source && s.source->isPlaying() ? 1 : 0;
+    return n;
+  }
 };
 
 }  // namespace locks_test
