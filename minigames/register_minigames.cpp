@@ -3,8 +3,10 @@
 #include "engine/core/reflect/type_registry.h"
 #include "minigames/clock_timer/register_clock_timer.h"
 #include "minigames/keypads/register_keypads.h"
+#include "minigames/lock_pick/register_lock_pick.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   RegisterClockTimer(registry);
   RegisterKeypads(registry);
+  RegisterLockPick(registry);
 }
