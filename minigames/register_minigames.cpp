@@ -4,9 +4,11 @@
 #include "minigames/clock_timer/register_clock_timer.h"
 #include "minigames/keypads/register_keypads.h"
 #include "minigames/lock_pick/register_lock_pick.h"
+#include "minigames/safe_slot/register_safe_slot.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   RegisterClockTimer(registry);
   RegisterKeypads(registry);
   RegisterLockPick(registry);
+  RegisterSafeSlot(registry);
 }
