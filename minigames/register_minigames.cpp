@@ -4,6 +4,7 @@
 #include "minigames/clock_timer/register_clock_timer.h"
 #include "minigames/keypads/register_keypads.h"
 #include "minigames/lock_pick/register_lock_pick.h"
+#include "minigames/recipe_puzzles/register_recipe_puzzles.h"
 #include "minigames/safe_slot/register_safe_slot.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
@@ -11,4 +12,5 @@ void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   RegisterKeypads(registry);
   RegisterLockPick(registry);
   RegisterSafeSlot(registry);
+  RegisterRecipePuzzles(registry);
 }
