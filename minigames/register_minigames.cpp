@@ -6,6 +6,7 @@
 #include "minigames/lock_pick/register_lock_pick.h"
 #include "minigames/recipe_puzzles/register_recipe_puzzles.h"
 #include "minigames/safe_slot/register_safe_slot.h"
+#include "minigames/tilt_maze/register_tilt_maze.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   RegisterClockTimer(registry);
@@ -13,4 +14,5 @@ void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   RegisterLockPick(registry);
   RegisterSafeSlot(registry);
   RegisterRecipePuzzles(registry);
+  RegisterTiltMaze(registry);
 }

@@ -1,5 +1,5 @@
 // Test world of the lock puzzles: every module below the mini-games and the mini-games
-// registered, null audio, physics, input, animation and render installed, a main camera with
+// registered, the simulated platform (tilt), null audio, physics, input, animation and render installed, a main camera with
 // a 2D raycaster (192 pixels per world unit on the 1080 x 1920 screen) and an event system,
 // and taps, presses and drags on world points through the scripted finger.
 #pragma once
@@ -17,6 +17,7 @@
 #include "engine/input/physics2d_raycaster.h"
 #include "engine/locale/locale.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
@@ -52,6 +53,7 @@ inline engine::testing::TestWorldOptions Options() {
           },
       .install =
           [](engine::Context& c) {
+            engine::InstallPlatform(c);
             engine::InstallAudio(c, engine::AudioOutput::Null);
             engine::InstallPhysics2D(c);
             engine::InstallInput(c);
