@@ -8,12 +8,11 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "foundation/utils/plon_utils.h"
+#include "minigames/dial_lock/step_toward.h"
 
 float RotationFishingRod::Angle() const { return PlonUtils::RollValueF(CurrentAngle(), -180.f, 180.f); }
 
-bool RotationFishingRod::PlateAt(engine::Vector3 point) const {
-  return plate && (plate->position() - point).sqrMagnitude() < 1e-10f;
-}
+bool RotationFishingRod::PlateAt(engine::Vector3 point) const { return plate && AtTarget(*plate, point); }
 
 void RotationFishingRod::Start() {
   if (plate) plateStartPos = plate->position();
@@ -53,8 +52,7 @@ void RotationFishingRod::AddAngle(float angle) {
   if (angle >= 0.f || !plate || !endPosPlate) return;
   const engine::Vector3 end = endPosPlate->position();
   if (!PlateAt(end)) SetAngle(angle + Angle());
-  plate->SetPosition(engine::Vector3::MoveTowards(plate->position(), end, upSpeed * engine::Time::deltaTime()));
-  if (PlateAt(end)) {
+  if (StepToward(*plate, end, upSpeed * engine::Time::deltaTime())) {
     StopAllCoroutines();
     _accelerationRoutine = {};
     coruFallenDown = false;
@@ -157,7 +155,7 @@ engine::Routine RotationFishingRod::FallenDown() {
       co_return;
     }
     co_await engine::NextFrame{};
-    plate->SetPosition(engine::Vector3::MoveTowards(plate->position(), plateStartPos, fallenSpeed * engine::Time::deltaTime()));
+    StepToward(*plate, plateStartPos, fallenSpeed * engine::Time::deltaTime());
   }
   coruFallenDown = false;
 }

@@ -10,6 +10,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/utils/plon_utils.h"
+#include "minigames/dial_lock/step_toward.h"
 #include "minigames/rotating_disks/circle_mini_game_manager.h"
 
 namespace {
@@ -181,12 +182,11 @@ void CircleController::OnPointerExit(engine::PointerEventData& eventData) {
 engine::Routine CircleController::Move(engine::Ref<engine::Transform> objMove, engine::Ref<engine::Transform> posToMove) {
   constexpr float kSpeed = 17.f;
   while (objMove && posToMove) {
-    if ((objMove->position() - posToMove->position()).sqrMagnitude() < 1e-10f) {
+    if (AtTarget(*objMove, posToMove->position())) {
       objMove->gameObject().SetActive(false);
       co_return;
     }
-    objMove->SetPosition(engine::Vector3::MoveTowards(objMove->position(), posToMove->position(),
-                                                      kSpeed * engine::Time::deltaTime()));
+    StepToward(*objMove, posToMove->position(), kSpeed * engine::Time::deltaTime());
     if (auto* sprite = objMove->GetComponent<engine::SpriteRenderer>()) sprite->color.a -= 0.1f;
     co_await engine::NextFrame{};
   }

@@ -4,16 +4,9 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/collider2d.h"
+#include "minigames/dial_lock/step_toward.h"
 #include "minigames/rotating_disks/circle_controller.h"
 #include "services/sound/sound_manager.h"
-
-namespace {
-
-bool Arrived(const engine::Transform& a, const engine::Transform& b) {
-  return (a.position() - b.position()).sqrMagnitude() < 1e-10f;
-}
-
-}  // namespace
 
 void CircleMiniGameManager::Start() {
   for (const engine::Ref<engine::Transform>& hole : holeForBounce)
@@ -43,13 +36,12 @@ engine::Routine CircleMiniGameManager::Move(engine::Ref<engine::Transform> objMo
   engine::Debug::Log("Move");
   if (blocker) blocker->SetActive(true);
   while (objMove && posToMove) {
-    if (Arrived(*objMove, *posToMove)) {
+    if (AtTarget(*objMove, posToMove->position())) {
       SetBallCollider(true);
       if (blocker) blocker->SetActive(false);
       co_return;
     }
-    objMove->SetPosition(engine::Vector3::MoveTowards(objMove->position(), posToMove->position(),
-                                                      kSpeed * engine::Time::deltaTime()));
+    StepToward(*objMove, posToMove->position(), kSpeed * engine::Time::deltaTime());
     co_await engine::NextFrame{};
   }
 }
@@ -72,9 +64,8 @@ engine::Routine CircleMiniGameManager::MoveEnd(engine::Ref<engine::Transform> ob
   constexpr float kSpeed = 7.5f;
   SetBallCollider(false);
   StartCoroutine(TimerOnWin());
-  while (objMove && posToMove && !Arrived(*objMove, *posToMove)) {
-    objMove->SetPosition(engine::Vector3::MoveTowards(objMove->position(), posToMove->position(),
-                                                      kSpeed * engine::Time::deltaTime()));
+  while (objMove && posToMove && !AtTarget(*objMove, posToMove->position())) {
+    StepToward(*objMove, posToMove->position(), kSpeed * engine::Time::deltaTime());
     co_await engine::NextFrame{};
   }
 }
