@@ -79,6 +79,14 @@ TEST_F(DialLockTest, DragTurnsByTheSweepAroundTheCentreAndOnlyTheReleaseCounts) 
   EXPECT_THAT(events, ElementsAre("Locked", "LockChange(true)"));
 }
 
+TEST_F(DialLockTest, APointerOffEveryColliderStillTurnsTheDialByItsSweep) {
+  RotationalLock* dial = Dial();
+  dial->trackPointerExit = false;
+  dial->gameObject().SetActive(true);
+  DragWorld({1.5f, 0, 0}, {0, 4, 0}, 0.5f);
+  EXPECT_NEAR(AngleOf(dial), 90.f, 0.01f);
+}
+
 TEST_F(DialLockTest, PassingThroughTheZoneDuringADragFiresNothing) {
   RotationalLock* dial = Dial();
   dial->unlockAngle = 45;
