@@ -5,10 +5,6 @@
 #include "engine/core/reflect/type_registry.h"
 #include "minigames/dial_lock/rotary_knob.h"
 
-namespace engine {
-class TypeRegistry;
-}
-
 void RegisterDialLock(engine::TypeRegistry& registry);
 
 // The settings every knob shares, for the registration of each knob type.

@@ -33,9 +33,10 @@ void CircleMiniGameManager::HoleForBounce::OnTriggerEnter2D(engine::Collider2D& 
 engine::Routine CircleMiniGameManager::Move(engine::Ref<engine::Transform> objMove,
                                             engine::Ref<engine::Transform> posToMove) {
   constexpr float kSpeed = 15.f;
+  const engine::Ref<CircleMiniGameManager> self = this;  // a hole runs this; the manager may go first
   engine::Debug::Log("Move");
   if (blocker) blocker->SetActive(true);
-  while (objMove && posToMove) {
+  while (self && objMove && posToMove) {
     if (AtTarget(*objMove, posToMove->position())) {
       SetBallCollider(true);
       if (blocker) blocker->SetActive(false);

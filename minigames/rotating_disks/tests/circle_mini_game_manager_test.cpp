@@ -78,6 +78,13 @@ TEST_F(RotatingDiskGameTest, AHoleCatchesTheFallingBallOnceAndCarriesItWithItsDi
   EXPECT_FALSE(last->GetComponent<engine::BoxCollider2D>()->enabled());
 }
 
+TEST_F(RotatingDiskGameTest, AMoveRunByAHoleEndsQuietlyWhenTheGameGoesFirst) {
+  hole->GetComponent<CircleMiniGameManager::HoleForBounce>()->OnTriggerEnter2D(Ball());
+  engine::DestroyImmediate(&manager->gameObject());
+  world.StepFrames(30);
+  EXPECT_THAT(world.log().Errors(), ::testing::IsEmpty());
+}
+
 TEST_F(RotatingDiskGameTest, OnlyTheBallIsCaught) {
   engine::GameObject* other = world.CreateObject("pebble");
   auto* pebble = other->AddComponent<engine::BoxCollider2D>();
