@@ -56,7 +56,6 @@ void RegisterLab(engine::TypeRegistry& registry) {
 
 void RegisterPairs(engine::TypeRegistry& registry) {
   registry.Add<MokeysMiniGameMonkey>("MokeysMiniGameMonkey")
-      .Base<AClickableBehaviour>()
       .Field("Manager", &MokeysMiniGameMonkey::Manager)
       .Field("Active", &MokeysMiniGameMonkey::Active)
       .Field("childrenMonkey", &MokeysMiniGameMonkey::childrenMonkey)

@@ -24,7 +24,6 @@ void RegisterSafeSlot(engine::TypeRegistry& registry) {
       .Operation("OffColliders", &Manager::OffColliders)
       .Operation("OnColliders", &Manager::OnColliders);
   registry.Add<SafeMiniGamePuzzle>("SafeMiniGamePuzzle")
-      .Base<AClickableBehaviour>()
       .Field("Manager", &SafeMiniGamePuzzle::Manager)
       .Field("onSelectNow", &SafeMiniGamePuzzle::onSelectNow)
       .Field("nowSelectSprite", &SafeMiniGamePuzzle::nowSelectSprite)

@@ -80,6 +80,5 @@ void RegisterTiltMaze(engine::TypeRegistry& registry) {
       .Operation("Stop", &BurnerMiniGame::Stop)
       .Operation("StopSound", &BurnerMiniGame::StopSound);
   registry.Add<BurnerMiniGame::Burner>("BurnerMiniGame.Burner")
-      .Base<AClickableBehaviour>()
       .Field("manager", &BurnerMiniGame::Burner::manager);
 }
