@@ -13,6 +13,7 @@
 #include "minigames/slider_locks/register_slider_locks.h"
 #include "minigames/sliding_block/register_sliding_block.h"
 #include "minigames/tilt_maze/register_tilt_maze.h"
+#include "minigames/tv_tumblers/register_tv_tumblers.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   // Dials, rollers, disks, reel, sliders, sliding block.
@@ -22,7 +23,8 @@ void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   RegisterFishingReel(registry);
   RegisterSliderLocks(registry);
   RegisterSlidingBlock(registry);
-  // Clock and inputs, keypads, lock pick, safe, recipe puzzles, tilt maze.
+  // Television tumblers, clock and inputs, keypads, lock pick, safe, recipe puzzles, tilt maze.
+  RegisterTvTumblers(registry);
   RegisterClockTimer(registry);
   RegisterKeypads(registry);
   RegisterLockPick(registry);
