@@ -26,9 +26,9 @@ class ClockKeyboardActivator : public ::testing::Test {
   }
   Keyboard& keyboard() { return engine::Current<Keyboard>(); }
 
+  std::vector<std::string> events;  // outlives the world, whose teardown disables the activator
   locks_test::PuzzleWorld world;
   TouchScreenKeyboardActivator* activator = nullptr;
-  std::vector<std::string> events;
 };
 
 TEST_F(ClockKeyboardActivator, ConfirmedTextIsJudgedThenTheKeyboardHides) {

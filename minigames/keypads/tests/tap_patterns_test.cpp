@@ -150,4 +150,33 @@ TEST_F(KeypadHandController, AHiddenSoldierCannotBeStruck) {
   EXPECT_THAT(struck, ::testing::IsEmpty());
 }
 
+TEST_F(KeypadHandController, TheStrikeClipsMarksStrikeAndBringTheHandHome) {
+  engine::GameObject& area = hand->gameObject();
+  area.SetActive(false);
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->SetIdentity("strike", "");
+  clip->SetLength(1.f);
+  for (auto [time, call] : {std::pair{0.6f, "OnHit"}, std::pair{0.8f, "OnHitEnd"}}) {
+    engine::AnimationEvent e;
+    e.time = time;
+    e.function = call;
+    e.requireReceiver = true;
+    clip->AddEvent(e);
+  }
+  auto* animation = area.AddComponent<engine::Animation>();
+  animation->clip = clip;
+  animation->playAutomatically = false;
+  hand->playHurtAnim = area.AddComponent<PlayAnim>();
+  area.SetActive(true);
+  world.Step();
+  world.TapAt({-2.f, 0.2f, 0.f});
+  world.StepFrames(25, 0.02f);
+  EXPECT_THAT(struck, ::testing::IsEmpty());
+  world.StepFrames(10, 0.02f);
+  EXPECT_THAT(struck, ::testing::ElementsAre(1));
+  world.StepFrames(40, 0.02f);
+  EXPECT_TRUE(hand->_collider->enabled());
+  EXPECT_NEAR(hand->handAnimTransform->position().x, 0.f, 1e-4f);
+}
+
 }  // namespace

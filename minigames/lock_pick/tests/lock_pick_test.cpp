@@ -135,6 +135,17 @@ TEST_F(LockPick, ATapAtTheLastStopSendsEveryPickHomeAndDropsThePins) {
   EXPECT_THAT(events, ::testing::IsEmpty());
 }
 
+TEST_F(LockPick, AResetLeavesAFailSoundThatStillPlays) {
+  lockObject->SetActive(true);
+  lock->ResetGame();
+  world.StepFrames(32, 1.f / 64);
+  const float played = pick->failSound->time();
+  EXPECT_NEAR(played, 0.5f, 0.05f);
+  lock->ResetGame();
+  world.Step(1.f / 64);
+  EXPECT_GT(pick->failSound->time(), played) << "not started over";
+}
+
 TEST_F(LockPick, ABigPickResetsWhenTheCarriedPickHasNoStopLeft) {
   auto* small = AddPick("Small", 4.f, 1);
   small->parent = pick;

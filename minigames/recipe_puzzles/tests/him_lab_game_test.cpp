@@ -95,24 +95,26 @@ TEST_F(RecipeChemistrySet, StepsGrowTheRecipe) {
 }
 
 TEST_F(RecipeChemistrySet, ChecksPlayTheClipThatFitsTheRecipe) {
+  const std::map<std::string, std::function<void()>> checks{
+      {"GreenBlue", [this] { lab->CheckGreenBlue(); }}, {"GreenRed", [this] { lab->CheckGreenRed(); }},
+      {"Burn", [this] { lab->CheckBurn(); }},           {"Mixture", [this] { lab->CheckMixture(); }},
+      {"Foliage", [this] { lab->FoliageCheck(); }}};
   const struct {
     const char* recipe;
-    void (himLabGame::*check)();
+    const char* check;
     const char* plays;
   } cases[] = {
-      {"RS", &himLabGame::CheckGreenBlue, "makeGreen"}, {"R", &himLabGame::CheckGreenBlue, "blueFail"},
-      {"", &himLabGame::CheckGreenBlue, ""},            {"", &himLabGame::CheckGreenRed, ""},
-      {"B", &himLabGame::CheckGreenRed, "redFail"},     {"RSB", &himLabGame::CheckBurn, ""},
-      {"RSBSMWW", &himLabGame::CheckBurn, ""},          {"RS", &himLabGame::CheckBurn, "burnFail"},
-      {"RSBS", &himLabGame::CheckMixture, ""},          {"M", &himLabGame::CheckMixture, ""},
-      {"RSB", &himLabGame::CheckMixture, "mixtureFail"}, {"RSB", &himLabGame::FoliageCheck, "foliageBack"},
-      {"BMYFXHIL", &himLabGame::FoliageCheck, ""},
+      {"RS", "GreenBlue", "makeGreen"}, {"R", "GreenBlue", "blueFail"},  {"", "GreenBlue", ""},
+      {"", "GreenRed", ""},             {"B", "GreenRed", "redFail"},    {"RSB", "Burn", ""},
+      {"RSBSMWW", "Burn", ""},          {"RS", "Burn", "burnFail"},      {"RSBS", "Mixture", ""},
+      {"M", "Mixture", ""},             {"RSB", "Mixture", "mixtureFail"}, {"RSB", "Foliage", "foliageBack"},
+      {"BMYFXHIL", "Foliage", ""},
   };
   for (const auto& c : cases) {
     lab->animation->Stop();
     lab->curKey = c.recipe;
-    (lab->*c.check)();
-    EXPECT_EQ(Playing(), c.plays) << "recipe \"" << c.recipe << "\"";
+    checks.at(c.check)();
+    EXPECT_EQ(Playing(), c.plays) << c.check << " with recipe \"" << c.recipe << "\"";
   }
 }
 
