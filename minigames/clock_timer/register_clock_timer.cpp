@@ -52,7 +52,7 @@ void RegisterClockTimer(engine::TypeRegistry& registry) {
       .Field("onTick", &Timer::onTick)
       .Operation("StartTimer", static_cast<void (Timer::*)()>(&Timer::StartTimer))
       .Operation("StartTimer", static_cast<void (Timer::*)(int)>(&Timer::StartTimer))
-      .Operation("SetSeconds", &Timer::SetSeconds);
+      .Operation("Seconds", &Timer::SetSeconds);
   registry.Add<IntIncremeter>("IntIncremeter")
       .Field("value", &IntIncremeter::value)
       .Field("delta", &IntIncremeter::delta)

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "minigames/keypads/key_panel.h"
+#include "minigames/keypads/detail/key_panel.h"
 #include "services/sound/sound_manager.h"
 
 using keypads::detail::KeyIsWhite;

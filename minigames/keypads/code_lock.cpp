@@ -1,7 +1,7 @@
 #include "minigames/keypads/code_lock.h"
 
 #include "engine/core/game_object.h"
-#include "minigames/keypads/key_panel.h"
+#include "minigames/keypads/detail/key_panel.h"
 #include "services/sound/sound_manager.h"
 
 using keypads::detail::SetKeyColor;

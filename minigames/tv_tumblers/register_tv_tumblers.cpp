@@ -24,8 +24,7 @@ void RegisterTvTumblers(engine::TypeRegistry& registry) {
       .Field("Pixels", &Game::Pixels)
       .Field("curPixel", &Game::curPixel)
       .Field("Unlocked", &Game::Unlocked)
-      .Field("colorsMiniGameTubmler", &Game::colorsMiniGameTubmler)
-      .Operation("SelectPixel", &Game::SelectPixel);
+      .Field("colorsMiniGameTubmler", &Game::colorsMiniGameTubmler);
   registry.Add<Game::PixelTvBtn>("TvColorsMiniGame.PixelTvBtn")
       .Field("manager", &Game::PixelTvBtn::manager)
       .Field("myNumb", &Game::PixelTvBtn::myNumb);

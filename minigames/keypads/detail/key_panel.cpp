@@ -1,4 +1,4 @@
-#include "minigames/keypads/key_panel.h"
+#include "minigames/keypads/detail/key_panel.h"
 
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
