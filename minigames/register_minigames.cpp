@@ -1,7 +1,34 @@
 #include "minigames/register_minigames.h"
 
 #include "engine/core/reflect/type_registry.h"
+#include "minigames/clock_timer/register_clock_timer.h"
+#include "minigames/dial_lock/register_dial_lock.h"
+#include "minigames/digit_roller_lock/register_digit_roller_lock.h"
+#include "minigames/fishing_reel/register_fishing_reel.h"
+#include "minigames/keypads/register_keypads.h"
+#include "minigames/lock_pick/register_lock_pick.h"
+#include "minigames/recipe_puzzles/register_recipe_puzzles.h"
+#include "minigames/rotating_disks/register_rotating_disks.h"
+#include "minigames/safe_slot/register_safe_slot.h"
+#include "minigames/slider_locks/register_slider_locks.h"
+#include "minigames/sliding_block/register_sliding_block.h"
+#include "minigames/tilt_maze/register_tilt_maze.h"
+#include "minigames/tv_tumblers/register_tv_tumblers.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
-  (void)registry;
+  // Dials, rollers, disks, reel, sliders, sliding block.
+  RegisterDialLock(registry);
+  RegisterDigitRollerLock(registry);
+  RegisterRotatingDisks(registry);
+  RegisterFishingReel(registry);
+  RegisterSliderLocks(registry);
+  RegisterSlidingBlock(registry);
+  // Television tumblers, clock and inputs, keypads, lock pick, safe, recipe puzzles, tilt maze.
+  RegisterTvTumblers(registry);
+  RegisterClockTimer(registry);
+  RegisterKeypads(registry);
+  RegisterLockPick(registry);
+  RegisterSafeSlot(registry);
+  RegisterRecipePuzzles(registry);
+  RegisterTiltMaze(registry);
 }

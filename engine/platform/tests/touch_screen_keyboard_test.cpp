@@ -81,3 +81,37 @@ TEST(TouchScreenKeyboard, ClosedKeyboardIgnoresTheUser) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TouchScreenKeyboard, LimitCapsTypedCharactersAndOptionsAreKept) {
+  TouchScreenKeyboard keyboard;
+  keyboard.Open("1", TouchScreenKeyboardType::NumberPad, false,
+                {.autocorrection = false, .secure = true, .alert = true, .textPlaceholder = "code", .characterLimit = 3});
+  keyboard.Type("2\xC3\xA9" "45");
+  EXPECT_EQ(keyboard.text(), "12\xC3\xA9") << "a character counts once, whatever its bytes";
+  EXPECT_TRUE(keyboard.options().secure);
+  EXPECT_EQ(keyboard.options().textPlaceholder, "code");
+  keyboard.Open("", TouchScreenKeyboardType::Default);
+  keyboard.Type("12345");
+  EXPECT_EQ(keyboard.text(), "12345") << "a new Open without a limit";
+}
+
+TEST(TouchScreenKeyboard, HideAndFocusLossCloseAnOpenKeyboard) {
+  TouchScreenKeyboard keyboard;
+  keyboard.Open("a");
+  keyboard.LoseFocus();
+  EXPECT_EQ(keyboard.status(), TouchScreenKeyboardStatus::LostFocus);
+  keyboard.Open("b");
+  keyboard.Hide();
+  EXPECT_EQ(keyboard.status(), TouchScreenKeyboardStatus::Canceled);
+  EXPECT_EQ(keyboard.text(), "b");
+  keyboard.Open("c");
+  keyboard.PressDone();
+  keyboard.Hide();
+  EXPECT_EQ(keyboard.status(), TouchScreenKeyboardStatus::Done) << "a closed keyboard keeps its verdict";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "minigames/dial_lock/rotary_knob.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/math/mathf.h"
+#include "engine/render/camera.h"
+#include "services/settings/options.h"
+
+engine::Vector3 PointerWorldPoint(const engine::PointerEventData& eventData, float z) {
+  if (eventData.pointerCurrentRaycast.isValid()) {
+    const engine::Vector3 hit = eventData.pointerCurrentRaycast.worldPosition;
+    return {hit.x, hit.y, z};
+  }
+  if (engine::Camera* camera = engine::Camera::main()) {
+    const engine::Vector3 p = camera->ScreenToWorldPoint(engine::Vector3(eventData.position));
+    return {p.x, p.y, z};
+  }
+  const engine::Vector3 hit = eventData.pointerCurrentRaycast.worldPosition;
+  return {hit.x, hit.y, z};
+}
+
+engine::Vector3 RotaryKnob::ToWorldPoint(const engine::PointerEventData& eventData) const {
+  return PointerWorldPoint(eventData, transform().position().z);
+}
+
+float RotaryKnob::SignedDragAngle(engine::Vector3 s, engine::Vector3 c) {
+  const double lengths = std::sqrt(double{s.sqrMagnitude()} * double{c.sqrMagnitude()});
+  if (lengths < 1e-15) return 0.f;
+  const double cosine = std::clamp(double{engine::Vector3::Dot(s, c)} / lengths, -1.0, 1.0);
+  const float unsignedAngle = static_cast<float>(std::acos(cosine) * 180.0 / 3.14159265358979323846);
+  return engine::Vector3::Cross(s, c).z >= 0 ? unsignedAngle : -unsignedAngle;
+}
+
+float RotaryKnob::CurrentAngle() const { return transform().localEulerAngles().z; }
+
+engine::Vector3 RotaryKnob::CentreToPointer(const engine::PointerEventData& eventData) const {
+  return ToWorldPoint(eventData) - transform().position();
+}
+
+void RotaryKnob::StartTrackAcceleration() {
+  if (trackAcceleration && !_accelerationRoutine.isRunning() && gameObject().activeInHierarchy()) _accelerationRoutine = StartCoroutine(TrackAcceleration());
+}
+
+void RotaryKnob::StopTrackAcceleration() {
+  if (_accelerationRoutine) StopCoroutine(_accelerationRoutine);
+  _accelerationRoutine = {};
+}
+
+void RotaryKnob::MuteRotationSound() {
+  if (rotationSound) rotationSound->volume = 0.f;
+}
+
+engine::Routine RotaryKnob::TrackAcceleration() {
+  constexpr float kMaxDeviation = 0.333f;
+  float baseline = engine::Input::acceleration().x;
+  float smoothed = 0.f;
+  co_await engine::NextFrame{};
+  const ObservableValue<bool>& useTilt = Options::inst().useAccelerometer;
+  while (true) {
+    if (!trackAcceleration) {
+      _accelerationRoutine = {};
+      co_return;
+    }
+    if (enabled() && useTilt.Value()) {
+      const float x = engine::Input::acceleration().x;
+      if (std::abs(x - baseline) > kMaxDeviation) baseline = x - baseline >= 0 ? x - kMaxDeviation : x + kMaxDeviation;
+      const float target = 3.f * (x - baseline);
+      const float dt = engine::Time::deltaTime();
+      smoothed += (target - smoothed) * engine::Mathf::Clamp01(dt * accelerationSensitivity);
+      smoothed = engine::Mathf::Clamp(smoothed, -1.f, 1.f);
+      if (std::abs(smoothed) > accelerationThreshold) {
+        AddAngle(accelerationRotation * -smoothed * dt);
+        _draggedLastFrame = true;
+      }
+    }
+    co_await engine::NextFrame{};
+  }
+}

@@ -1,0 +1,58 @@
+// RotaryKnob: what the dials share: the pointer-tracking and tilt settings, the turning-sound
+// settings, the tracked pointer, the signed drag angle around the knob's centre and the tilt
+// routine, which feeds AddAngle once per frame. RotationalLock, CircleController and
+// RotationFishingRod derive from it. Shown by tests/rotational_lock_test.cpp (tilt, drag maths).
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/input/pointer_events.h"
+#include "engine/math/vector3.h"
+
+class RotaryKnob : public engine::Behaviour {
+ public:
+  static constexpr int INVALID_POINTER_ID = engine::PointerEventData::kInvalidPointerId;
+
+  bool trackPointer = true;             // the knob follows drags
+  bool trackPointerExit = true;         // leaving the collider ends the drag
+  bool trackAcceleration = false;       // tilting the device turns the knob
+  float accelerationSensitivity = 1.f;  // smoothing rate of the tilt value, per second
+  float accelerationRotation = 10.f;    // degrees per second at full tilt
+  float accelerationThreshold = 0.f;    // dead zone on the smoothed tilt value, 0..1
+  engine::Ref<engine::AudioSource> rotationSound;  // optional looping turning sound
+  float soundFadeSpeed = 2.f;           // per second, volume and pitch
+  bool modifyPitch = true;              // the turning speed sets the pitch
+  float expectingRotationSpeed = 180.f; // degrees per second for full pitch
+
+  bool IsLocked() const { return _locked; }
+  virtual void AddAngle(float angle) = 0;
+
+  // x and y of the pointer's current hit (or, over nothing, of its screen point through the
+  // main camera), z of the knob's own world position.
+  engine::Vector3 ToWorldPoint(const engine::PointerEventData& eventData) const;
+  // Degrees in [-180, 180] from s to c, positive counter-clockwise; 0 for a zero vector.
+  static float SignedDragAngle(engine::Vector3 s, engine::Vector3 c);
+  // The tilt routine: turns the knob by the smoothed device tilt while trackAcceleration holds.
+  engine::Routine TrackAcceleration();
+
+ protected:
+  int _pointerId = INVALID_POINTER_ID;
+  bool _locked = true;
+  bool _initialized = false;
+  bool _draggedLastFrame = false;
+  engine::Coroutine _accelerationRoutine;
+  engine::Vector3 _pointerDragStartDirection;
+
+  // The knob's angle: local Euler z in [0, 360).
+  float CurrentAngle() const;
+  engine::Vector3 CentreToPointer(const engine::PointerEventData& eventData) const;
+  void StartTrackAcceleration();
+  void StopTrackAcceleration();
+  void MuteRotationSound();
+};
+
+// Point in world space of a pointer event: the current hit when there is one, else the screen
+// point through the main camera at depth z.
+engine::Vector3 PointerWorldPoint(const engine::PointerEventData& eventData, float z);

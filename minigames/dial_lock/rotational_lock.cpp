@@ -1,0 +1,118 @@
+#include "minigames/dial_lock/rotational_lock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
+#include "foundation/progress/utils.h"
+#include "foundation/utils/plon_utils.h"
+
+std::string RotationalLock::PrefsPrefix() const { return engine::SceneManager::GetActiveScene().name(); }
+
+void RotationalLock::OnEnable() {
+  MuteRotationSound();
+  Initialize(false);
+}
+
+void RotationalLock::OnDisable() {
+  StopTrackAcceleration();
+  if (rotationSound) rotationSound->Stop();
+  PointerProcessingEnd(_pointerId);
+}
+
+void RotationalLock::Initialize(bool force) {
+  StartTrackAcceleration();
+  if (_initialized && !force) return;
+  const engine::Vector3 euler = transform().localEulerAngles();
+  const float stored = Custom::Utils::GetProgressF(id, PrefsPrefix(), PlonUtils::RollValueF(euler.z, -180.f, 180.f));
+  transform().SetLocalEulerAngles({euler.x, euler.y, stored});
+  _startRotation = stored;
+  _locked = !IsValidAngle(stored);
+  _pointerId = INVALID_POINTER_ID;
+  _initialized = true;
+}
+
+bool RotationalLock::IsValidAngle(float angle) const {
+  if (PlonUtils::AngleInRage(angle, unlockAngle, unlockAngleGap)) return true;
+  if (secondUnlockAngleAddition != 0.f)
+    return PlonUtils::AngleInRage(PlonUtils::RollValueF(angle + secondUnlockAngleAddition, -180.f, 180.f), unlockAngle,
+                                  unlockAngleGap);
+  return false;
+}
+
+void RotationalLock::AddAngle(float angle) {
+  if (!_initialized) return;
+  const float target = _startRotation + angle;
+  const float dt = engine::Time::deltaTime();
+  if (rotationSound && modifyPitch && dt > 0.f) {
+    // The turn of this step, the short way round: a drag measured from [-180, 180) against a
+    // present angle in [0, 360) is not a full turn per frame.
+    const float turned = engine::Mathf::DeltaAngle(CurrentAngle(), target);
+    const float s = engine::Mathf::Clamp(std::abs(turned / dt) / expectingRotationSpeed, 0.5f, 1.f);
+    rotationSound->pitch += (s - rotationSound->pitch) * engine::Mathf::Clamp01(dt * soundFadeSpeed);
+  }
+  transform().SetLocalEulerAngles({0.f, 0.f, target});
+  if (!trackPointer) UpdateLockState();
+}
+
+void RotationalLock::UpdateLockState() {
+  const float a = CurrentAngle();
+  const bool locked = !IsValidAngle(a);
+  if (locked != _locked) {
+    _locked = locked;
+    FireEvents();
+  }
+  if (!trackPointer) _startRotation = a;
+}
+
+void RotationalLock::FireEvents() {
+  if (_locked)
+    Locked.Invoke();
+  else
+    Unlocked.Invoke();
+  LockChange.Invoke(_locked);
+}
+
+void RotationalLock::PointerProcessingEnd(int pointerId) {
+  if (pointerId != _pointerId) return;
+  Custom::Utils::SetProgressF(id, PrefsPrefix(), CurrentAngle());
+  _pointerId = INVALID_POINTER_ID;
+  UpdateLockState();
+}
+
+void RotationalLock::OnPointerDown(engine::PointerEventData& eventData) {
+  if (_pointerId != INVALID_POINTER_ID || !trackPointer) return;
+  _startRotation = PlonUtils::RollValueF(CurrentAngle(), -180.f, 180.f);
+  _pointerDragStartDirection = CentreToPointer(eventData);
+  _pointerId = eventData.pointerId;
+}
+
+void RotationalLock::OnDrag(engine::PointerEventData& eventData) {
+  if (eventData.pointerId != _pointerId || !trackPointer) return;
+  AddAngle(SignedDragAngle(_pointerDragStartDirection, CentreToPointer(eventData)));
+  _draggedLastFrame = true;
+}
+
+void RotationalLock::OnPointerUp(engine::PointerEventData& eventData) { PointerProcessingEnd(eventData.pointerId); }
+
+void RotationalLock::OnPointerExit(engine::PointerEventData& eventData) {
+  if (trackPointerExit && trackPointer) PointerProcessingEnd(eventData.pointerId);
+}
+
+void RotationalLock::Update() {
+  if (rotationSound) {
+    engine::AudioSource& sound = *rotationSound;
+    if (_draggedLastFrame) {
+      if (!sound.isPlaying()) sound.Play();
+      sound.volume = 1.f;
+    } else if (sound.isPlaying()) {
+      sound.volume = std::max(0.f, sound.volume - engine::Time::deltaTime() * soundFadeSpeed);
+      if (sound.volume <= 0.f) sound.Pause();
+    }
+  }
+  _draggedLastFrame = false;
+}

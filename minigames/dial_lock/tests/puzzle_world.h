@@ -1,0 +1,124 @@
+// Test world of the dial-family puzzles: render, 2D physics, input and null audio installed on a
+// 200 x 200 screen, the modules' types registered (the mini-games included), an active scene
+// "Room", a main camera showing 20 pixels per unit centred on the origin, and an event system
+// with a 2D raycaster, so that the scripted finger presses and drags colliders as the program
+// does. Also: a pointer event at a world point, for calling handlers directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input_module.h"
+#include "engine/input/input_simulator.h"
+#include "engine/input/input_system.h"
+#include "engine/input/physics2d_raycaster.h"
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/physics2d/circle_collider2d.h"
+#include "engine/physics2d/physics2d_module.h"
+#include "engine/platform/platform_services.h"
+#include "engine/render/camera.h"
+#include "engine/render/render.h"
+#include "engine/render/render_backend.h"
+#include "engine/testing/test_world.h"
+#include "foundation/register_foundation.h"
+#include "minigames/register_minigames.h"
+#include "services/register_services.h"
+
+namespace puzzle_test {
+
+// Notes what scene-bound event fields call on it, in order.
+class EventJournal : public engine::Behaviour {
+ public:
+  static inline std::vector<std::string> notes;
+  void Note(std::string text) { notes.push_back(std::move(text)); }
+  void NoteBool(bool value) { notes.push_back(value ? "true" : "false"); }
+};
+
+// A one-second looping clip of silence, for turning sounds that must play.
+inline std::shared_ptr<engine::AudioClip> Silence() {
+  return engine::AudioClip::Create("silence", 8000, 1, 8000, std::vector<float>(8000, 0.f));
+}
+
+inline engine::testing::TestWorldOptions PuzzleOptions() {
+  engine::testing::TestWorldOptions options;
+  options.registerTypes = [](engine::TypeRegistry& r) {
+    engine::RegisterRenderComponents(r);
+    engine::RegisterPhysics2DComponents(r);
+    engine::RegisterInputComponents(r);
+    engine::RegisterAudioComponents(r);
+    RegisterFoundationComponents(r);
+    RegisterServicesComponents(r);
+    RegisterMinigamesComponents(r);
+    r.Add<EventJournal>("EventJournal").Operation("Note", &EventJournal::Note).Operation("NoteBool", &EventJournal::NoteBool);
+  };
+  options.install = [](engine::Context& c) {
+    engine::InstallPlatform(c);
+    engine::InstallPhysics2D(c);
+    engine::InstallRender(c);
+    engine::InstallInput(c);
+    engine::InstallAudio(c, engine::AudioOutput::Null);
+  };
+  options.device.Set("screen", "200x200");
+  return options;
+}
+
+class PuzzleTest : public ::testing::Test {
+ protected:
+  PuzzleTest() {
+    EventJournal::notes.clear();
+    world.LoadSceneJson(R"({"objects": []})", "Room");
+    engine::GameObject* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0, 0, -10});
+    camera = cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* events = world.CreateObject("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::Physics2DRaycaster>();
+  }
+
+  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
+  engine::Vector2 ScreenOf(engine::Vector3 worldPoint) const { return camera->WorldToScreenPoint(worldPoint); }
+  // Steps frames until the scripted finger has played everything out.
+  void PlayOut(int limit = 600) {
+    for (int i = 0; i < limit && finger().busy(); ++i) world.Step();
+  }
+  // A drag over `seconds` between two world points, played out.
+  void DragWorld(engine::Vector3 from, engine::Vector3 to, float seconds, int id = 0) {
+    ASSERT_TRUE(finger().Drag(ScreenOf(from), ScreenOf(to), seconds, id));
+    PlayOut();
+  }
+
+  // A pointer event whose current and press hits are the world point (on some object).
+  engine::PointerEventData At(engine::Vector3 point, int pointerId = 0) const {
+    engine::PointerEventData e;
+    e.pointerId = pointerId;
+    e.pointerCurrentRaycast.gameObject = &camera->gameObject();
+    e.pointerCurrentRaycast.worldPosition = point;
+    e.pointerPressRaycast = e.pointerCurrentRaycast;
+    e.position = e.pressPosition = camera->WorldToScreenPoint(point);
+    return e;
+  }
+  // The same with the press hit at another point.
+  engine::PointerEventData From(engine::Vector3 press, engine::Vector3 now, int pointerId = 0) const {
+    engine::PointerEventData e = At(now, pointerId);
+    e.pointerPressRaycast.worldPosition = press;
+    e.pressPosition = camera->WorldToScreenPoint(press);
+    return e;
+  }
+
+  engine::testing::TestWorld world{PuzzleOptions()};
+  engine::Camera* camera = nullptr;
+};
+
+}  // namespace puzzle_test

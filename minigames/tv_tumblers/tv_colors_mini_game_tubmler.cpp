@@ -1,0 +1,159 @@
+#include "minigames/tv_tumblers/tv_colors_mini_game_tubmler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "foundation/utils/plon_utils.h"
+
+void TvColorsMiniGameTubmler::OnEnable() {
+  MuteRotationSound();
+  Initialize(false);
+}
+
+void TvColorsMiniGameTubmler::OnDisable() {
+  StopTrackAcceleration();
+  if (rotationSound) rotationSound->Stop();
+  PointerProcessingEnd(_pointerId);
+}
+
+void TvColorsMiniGameTubmler::Initialize(bool force) {
+  StartTrackAcceleration();
+  if (_initialized && !force) return;
+  const engine::Vector3 euler = transform().localEulerAngles();
+  transform().SetLocalEulerAngles(euler);
+  _startRotation = euler.z;
+  _locked = !IsValidAngle(euler.z);
+  _pointerId = INVALID_POINTER_ID;
+  _initialized = true;
+  FireEvents();
+}
+
+bool TvColorsMiniGameTubmler::IsValidAngle(float angle) const {
+  if (PlonUtils::AngleInRage(angle, unlockAngle, unlockAngleGap)) return true;
+  if (secondUnlockAngleAddition != 0.f)
+    return PlonUtils::AngleInRage(PlonUtils::RollValueF(angle + secondUnlockAngleAddition, -180.f, 180.f), unlockAngle,
+                                  unlockAngleGap);
+  return false;
+}
+
+void TvColorsMiniGameTubmler::AddAngle(float angle) {
+  if (!_initialized) return;
+  const float target = _startRotation + angle;
+  const float dt = engine::Time::deltaTime();
+  if (rotationSound && modifyPitch && dt > 0.f) {
+    // The turn of this step, the short way round (the drag's start angle is in [-180, 180)).
+    const float turned = engine::Mathf::DeltaAngle(CurrentAngle(), target);
+    const float s = engine::Mathf::Clamp(std::abs(turned / dt) / expectingRotationSpeed, 0.5f, 1.f);
+    rotationSound->pitch += (s - rotationSound->pitch) * engine::Mathf::Clamp01(dt * soundFadeSpeed);
+  }
+  transform().SetLocalEulerAngles({0.f, 0.f, target});
+  UpdateLockState();
+}
+
+void TvColorsMiniGameTubmler::UpdateLockState() {
+  const float a = CurrentAngle();
+  const bool locked = !IsValidAngle(a);
+  if (locked != _locked) {
+    _locked = locked;
+    FireEvents();
+  }
+  if (!trackPointer) _startRotation = a;
+}
+
+void TvColorsMiniGameTubmler::Paint(TvColorsMiniGame::PixelTv& pixel) {
+  engine::SpriteRenderer* layer = nullptr;
+  engine::Color target;
+  float dimmed = kLockedAlpha;
+  switch (charger) {
+    case Charger::Color:
+      layer = pixel.Color.get();
+      target = pixel.winColor;
+      break;
+    case Charger::White:
+      layer = pixel.White.get();
+      target = pixel.winWhite;
+      break;
+    case Charger::Number:
+      layer = pixel.Number.get();
+      target = pixel.winNumber;
+      dimmed = kLockedNumberAlpha;
+      break;
+  }
+  if (!layer) return;
+  if (_locked)
+    layer->color.a = dimmed;
+  else
+    layer->color = target;
+}
+
+void TvColorsMiniGameTubmler::FireEvents() {
+  if (manager) Paint(manager->CurrentPixel());
+  (_locked ? Locked : Unlocked).Invoke();
+  LockChange.Invoke(_locked);
+  if (!manager) return;
+  TvColorsMiniGame::PixelTv& pixel = manager->CurrentPixel();
+  const bool complete = pixel.Color && pixel.White && pixel.Number && pixel.Color->color == pixel.winColor &&
+                        pixel.White->color == pixel.winWhite && pixel.Number->color == pixel.winNumber;
+  if (complete) {
+    pixel.oldNumber = pixel.Number->color;
+    StartCoroutine(Brighten(pixel.Number, pixel.oldNumber, 1.f));
+  } else if (charger != Charger::Number && pixel.Number) {
+    pixel.Number->color = pixel.oldNumber;
+  }
+}
+
+engine::Routine TvColorsMiniGameTubmler::ChangeColor(engine::Color colour, float intensivety) {
+  engine::Ref<engine::SpriteRenderer> number = manager ? manager->CurrentPixel().Number : nullptr;
+  return Brighten(number, colour, intensivety);
+}
+
+engine::Routine TvColorsMiniGameTubmler::Brighten(engine::Ref<engine::SpriteRenderer> number, engine::Color colour,
+                                                  float intensivety) {
+  const float end = engine::Time::time() + kBrightenTime;
+  while (true) {
+    co_await engine::NextFrame();
+    colour.a += kBrightenStep;
+    if (number) number->color = colour;
+    if (colour.a >= intensivety || engine::Time::time() >= end) co_return;
+  }
+}
+
+void TvColorsMiniGameTubmler::PointerProcessingEnd(int pointerId) {
+  if (pointerId == _pointerId) _pointerId = INVALID_POINTER_ID;
+}
+
+void TvColorsMiniGameTubmler::OnPointerDown(engine::PointerEventData& eventData) {
+  if (_pointerId != INVALID_POINTER_ID || !trackPointer) return;
+  _startRotation = PlonUtils::RollValueF(CurrentAngle(), -180.f, 180.f);
+  _pointerDragStartDirection = CentreToPointer(eventData);
+  _pointerId = eventData.pointerId;
+}
+
+void TvColorsMiniGameTubmler::OnDrag(engine::PointerEventData& eventData) {
+  if (eventData.pointerId != _pointerId || !trackPointer) return;
+  AddAngle(SignedDragAngle(_pointerDragStartDirection, CentreToPointer(eventData)));
+  _draggedLastFrame = true;
+}
+
+void TvColorsMiniGameTubmler::OnPointerUp(engine::PointerEventData& eventData) { PointerProcessingEnd(eventData.pointerId); }
+
+void TvColorsMiniGameTubmler::OnPointerExit(engine::PointerEventData& eventData) {
+  if (trackPointerExit && trackPointer) PointerProcessingEnd(eventData.pointerId);
+}
+
+void TvColorsMiniGameTubmler::Update() {
+  if (rotationSound) {
+    engine::AudioSource& sound = *rotationSound;
+    if (_draggedLastFrame) {
+      if (!sound.isPlaying()) sound.Play();
+      sound.volume = 1.f;
+    } else if (sound.isPlaying()) {
+      sound.volume = std::max(0.f, sound.volume - engine::Time::deltaTime() * soundFadeSpeed);
+      if (sound.volume <= 0.f) sound.Pause();
+    }
+  }
+  _draggedLastFrame = false;
+}
