@@ -1,8 +1,7 @@
-// RotationalLock: a rotary dial turned by dragging around its centre, by turn buttons or by tilt.
-// It is unlocked while its angle (local Euler z, degrees in [0, 360)) lies in the zone around
-// unlockAngle, stores the angle per scene under scene name + id at every drag end and disable,
-// and reports lock changes through Locked/Unlocked then LockChange. Shown by
-// tests/rotational_lock_test.cpp.
+// RotationalLock: a rotary dial turned by drags around its centre, turn buttons or tilt; unlocked
+// while its angle (local Euler z, [0, 360)) lies in the zone around unlockAngle. It stores the
+// angle under scene name + id at every drag end and disable and fires Locked/Unlocked then
+// LockChange on every change. Shown by tests/rotational_lock_test.cpp.
 #pragma once
 
 #include <string>

@@ -1,8 +1,7 @@
-// RotationFishingRod: a reel knob cranked clockwise. Every accepted step turns the reel (at most
-// maxSpeed degrees per second) and pulls the plate toward endPosPlate by upSpeed x frame time,
-// while a falling routine pulls it back at fallenSpeed; quick passes from one target zone into the
-// next bend the rod's bones through its poses. The plate at its end wins: onWin 1.5 s later.
-// Nothing is stored. Shown by tests/rotation_fishing_rod_test.cpp.
+// RotationFishingRod: a reel cranked clockwise: each accepted step turns it (at most maxSpeed) and
+// pulls the plate toward endPosPlate by upSpeed x frame time while a routine pulls it back at
+// fallenSpeed; quick passes between target zones bend the rod through its poses; the plate at
+// its end wins (onWin 1.5 s later). Nothing is stored. Shown by tests/rotation_fishing_rod_test.cpp.
 #pragma once
 
 #include <string>

@@ -1,8 +1,7 @@
-// CircleController: one disk of the rotating-disk puzzle, a dial that turns step by step at
-// most maxSpeed degrees per second, counts as solved (unLocked) while near one of its target
-// angles, carries the line segment at its anchors (and, clockwise, the chain of disks behind
-// it) and tells its manager after every angle change. Nothing is stored.
-// Shown by tests/circle_controller_test.cpp.
+// CircleController: a disk of the rotating-disk puzzle: turns step by step at most maxSpeed degrees
+// a second, is solved (unLocked) while near a target angle, carries the segment at its anchors
+// (clockwise also the chain of disks behind it) and tells its manager after every angle change.
+// Nothing is stored. Shown by tests/circle_controller_test.cpp.
 #pragma once
 
 #include <string>

@@ -1,8 +1,7 @@
-// Test world of the dial-family puzzles: render, 2D physics, input and null audio installed on a
-// 200 x 200 screen, the modules' types registered (the mini-games included), an active scene
-// "Room", a main camera showing 20 pixels per unit centred on the origin, and an event system
-// with a 2D raycaster, so that the scripted finger presses and drags colliders as the program
-// does. Also: a pointer event at a world point, for calling handlers directly.
+// Test world of the dial-family puzzles: render, 2D physics, input and null audio on a 200 x 200
+// screen, every module's types registered, an active scene "Room", a main camera at 20 pixels per
+// unit centred on the origin and an event system with a 2D raycaster, so the scripted finger
+// presses and drags colliders as the program does; plus pointer events at world points.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -178,6 +178,22 @@ TEST_F(DialLockTest, HeldButtonTurnsADialThatIgnoresDragsAndUnlocksOnEnteringThe
   EXPECT_LT(angleAtUnlock, 41.6f);
 }
 
+TEST_F(DialLockTest, FingerHeldOnAButtonTurnsUntilReleased) {
+  RotationalLock* dial = Dial();
+  dial->trackPointer = false;
+  dial->gameObject().SetActive(true);
+  engine::GameObject* o = world.CreateObject("Button");
+  o->transform().SetPosition({3, -3, 0});
+  o->AddComponent<engine::BoxCollider2D>();
+  auto* button = o->AddComponent<RotationalLockButton>();
+  button->rotationalLock = dial;
+  button->anglePerSecond = -60.f;
+  ASSERT_TRUE(finger().Hold(ScreenOf({3, -3, 0}), 1.f));
+  PlayOut();
+  world.StepFrames(30);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(0.f, AngleOf(dial)), -60.f, 2.f);
+}
+
 TEST_F(DialLockTest, TiltTurnsByTheSmoothedDeviationFromAFollowingBaseline) {
   struct Case {
     float tilt;
