@@ -1,7 +1,8 @@
 #include "minigames/register_minigames.h"
 
 #include "engine/core/reflect/type_registry.h"
+#include "minigames/sliding_tiles/register_sliding_tiles.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
-  (void)registry;
+  RegisterSlidingTiles(registry);
 }
