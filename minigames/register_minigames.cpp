@@ -1,8 +1,10 @@
 #include "minigames/register_minigames.h"
 
 #include "engine/core/reflect/type_registry.h"
+#include "minigames/sliding_blocks/register_sliding_blocks.h"
 #include "minigames/sliding_tiles/register_sliding_tiles.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
   RegisterSlidingTiles(registry);
+  RegisterSlidingBlocks(registry);
 }
