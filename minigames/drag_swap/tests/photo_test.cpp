@@ -61,10 +61,12 @@ TEST_F(DragSwapPhotos, DroppingOnAnOverlappingPhotoSwapsAndTheLastRightSwapWins)
 }
 
 TEST_F(DragSwapPhotos, ADropAwayFromTheOthersReturnsThePhoto) {
-  Make();
+  PhotosController* photos = Make();
+  photos->photoMoveSound = {Clip("shuffle")};
   finger().Drag(Screen(0.f, 0.f), Screen(0.2f, 2.5f), 0.3f);
   Play(2);
   EXPECT_EQ(P(1)->transform().position(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(Playing(photos->photoMoveSound[0]), 1) << "a move sound all the same";
   EXPECT_THAT(Hits(), IsEmpty());
   EXPECT_FALSE(Photo::selected);
 }

@@ -138,6 +138,23 @@ TEST_F(RotatingSlotsBox, SwapButtonsAlternateFromTheSceneSetting) {
   EXPECT_FALSE(box->checkObjs.empty());
 }
 
+TEST_F(RotatingSlotsBox, ARotateButtonSoundsAtEveryPressASwapButtonOnlyWithItsAnimation) {
+  Make(true, 3, 5);
+  auto* rotate = engine::Find("Box/Rotate")->GetComponent<BoxMiniGameBtnRotate>();
+  auto* swap = engine::Find("Box/Swap")->GetComponent<SwapBlocks>();
+  rotate->soundPlay = Clip("rotate");
+  swap->soundPlay = Clip("swap");
+  Press(&rotate->gameObject());
+  Press(&swap->gameObject());
+  EXPECT_EQ(Playing(rotate->soundPlay), 1);
+  EXPECT_EQ(Playing(swap->soundPlay), 0);
+  world.StepFrames(60);
+  swap->rotateBtn = true;
+  swap->animation = swap->gameObject().AddComponent<engine::Animation>();
+  Press(&swap->gameObject());
+  EXPECT_EQ(Playing(swap->soundPlay), 1);
+}
+
 TEST_F(RotatingSlotsBox, EnablingAButtonResetsItsIconUnlessToldNotTo) {
   Make();
   engine::GameObject* button = engine::Find("Box/Rotate");

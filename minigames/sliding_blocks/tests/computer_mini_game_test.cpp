@@ -71,6 +71,21 @@ TEST_F(SlidingBlocksHeads, DeathSendsEveryHeadBackOneFrameApart) {
   EXPECT_EQ(Head("B")->transform().position(), engine::Vector3(0, -1, 0)) << "B one frame later";
 }
 
+TEST_F(SlidingBlocksHeads, EveryPressSoundsAndEveryDeathRestarts) {
+  ComputerMiniGame* game = Make(true);
+  game->moveSound = Clip("move");
+  game->failSound = Clip("fail");
+  game->MoveUp();
+  EXPECT_EQ(Playing(game->moveSound), 1) << "no head moved, the press still sounds";
+  Head("A")->transform().SetPosition({1, -1, 0});
+  Head("B")->transform().SetPosition({1, -1, 0});
+  game->MoveRight();
+  EXPECT_EQ(Playing(game->failSound), 2) << "both heads met death: two restarts";
+  world.StepFrames(2);
+  EXPECT_EQ(Head("A")->transform().position(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(Head("B")->transform().position(), engine::Vector3(0, -1, 0));
+}
+
 TEST_F(SlidingBlocksHeads, EnablingAgainPutsTheHeadsOnTheirStarts) {
   ComputerMiniGame* game = Make(true);
   game->MoveRight();

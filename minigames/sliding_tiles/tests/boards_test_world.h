@@ -1,7 +1,7 @@
 // Test world of the board puzzles: every module's components, null audio, 2D physics, input,
 // animation and rendering on a 1080 × 1920 screen, and a room scene holding a camera (5 units
 // half-height, so 192 pixels per unit, world origin at the screen centre) and an event system.
-// Counter::Hit(name) records what scene-bound event fields call.
+// Counter::Hit(name) records what scene-bound event fields call; Playing(clip) counts a clip's plays.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/anim/animation_system.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/find.h"
@@ -25,6 +26,7 @@
 #include "minigames/register_minigames.h"
 #include "quest/register_quest.h"
 #include "services/register_services.h"
+#include "services/sound/sound_manager.h"
 
 namespace boards_test {
 
@@ -95,6 +97,17 @@ class BoardsTest : public ::testing::Test {
     world.StepFrames(extra);
   }
   static std::vector<std::string>& Hits() { return Counter::hits; }
+  // A one-second clip, and how many copies of it the effect player plays now.
+  static std::shared_ptr<engine::AudioClip> Clip(std::string name) {
+    return engine::AudioClip::Create(std::move(name), 1000, 1, 1000, std::vector<float>(1000, 0.1f));
+  }
+  static int Playing(const std::shared_ptr<engine::AudioClip>& clip) {
+    int count = 0;
+    for (const auto& [played, sources] : SoundManager::Instance()->dictSources())
+      if (played == clip)
+        for (const SoundManager::Source& source : sources) count += source.IsPlayed() ? 0 : 1;  // IsPlayed() reads "free"
+    return count;
+  }
 
   engine::testing::TestWorld world{Options()};
 };
