@@ -1,8 +1,7 @@
-// Pose rings: a press turns the ring 360 / posesCount degrees (integer division) further about z,
-// over 0.5 s (a door ring) or `delay` (a glass) of game time, with its collider off and a blocker
-// shown. DoorCirclesMiniGameManager tracks four markers carried by three overlapping rings and fires
-// onWin when they read "w", "b", "e", "y"; GlassesMiniGameManager checks, when the scene asks,
-// whether exactly three glasses stand upright. Shown by tests/pose_ring_test.cpp.
+// Pose rings: a press turns the ring 360 / posesCount degrees (integer division) on about z, over
+// 0.5 s (door ring) or `delay` (glass) of game time, collider off and blocker shown meanwhile.
+// DoorCirclesMiniGameManager fires onWin when its four markers read "w", "b", "e", "y";
+// GlassesMiniGameManager checks for exactly three upright glasses. Shown by tests/pose_ring_test.cpp.
 #pragma once
 
 #include <memory>

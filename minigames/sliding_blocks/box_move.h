@@ -1,8 +1,7 @@
-// The slot board: BoxMove blocks stand in slot objects named "Pos"; a direction operation casts
-// a ray along the world direction from centerPos and moves the block along its own axis until a
-// ray test decides: an empty slot takes the block in a glide, anything else stops it.
-// SwipeBlocksManager shields the moves and fires OnWin 1 s after every blue block stands on a
-// blue target and every yellow on a yellow one. Shown by tests/box_move_test.cpp.
+// The slot board: a BoxMove block moves along its own axis, with rays along the world direction
+// from centerPos deciding its end: an empty "Pos" slot takes it in a glide, anything else stops it.
+// SwipeBlocksManager shields the moves and fires OnWin 1 s after every blue block stands on a blue
+// target and every yellow on a yellow one. Shown by tests/box_move_test.cpp.
 #pragma once
 
 #include <memory>
