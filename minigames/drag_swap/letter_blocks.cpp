@@ -8,14 +8,9 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
-#include "services/sound/sound_manager.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace {
-
-void Play(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (clip)
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(clip);
-}
 
 bool OverInterface(const engine::PointerEventData& eventData) {
   engine::EventSystem* events = engine::EventSystem::current();
@@ -50,7 +45,7 @@ void PuzzleBlocksMiniGameManager::Blocks::OnPointerDown(engine::PointerEventData
   oldPos = transform().localPosition();
   if (Manager) {
     if (Manager->blocker) Manager->blocker->SetActive(true);
-    Play(Manager->upSound);
+    boards::PlayEffect(Manager->upSound);
   }
 }
 
@@ -62,7 +57,7 @@ void PuzzleBlocksMiniGameManager::Blocks::OnDrag(engine::PointerEventData& event
 }
 
 void PuzzleBlocksMiniGameManager::Blocks::OnPointerUp(engine::PointerEventData& /*eventData*/) {
-  if (Manager) Play(Manager->placedSound);
+  if (Manager) boards::PlayEffect(Manager->placedSound);
   const engine::Vector3 from = transform().childCount() > 0 ? transform().GetChild(0)->position() : transform().position();
   engine::GameObject* slot = nullptr;
   for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll({from.x, from.y}, {0.f, 0.f})) {

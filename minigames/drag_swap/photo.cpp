@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "services/sound/sound_manager.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace {
 
@@ -127,11 +126,7 @@ void PhotosController::OnDestroy() {
 }
 
 void PhotosController::OnPhotoMoved(Photo* /*photo*/) {
-  if (!photoMoveSound.empty()) {
-    const auto& clip = photoMoveSound[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(photoMoveSound.size())))];
-    if (clip)
-      if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(clip);
-  }
+  boards::PlayRandomEffect(photoMoveSound);
   const bool done = std::all_of(photos.begin(), photos.end(), [](const engine::Ref<Photo>& p) { return !p || p->IsOnPlace(); });
   if (!done) return;
   for (const engine::Ref<Photo>& photo : photos)

@@ -10,6 +10,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/utils/plon_utils.h"
+#include "minigames/boards_shared/board_steps.h"
 
 void QrCodeMiniGamePart::Start() { myPos = transform().localPosition(); }
 
@@ -56,7 +57,7 @@ void QrCodeMiniGamePart::OnPointerUp(engine::PointerEventData& /*eventData*/) {
     if (Manager) Manager->Swapped(this, partner);
   } else {
     engine::Debug::Log("JUST ROTATE", this);
-    if ((transform().localPosition() - myPos).sqrMagnitude() < 1e-10f)
+    if (boards::Arrived(transform().localPosition(), myPos))
       Turn();
     else
       transform().SetLocalPosition(myPos);

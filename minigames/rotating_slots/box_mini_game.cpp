@@ -5,14 +5,9 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "minigames/rotating_slots/detail/slot_shift.h"
-#include "services/sound/sound_manager.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace {
-
-void Play(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (clip)
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(clip);
-}
 
 void ResetIcon(engine::Component& button) {
   if (button.transform().childCount() == 0) return;
@@ -37,7 +32,7 @@ void BoxMiniGameBtnRotate::OnPointerDown(engine::PointerEventData& /*eventData*/
 }
 
 void BoxMiniGameBtnRotate::RotationRight() {
-  Play(soundPlay);
+  boards::PlayEffect(soundPlay);
   if (!Manager) return;
   Manager->OffAllCollider();
   Manager->Shift(*this, positions, speedRotate);
@@ -59,7 +54,7 @@ void SwapBlocks::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     RotationLeft();
   }
   if (rotateBtn && animation) {
-    Play(soundPlay);
+    boards::PlayEffect(soundPlay);
     animation->Play();
   }
 }

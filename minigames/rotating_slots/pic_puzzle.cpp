@@ -7,16 +7,11 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/rotating_slots/detail/slot_shift.h"
-#include "services/sound/sound_manager.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace {
 
 using rotating_slots::detail::PieceOf;
-
-void Play(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (clip)
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(clip);
-}
 
 // Puts the piece where the one it replaces stood and makes it a child of that slot.
 void Move(engine::GameObject* piece, engine::Vector3 to, const engine::Ref<engine::GameObject>& slot) {
@@ -36,7 +31,7 @@ void PicPuzzleMiniGameCircle::OnPointerDown(engine::PointerEventData& /*eventDat
 }
 
 void PicPuzzleMiniGameCircle::RotationRight() {
-  Play(soundPlay);
+  boards::PlayEffect(soundPlay);
   const std::size_t n = positions.size();
   std::vector<engine::GameObject*> pieces;
   std::vector<engine::Vector3> at;
@@ -51,7 +46,7 @@ void PicPuzzleMiniGameCircle::RotationRight() {
 }
 
 void PicPuzzleMiniGameCircle::RotationLeft() {
-  Play(soundPlay);
+  boards::PlayEffect(soundPlay);
   if (positions.size() < 3) return;
   engine::GameObject* pieces[3];
   engine::Vector3 at[3];

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "services/sound/sound_manager.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ engine::Routine DoorCirclesMiniGameController::Turn() {
   const float begin = engine::Time::time(), end = begin + 0.5f;
   const engine::Quaternion from = transform().rotation();
   const engine::Quaternion to = PoseRotation(origRot, poses, pose);
-  if (playSound)
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(playSound);
+  boards::PlayEffect(playSound);
   co_await engine::NextFrame();
   while (true) {
     transform().SetRotation(engine::Quaternion::Lerp(from, to, Progress(begin, end)));

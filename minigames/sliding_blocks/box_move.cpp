@@ -5,11 +5,9 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
-#include "services/sound/sound_manager.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace {
-
-bool Near(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
 int CountOn(const std::vector<engine::Ref<BoxMove>>& blocks, const std::vector<engine::Ref<engine::GameObject>>& slots) {
   int count = 0;
@@ -28,8 +26,7 @@ void BoxMove::Start() {
 void BoxMove::Move(engine::Vector3 own, engine::Vector2 world) { StartCoroutine(MoveRoutine(own, world)); }
 
 engine::Routine BoxMove::MoveRoutine(engine::Vector3 own, engine::Vector2 world) {
-  if (moveSound)
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(moveSound);
+  boards::PlayEffect(moveSound);
   if (manager) manager->OffAllColliders();
   RayTest(world);
   while (true) {
@@ -63,14 +60,14 @@ void BoxMove::RayTest(engine::Vector2 world) {
 engine::Routine BoxMove::Glide(engine::Ref<engine::GameObject> slot) {
   while (slot) {
     const engine::Vector3 target = slot->transform().position();
-    if (Near(transform().position(), target)) {
+    if (boards::Arrived(transform().position(), target)) {
       transform().SetPosition(target);
       block = false;
       if (myParrent) transform().SetParent(&myParrent->transform());
       if (manager) manager->OnAllColliders();
       co_return;
     }
-    transform().SetPosition(engine::Vector3::MoveTowards(transform().position(), target, speed * engine::Time::deltaTime()));
+    transform().SetPosition(boards::StepTowards(transform().position(), target, speed));
     co_await engine::NextFrame();
   }
 }

@@ -5,16 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/physics2d.h"
-#include "services/sound/sound_manager.h"
-
-namespace {
-
-void Play(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (clip)
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(clip);
-}
-
-}  // namespace
+#include "minigames/boards_shared/board_steps.h"
 
 void ComputerMiniGame::Start() { StartCoroutine(RecordStarts()); }
 
@@ -35,7 +26,7 @@ float ComputerMiniGame::CalcCastSizeWorld(const engine::GameObject& head) const 
 }
 
 void ComputerMiniGame::MoveHead(engine::Vector2 direction) {
-  Play(moveSound);
+  boards::PlayEffect(moveSound);
   for (const engine::Ref<engine::GameObject>& ref : Heads) {
     engine::GameObject* head = ref.get();
     if (!head) continue;
@@ -52,7 +43,7 @@ void ComputerMiniGame::MoveHead(engine::Vector2 direction) {
         StartCoroutine(Restart());
         break;
       }
-      if (other.name() == "cell" && !((other.transform().position() - p).sqrMagnitude() < 1e-10f)) {
+      if (other.name() == "cell" && !boards::Arrived(other.transform().position(), p)) {
         head->transform().SetPosition(other.transform().position());
         break;
       }
@@ -66,7 +57,7 @@ void ComputerMiniGame::CheckOnWin() {
 }
 
 engine::Routine ComputerMiniGame::Restart() {
-  Play(failSound);
+  boards::PlayEffect(failSound);
   for (std::size_t i = 0; i < Heads.size(); ++i) {
     engine::Ref<engine::GameObject> head = Heads[i];
     if (head) {

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "foundation/utils/plon_utils.h"
-#include "services/sound/sound_manager.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace {
-
-bool Near(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
 using Links = std::vector<engine::Ref<ItemSwipe>>;
 
@@ -112,8 +109,7 @@ void ItemSwipeManager::OnItemClick(ItemSwipe* item) {
   if (!blank) return;
   selectedItem = item;
   moveItemCoroutine = StartCoroutine(MoveItem(item, blank));
-  if (moveSound)
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(moveSound);
+  boards::PlayEffect(moveSound);
 }
 
 engine::Routine ItemSwipeManager::MoveItem(ItemSwipe* itemPtr, ItemSwipe* blankPtr) {
@@ -123,9 +119,8 @@ engine::Routine ItemSwipeManager::MoveItem(ItemSwipe* itemPtr, ItemSwipe* blankP
   slideBlank_ = blank;
   slideTarget_ = target;
   inMotion_ = true;
-  while (item && !Near(item->transform().localPosition(), target)) {
-    item->transform().SetLocalPosition(
-        engine::Vector3::MoveTowards(item->transform().localPosition(), target, itemsMoveSpeed * engine::Time::deltaTime()));
+  while (item && !boards::Arrived(item->transform().localPosition(), target)) {
+    item->transform().SetLocalPosition(boards::StepTowards(item->transform().localPosition(), target, itemsMoveSpeed));
     co_await engine::NextFrame();
   }
   inMotion_ = false;
@@ -166,7 +161,7 @@ bool ItemSwipeManager::IsItemsOnRightPositions() const {
   for (const engine::Ref<ItemSwipe>& tile : items) {
     if (!tile) continue;
     for (const engine::Vector3& place : tile->myTruePosOnStart)
-      if (Near(place, tile->transform().localPosition())) {
+      if (boards::Arrived(tile->transform().localPosition(), place)) {
         engine::Debug::Log(tile->gameObject().name() + " onTruePos", this);
         ++sum;
       }

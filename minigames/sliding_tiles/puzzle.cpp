@@ -3,16 +3,14 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "foundation/motion/swipe.h"
 #include "foundation/progress/utils.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace Scene14 {
 
 namespace {
-
-bool Near(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
 bool Exactly(engine::Vector3 a, engine::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
@@ -67,7 +65,7 @@ PuzzleItem* Puzzle::GetAt(engine::Vector2Int cell) const {
   if (cell.x < 0 || cell.y < 0 || cell.x >= SIZE.x || cell.y >= SIZE.y || i >= static_cast<int>(_positions.size()))
     return nullptr;
   for (const engine::Ref<PuzzleItem>& item : items)
-    if (item && Near(item->transform().localPosition(), _positions[static_cast<std::size_t>(i)])) return item.get();
+    if (item && boards::Arrived(item->transform().localPosition(), _positions[static_cast<std::size_t>(i)])) return item.get();
   return nullptr;
 }
 
@@ -80,7 +78,7 @@ engine::Vector2Int Puzzle::PosByPositon(engine::Vector3 position) const {
 bool Puzzle::CheckPositions() const {
   for (const engine::Ref<PuzzleItem>& item : items) {
     if (!item || item->index < 0 || item->index >= static_cast<int>(_positions.size())) return false;
-    if (!Near(item->transform().localPosition(), _positions[static_cast<std::size_t>(item->index)])) return false;
+    if (!boards::Arrived(item->transform().localPosition(), _positions[static_cast<std::size_t>(item->index)])) return false;
   }
   return true;
 }
@@ -117,10 +115,9 @@ engine::Routine Puzzle::Slide(PuzzleItem* swiped, PuzzleItem* emptyItem) {
   if (!a || !b) co_return;
   const engine::Vector3 posA = a->transform().localPosition();
   const engine::Vector3 posB = b->transform().localPosition();
-  while (a && b && !Near(a->transform().localPosition(), posB) && !Near(b->transform().localPosition(), posA)) {
-    const float step = swapMoveSpeed * engine::Time::deltaTime();
-    a->transform().SetLocalPosition(engine::Vector3::MoveTowards(a->transform().localPosition(), posB, step));
-    b->transform().SetLocalPosition(engine::Vector3::MoveTowards(b->transform().localPosition(), posA, step));
+  while (a && b && !boards::Arrived(a->transform().localPosition(), posB) && !boards::Arrived(b->transform().localPosition(), posA)) {
+    a->transform().SetLocalPosition(boards::StepTowards(a->transform().localPosition(), posB, swapMoveSpeed));
+    b->transform().SetLocalPosition(boards::StepTowards(b->transform().localPosition(), posA, swapMoveSpeed));
     co_await engine::NextFrame();
   }
   if (a && b) {

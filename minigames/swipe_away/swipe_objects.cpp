@@ -1,12 +1,10 @@
 #include "minigames/swipe_away/swipe_objects.h"
 
 #include "engine/core/prefs.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "services/sound/sound_manager.h"
+#include "minigames/boards_shared/board_steps.h"
 
 void SwipeObjectsMiniGame::Start() {
   for (const engine::Ref<SwipeObjectsObjectMiniGame>& object : Objects)
@@ -48,18 +46,14 @@ engine::Routine SwipeObjectsObjectMiniGame::Fling(engine::Ref<engine::GameObject
   if (auto* renderer = GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = NewSortOrder;
   hideBackBtn();
   float s = kStartSpeed;
-  if (!sndMove.empty()) {
-    const auto& clip = sndMove[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sndMove.size())))];
-    if (clip)
-      if (SoundManager* sounds = SoundManager::Instance()) sounds->Play(clip);
-  }
+  boards::PlayRandomEffect(sndMove);
   co_await engine::NextFrame();
   while (target) {
     engine::Transform& t = transform();
     t.SetRotation(engine::Quaternion::RotateTowards(t.rotation(), target->transform().rotation(), kTurn));
-    t.SetPosition(engine::Vector3::MoveTowards(t.position(), target->transform().position(), s * engine::Time::deltaTime()));
+    t.SetPosition(boards::StepTowards(t.position(), target->transform().position(), s));
     s += kSpeedUp;
-    if ((t.position() - target->transform().position()).sqrMagnitude() < 1e-10f) {
+    if (boards::Arrived(t.position(), target->transform().position())) {
       t.SetPosition(target->transform().position());
       showBackBtn();
       Drop();

@@ -4,7 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
-#include "minigames/sliding_tiles/tests/boards_test_world.h"
+#include "minigames/boards_shared/tests/boards_test_world.h"
 
 namespace boards_test {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/routine.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "minigames/boards_shared/board_steps.h"
 
 namespace rotating_slots::detail {
 
@@ -12,8 +12,8 @@ namespace {
 
 engine::Routine Glide(engine::Ref<engine::GameObject> piece, engine::Vector3 target, engine::Ref<engine::GameObject> parent,
                       float speed, std::shared_ptr<int> remaining, std::function<void()> onDone) {
-  while (piece && !((piece->transform().position() - target).sqrMagnitude() < 1e-10f)) {
-    piece->transform().SetPosition(engine::Vector3::MoveTowards(piece->transform().position(), target, speed * engine::Time::deltaTime()));
+  while (piece && !boards::Arrived(piece->transform().position(), target)) {
+    piece->transform().SetPosition(boards::StepTowards(piece->transform().position(), target, speed));
     co_await engine::NextFrame();
   }
   if (piece) {

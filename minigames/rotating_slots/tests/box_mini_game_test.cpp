@@ -6,7 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics2d/circle_collider2d.h"
-#include "minigames/sliding_tiles/tests/boards_test_world.h"
+#include "minigames/boards_shared/tests/boards_test_world.h"
 
 namespace boards_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/transform.h"
-#include "minigames/sliding_tiles/tests/boards_test_world.h"
+#include "minigames/boards_shared/tests/boards_test_world.h"
 
 namespace boards_test {
 namespace {
