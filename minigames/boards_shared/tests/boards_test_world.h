@@ -1,0 +1,115 @@
+// Test world of the board puzzles: every module's components, null audio, 2D physics, input,
+// animation and rendering on a 1080 × 1920 screen, and a room scene holding a camera (5 units
+// half-height, so 192 pixels per unit, world origin at the screen centre) and an event system.
+// Counter::Hit(name) records what scene-bound event fields call; Playing(clip) counts a clip's plays.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_components.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/find.h"
+#include "engine/core/scene_timer.h"
+#include "engine/input/input_module.h"
+#include "engine/input/input_system.h"
+#include "engine/physics2d/physics2d_module.h"
+#include "engine/render/render.h"
+#include "engine/render/render_backend.h"
+#include "engine/testing/test_world.h"
+#include "foundation/register_foundation.h"
+#include "minigames/register_minigames.h"
+#include "quest/register_quest.h"
+#include "services/register_services.h"
+#include "services/sound/sound_manager.h"
+
+namespace boards_test {
+
+class Counter : public engine::Behaviour {
+ public:
+  static inline std::vector<std::string> hits;
+  void Hit(std::string name) { hits.push_back(std::move(name)); }
+};
+
+inline engine::testing::TestWorldOptions Options() {
+  Counter::hits.clear();
+  engine::testing::TestWorldOptions options{
+      .registerTypes =
+          [](engine::TypeRegistry& r) {
+            engine::RegisterRenderComponents(r);
+            engine::RegisterAnimationComponents(r);
+            engine::RegisterAudioComponents(r);
+            engine::RegisterPhysics2DComponents(r);
+            engine::RegisterInputComponents(r);
+            engine::RegisterCoreComponents(r);
+            RegisterFoundationComponents(r);
+            RegisterServicesComponents(r);
+            RegisterQuestComponents(r);
+            RegisterMinigamesComponents(r);
+            r.Add<Counter>("Counter").Operation("Hit", &Counter::Hit);
+          },
+      .install =
+          [](engine::Context& c) {
+            engine::InstallAudio(c, engine::AudioOutput::Null);
+            engine::InstallPhysics2D(c);
+            engine::InstallInput(c);
+            engine::InstallAnimation(c);
+            engine::InstallRender(c);
+          }};
+  options.device.Set("screen", "1080x1920");
+  return options;
+}
+
+// A scene of the camera (id 9001), the event system (9002), a Counter (id 9003, component 9004)
+// and the given objects (a JSON list body without brackets).
+inline std::string Room(const std::string& objects) {
+  return R"({"objects": [
+    {"id": 9001, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+     "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}, {"type": "Physics2DRaycaster"}]},
+    {"id": 9002, "name": "EventSystem", "components": [{"type": "EventSystem"}]},
+    {"id": 9003, "name": "Counter", "components": [{"type": "Counter", "id": 9004}]})" +
+         (objects.empty() ? std::string() : ",\n" + objects) + "]}";
+}
+
+// An event field entry that records `name` in Counter::hits.
+inline std::string Hit(const std::string& name) {
+  return R"([{"target": 9004, "call": "Hit", "arg": ")" + name + R"("}])";
+}
+
+// The screen pixel of a world point on the room's camera.
+inline engine::Vector2 Screen(float x, float y) { return {540.f + x * 192.f, 960.f + y * 192.f}; }
+
+class BoardsTest : public ::testing::Test {
+ protected:
+  void Load(const std::string& objects) {
+    auto built = world.LoadSceneJson(Room(objects));
+    ASSERT_THAT(built.errors, ::testing::IsEmpty());
+  }
+  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
+  // Steps until the scripted finger is done, then `extra` frames more.
+  void Play(int extra = 2) {
+    for (int i = 0; i < 600 && finger().busy(); ++i) world.Step();
+    world.StepFrames(extra);
+  }
+  static std::vector<std::string>& Hits() { return Counter::hits; }
+  // A one-second clip, and how many copies of it the effect player plays now.
+  static std::shared_ptr<engine::AudioClip> Clip(std::string name) {
+    return engine::AudioClip::Create(std::move(name), 1000, 1, 1000, std::vector<float>(1000, 0.1f));
+  }
+  static int Playing(const std::shared_ptr<engine::AudioClip>& clip) {
+    int count = 0;
+    for (const auto& [played, sources] : SoundManager::Instance()->dictSources())
+      if (played == clip)
+        for (const SoundManager::Source& source : sources) count += source.IsPlayed() ? 0 : 1;  // IsPlayed() reads "free"
+    return count;
+  }
+
+  engine::testing::TestWorld world{Options()};
+};
+
+}  // namespace boards_test
