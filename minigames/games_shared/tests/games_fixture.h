@@ -29,6 +29,10 @@
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
@@ -98,6 +102,19 @@ class GamesTest : public ::testing::Test {
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
     for (const auto& [clip, sources] : SoundManager::Instance()->dictSources()) clips.push_back(clip);
     return clips;
+  }
+  // An interface image covering the screen rectangle from `corner` of `size` pixels.
+  engine::Image* UiImage(engine::Vector2 corner, engine::Vector2 size) {
+    engine::GameObject* canvasObject = world.CreateObject("Canvas");
+    canvasObject->AddComponent<engine::Canvas>()->Refresh();
+    canvasObject->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject* o = world.CreateObject("Panel", canvasObject);
+    engine::RectTransform& rt = engine::GetOrAddRectTransform(*o);
+    rt.anchorMin = rt.anchorMax = rt.pivot = engine::Vector2::zero();
+    rt.sizeDelta = size;
+    rt.anchoredPosition = corner;
+    rt.SyncPosition();
+    return o->AddComponent<engine::Image>();
   }
   static std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
     return engine::AudioClip::Create(std::string(name), 100, 1, 1000, std::vector<float>(100, 0.f));
