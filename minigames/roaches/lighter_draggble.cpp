@@ -55,6 +55,7 @@ engine::Routine lighterDraggble::WalkTo(engine::Vector3 target) {
     transform().SetPosition(PuzzleSteps::Step(transform().position(), target, speed));
     co_await engine::NextFrame();
   }
+  transform().SetPosition(target);
 }
 
 engine::Routine lighterDraggble::RandMove() {
@@ -115,6 +116,7 @@ engine::Routine lighterDraggble::MoveRoachCor(engine::Vector3 target, bool offCo
     transform().SetPosition(PuzzleSteps::Step(transform().position(), target, SpeedRoach));
     co_await engine::NextFrame();
   }
+  transform().SetPosition(target);
   if (offColliders)
     StartCoroutine(SecToOnColliders());
   else

@@ -16,5 +16,6 @@ engine::Routine RoachAnimMoveTo::Run() {
     transform().SetPosition(PuzzleSteps::Step(transform().position(), target, SpeedRoach));
     co_await engine::NextFrame();
   }
+  transform().SetPosition(target);
   gameObject().SetActive(false);
 }

@@ -108,7 +108,10 @@ void SawMiniGameController::ToDepth(const WoodPointToSaw& mark) {
 engine::Routine SawMiniGameController::ToPointSaw(engine::Vector3 target) {
   while (true) {
     transform().SetPosition(PuzzleSteps::Step(transform().position(), target, 5.f));
-    if (PuzzleSteps::Arrived(transform().position(), target)) co_return;
+    if (PuzzleSteps::Arrived(transform().position(), target)) {
+      transform().SetPosition(target);
+      co_return;
+    }
     co_await engine::NextFrame();
   }
 }
@@ -160,6 +163,7 @@ engine::Routine SawMiniGameController::UpSaw() {
     transform().SetLocalPosition(PuzzleSteps::Step(transform().localPosition(), startPosition, 5.f));
     co_await engine::NextFrame();
     if (!PuzzleSteps::Arrived(transform().localPosition(), startPosition)) continue;
+    transform().SetLocalPosition(startPosition);
     SetCollider(true);
     down = false;
     onStart = true;

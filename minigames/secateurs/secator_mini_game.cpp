@@ -33,14 +33,18 @@ void SecatorMiniGame::MoveToMax() {
   if (!secatorHand || !secatorHandMaxPos) return;
   const engine::Vector3 stop = secatorHandMaxPos->localPosition();
   secatorHand->SetLocalPosition(PuzzleSteps::Step(secatorHand->localPosition(), stop, moveSpeedMove * 2.f));
-  if (PuzzleSteps::Arrived(secatorHand->localPosition(), stop)) moveDown = true;
+  if (!PuzzleSteps::Arrived(secatorHand->localPosition(), stop)) return;
+  secatorHand->SetLocalPosition(stop);
+  moveDown = true;
 }
 
 void SecatorMiniGame::MoveToMin() {
   if (!secatorHand || !secatorHandMinPos) return;
   const engine::Vector3 stop = secatorHandMinPos->localPosition();
   secatorHand->SetLocalPosition(PuzzleSteps::Step(secatorHand->localPosition(), stop, moveSpeedMove * 2.f));
-  if (PuzzleSteps::Arrived(secatorHand->localPosition(), stop)) moveDown = false;
+  if (!PuzzleSteps::Arrived(secatorHand->localPosition(), stop)) return;
+  secatorHand->SetLocalPosition(stop);
+  moveDown = false;
 }
 
 engine::Routine SecatorMiniGame::TimerForUp() {
@@ -78,7 +82,10 @@ engine::Routine SecatorMiniGame::MoveToMinFull() {
   float speed = moveSpeedMove * 2.f;  // units per second, growing each frame
   while (secatorHand && secatorHandMinPos) {
     const engine::Vector3 stop = secatorHandMinPos->localPosition();
-    if (PuzzleSteps::Arrived(secatorHand->localPosition(), stop)) break;
+    if (PuzzleSteps::Arrived(secatorHand->localPosition(), stop)) {
+      secatorHand->SetLocalPosition(stop);
+      break;
+    }
     secatorHand->SetLocalPosition(PuzzleSteps::Step(secatorHand->localPosition(), stop, speed));
     speed += 0.5f;
     co_await engine::NextFrame();
@@ -105,6 +112,7 @@ engine::Routine SecatorMiniGame::FoliageFall(engine::Ref<engine::Transform> piec
   if (BlockerFoliageAnim) BlockerFoliageAnim->SetActive(true);
   while (piece && fallenPos) {
     if (PuzzleSteps::Arrived(piece->position(), fallenPos->position())) {
+      piece->SetPosition(fallenPos->position());
       countFoliages -= 1;
       if (BlockerFoliageAnim) BlockerFoliageAnim->SetActive(false);
       checkAndActivateGreenFoliage();

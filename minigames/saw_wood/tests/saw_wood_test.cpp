@@ -107,7 +107,6 @@ TEST_F(SawWoodTest, ParentNamesPickTheMarks) {
     int selected;
   };
   for (const Case c : {Case{"0", 0}, Case{"1", 1}, Case{"2", 1}}) {
-    SawWoodTest::TearDown();
     saw->SawPoitns.clear();
     Mark("0", -20.f, 1);
     Mark("1", -20.f, 1);
