@@ -195,7 +195,7 @@ TEST_F(EightQueensTest, AHeldQueenDrawsOnTopAndLiftsToTheBoardPlane) {
   EXPECT_NEAR(Q(0).transform().position().x, -2.5f, 1e-4f);
   Q(0).OnPointerUp(data);
   EXPECT_EQ(Q(0).transform().position().z, 0.5f);
-  EXPECT_EQ(Q(0).mySprite->sortingOrder, 3 + 1);
+  EXPECT_EQ(Q(0).mySprite->sortingOrder, 3) << "back at its place, ranked first";
 }
 
 }  // namespace
