@@ -21,14 +21,14 @@ engine::Vector3 DragLinePointToPoint::PositionAt(int index) const {
 }
 
 void DragLinePointToPoint::SetFirstPoint() {
-  if (lineRenderer) lineRenderer->SetPosition(0, PositionAt(0));
+  if (!lineRenderer) return;
+  if (lineRenderer->positionCount() == 0) lineRenderer->SetPositionCount(1);
+  lineRenderer->SetPosition(0, PositionAt(0));
 }
 
 void DragLinePointToPoint::OnEnable() {
-  if (lineRenderer) {
-    lineRenderer->SetPositionCount(1);
-    SetFirstPoint();
-  }
+  if (lineRenderer) lineRenderer->SetPositionCount(1);
+  SetFirstPoint();
   curPointer = kIdle;
 }
 
