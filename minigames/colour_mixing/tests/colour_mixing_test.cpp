@@ -278,3 +278,15 @@ TEST_F(BottleDragTest, DraggedOverTheInterfaceItStaysWhereItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BottleDragTest, AFingerCarriesTheBottleOverAVesselAndPoursThere) {
+  sim().Drag(ScreenOf({0.f, 3.f, 0.f}), ScreenOf({-3.f, -0.5f, 0.f}), 0.5f);
+  PlayOut();
+  world.Step();
+  EXPECT_EQ(Hole(1).level, 1);
+  EXPECT_EQ(bottle->transform().position(), Hole(1).transform().position());
+}
+
+}  // namespace

@@ -199,3 +199,16 @@ TEST_F(EightQueensTest, AHeldQueenDrawsOnTopAndLiftsToTheBoardPlane) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EightQueensTest, AFingerDragsAQueenOntoASquare) {
+  sim().Drag(ScreenOf(Q(1).transform().position()), ScreenOf(SquareAt(5)), 0.5f);
+  PlayOut();
+  world.StepFrames(2, 0.02f);
+  EXPECT_TRUE(Q(1).placed);
+  EXPECT_EQ(Q(1).myBox, 5);
+  EXPECT_EQ(Q(1).transform().position(), (SquareAt(5) + engine::Vector3{0.f, 0.f, 0.5f}));
+}
+
+}  // namespace

@@ -246,3 +246,16 @@ TEST(RoachAnimMoveTo, TurnsThenRunsToThePointAndVanishes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoachesTest, AFingerFlicksARoachWhichSlidesAndRunsBackHome) {
+  sim().Drag(ScreenOf(R(1).transform().position()), ScreenOf({0.f, 1.5f, 0.f}), 0.1f);
+  PlayOut();
+  world.StepFrames(10, 0.02f);
+  EXPECT_GT(R(1).transform().position().y, 0.5f) << "it took the finger's speed";
+  world.StepFrames(150, 0.02f);
+  EXPECT_NEAR(R(1).transform().position().y, R(1).startPos.y, 1e-3f) << "home, up to the body's last drift";
+}
+
+}  // namespace

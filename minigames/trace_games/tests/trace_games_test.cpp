@@ -17,8 +17,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// 25 points along y = 1 from x = -4.8 in steps of 0.4, under an unscaled board whose pen draws
-// the line.
+// 25 points on a 5 x 5 grid of 1.5 units from (-3, -3), row by row in a snake, under an
+// unscaled board whose pen draws the line.
 class LineTracingTest : public games_test::GamesTest {
  protected:
   LineTracingTest() {
@@ -36,7 +36,11 @@ class LineTracingTest : public games_test::GamesTest {
     }
     world.Step();
   }
-  static engine::Vector3 Point(int i) { return {-4.8f + 0.4f * static_cast<float>(i), 1.f, 0.f}; }
+  static engine::Vector3 Point(int i) {
+    const int row = i / 5;
+    const int col = row % 2 == 0 ? i % 5 : 4 - i % 5;
+    return {-3.f + 1.5f * static_cast<float>(col), -3.f + 1.5f * static_cast<float>(row), 0.f};
+  }
   // Pointer data of `finger` 1.5 below a world point, so that the line's end is at the point.
   engine::PointerEventData Finger(engine::Vector3 lineEnd, int finger = 0) {
     engine::PointerEventData data = At(lineEnd - engine::Vector3{0.f, 1.5f, 0.f}, &line->gameObject());
@@ -260,6 +264,25 @@ TEST_F(LightTest, ADragOnItsColliderMovesTheLight) {
   EXPECT_NEAR(light->x, 2.f, 1e-4f);
   EXPECT_NEAR(light->transform().position().y, 1.f, 1e-4f);
   EXPECT_EQ(light->transform().position().z, -4.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LineTracingTest, AFingerTracingThroughEveryPointWins) {
+  line->gameObject().AddComponent<engine::BoxCollider2D>()->size = {10.f, 10.f};
+  const engine::Vector3 below{0.f, 1.5f, 0.f};
+  sim().Press(ScreenOf(Point(0) - below));
+  world.Step();
+  for (int i = 1; i < 25; ++i) {
+    sim().MoveTo(ScreenOf(Point(i) - below));
+    world.Step();
+  }
+  sim().Release();
+  PlayOut();
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(Count(), 26);
 }
 
 }  // namespace
