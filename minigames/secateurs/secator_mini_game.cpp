@@ -50,6 +50,8 @@ void SecatorMiniGame::MoveToMin() {
 engine::Routine SecatorMiniGame::TimerForUp() {
   co_await engine::WaitForSeconds(0.1f);
   StopAllCoroutines();
+  // A piece stopped mid-fall falls no more: its blocker must not stay on.
+  if (BlockerFoliageAnim) BlockerFoliageAnim->SetActive(false);
   StartCoroutine(RotateHandle());
 }
 

@@ -177,6 +177,7 @@ TEST_F(SecateursTest, AReleaseDuringAFallStopsThePieceUncounted) {
   world.StepFrames(100, 0.02f);
   EXPECT_EQ(piece->transform().position(), stoppedAt);
   EXPECT_EQ(game->countFoliages, 4);
+  EXPECT_FALSE(foliageBlocker->activeSelf()) << "no piece falls any more";
 }
 
 TEST_F(SecateursTest, ThePressAndReleaseArriveThroughTheEventSystemWithTheColliderOff) {
