@@ -149,8 +149,9 @@ void SawMiniGameController::Stroke() {
     return;
   }
   StartCoroutine(UpSaw());
-  mark.woodSaw.Invoke();
+  // Marked before its event, so that CheckOnWin bound to it counts this mark.
   mark.woodSawed = true;
+  mark.woodSaw.Invoke();
   minX = origMinX;
   maxX = origMaxX;
 }

@@ -165,6 +165,7 @@ TEST_F(SawWoodTest, FiveStrokesADepthThreeDepthsAMarkThenTheSawRises) {
   WoodPointToSaw& mark = Mark("0", 0.f, 1);
   int sawn = 0;
   mark.woodSaw.AddListener([&sawn] { ++sawn; });
+  mark.woodSaw.AddListener([this] { saw->CheckOnWin(); });
   world.StepFrames(60);
   Tap();
   world.StepFrames(60);
@@ -181,6 +182,7 @@ TEST_F(SawWoodTest, FiveStrokesADepthThreeDepthsAMarkThenTheSawRises) {
   EXPECT_THAT(depthRanges, ::testing::ElementsAre(0.f, 1.f, -1.f)) << "shifted by 1 per depth, restored at the end";
   EXPECT_EQ(sawn, 1);
   EXPECT_TRUE(mark.woodSawed);
+  EXPECT_EQ(allSawn, 1) << "the last mark's own event finds it sawn";
   world.StepFrames(120);
   EXPECT_TRUE(saw->onStart);
   EXPECT_FALSE(saw->down);
