@@ -4,14 +4,14 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap 540 480
+tap @PlayHall
 wait 3.5
 expect scene Hall
 expect active RewardedAd/AdButton true
 expect active RewardedAd/WaitPanel false
 wait 2
 expect log Admob - Reward - OnLoaded
-tap 540 1620
+tap @RewardedAd/AdButton
 wait 0.5
 expect log Admob - Reward - Show
 expect log Admob - Reward - OnOpened

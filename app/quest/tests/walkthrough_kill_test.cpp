@@ -36,12 +36,16 @@ constexpr int kRounds = 100;
 
 fs::path Content() { return QUEST_DEFAULT_CONTENT; }
 
-// The walkthrough without its expectations: taps by position play on from any progress.
+// The walkthrough without its expectations, every gesture skipped when its object is gone, so
+// that it plays on from any progress.
 std::string PlayScript() {
   std::ifstream in(Content() / "scripts/walkthrough.qs");
   std::string line, out;
-  while (std::getline(in, line))
-    if (line.rfind("expect", 0) != 0) out += line + "\n";
+  while (std::getline(in, line)) {
+    if (line.rfind("expect", 0) == 0) continue;
+    const bool gesture = line.rfind("tap ", 0) == 0 || line.rfind("drag ", 0) == 0 || line.rfind("hold ", 0) == 0;
+    out += (gesture ? "try " : "") + line + "\n";
+  }
   return out;
 }
 
@@ -117,7 +121,7 @@ bool PlayAndKill(const fs::path& data, const fs::path& script, std::chrono::micr
 
 // Starts the game on the data folder, enters the game from the menu and checks the room.
 std::string ContinueCheck(const fs::path& data, const fs::path& scriptFile, const std::string& room) {
-  std::ofstream(scriptFile) << "wait 1.2\nexpect scene MainMenu\ntap 540 480\nwait 2.5\nexpect scene " << room
+  std::ofstream(scriptFile) << "wait 1.2\nexpect scene MainMenu\ntap @Play" << room << "\nwait 2.5\nexpect scene " << room
                             << "\nwait 0.5\nquit\n";
   Options o;
   o.content = Content();

@@ -3,12 +3,12 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap 540 480
+tap @PlayHall
 wait 3.5
 expect scene Hall
 wait 1
 expect log Admob - Reward - OnLoadFail: 'No fill.'
-tap 540 1620
+tap @RewardedAd/AdButton
 wait 0.5
 expect active RewardedAd/WaitPanel true
 wait 10

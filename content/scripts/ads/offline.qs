@@ -3,19 +3,19 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap 540 480
+tap @PlayHall
 wait 3.5
 expect scene Hall
-tap 540 1620
+tap @RewardedAd/AdButton
 wait 0.2
 expect active RewardedAd/NoInternet true
 expect active RewardedAd/WaitPanel false
-tap 740 900
+tap @RewardedAd/NoInternet/Cancel
 wait 0.5
 expect active RewardedAd/NoInternet false
-tap 540 1620
+tap @RewardedAd/AdButton
 wait 0.2
 expect active RewardedAd/NoInternet true
-tap 340 900
+tap @RewardedAd/NoInternet/TryAgain
 wait 0.5
 expect active RewardedAd/NoInternet true
