@@ -19,6 +19,7 @@
 #include "quest/dialogs/global_say_phrase.h"
 #include "quest/dialogs/ui_dialog.h"
 #include "quest/dialogs/ui_dialog_items.h"
+#include "quest/hints/register_hints.h"
 #include "quest/inventory/inventory_manager.h"
 #include "quest/inventory/register_inventory.h"
 #include "quest/root/simple_quest.h"
@@ -332,6 +333,7 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterInventoryComponents(registry);
   RegisterScreenComponents(registry);
   RegisterUiTogglesComponents(registry);
+  RegisterHintsComponents(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();

@@ -1,0 +1,12 @@
+#include "quest/hints/hint.h"
+
+#include "quest/hints/hint_system.h"
+
+void Hint::CallHint() {
+  callForShow.Invoke();
+  onHintCalled.Invoke(this);
+}
+
+void Hint::OnEnable() { HintSystem::inst().ConfirmShowned(this); }
+void Hint::OnDisable() { HintSystem::inst().ConfirmHiden(this); }
+void Hint::OnDestroy() { HintSystem::inst().ConfirmHiden(this); }
