@@ -13,6 +13,7 @@
 #include "quest/checkpoints/check_states_container.h"
 #include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/collectables/register_collectables.h"
+#include "quest/daily_reward/register_daily_reward.h"
 #include "quest/dialogs/dialog_items_manager.h"
 #include "quest/dialogs/dialog_manager.h"
 #include "quest/dialogs/dialog_phrase.h"
@@ -22,6 +23,7 @@
 #include "quest/hints/register_hints.h"
 #include "quest/inventory/inventory_manager.h"
 #include "quest/inventory/register_inventory.h"
+#include "quest/menu/register_menu.h"
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/fade_screen.h"
 #include "quest/scenes/saved_scene.h"
@@ -334,6 +336,8 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterScreenComponents(registry);
   RegisterUiTogglesComponents(registry);
   RegisterHintsComponents(registry);
+  RegisterMenuComponents(registry);
+  RegisterDailyRewardComponents(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();

@@ -1,0 +1,91 @@
+#include "quest/menu/ui_main_menu.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/device.h"
+#include "engine/core/transform.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "foundation/persist/persist_game_object.h"
+#include "foundation/utils/plon_utils.h"
+#include "quest/daily_reward/daily_reward.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/inventory/ui_inventory.h"
+#include "quest/menu/hint_purse.h"
+#include "quest/root/simple_quest.h"
+#include "quest/scenes/saved_scene.h"
+#include "services/settings/options.h"
+#include "services/settings/options_window.h"
+
+void UiMainMenu::ClearProgress() {
+  const Options::Config settings = Options::inst().GetConfig();
+  std::optional<DailyReward::DateTime> rewardDate;
+  if (DailyReward* reward = DailyReward::Instance()) rewardDate = reward->LoadSavedDate();
+  int coins = HintPurse::Coins();
+  if (engine::Prefs::GetInt(WasLoadedHintItemsPref, 0) == 0) coins += engine::Prefs::GetInt(HintItemsCountPref, 0);
+
+  engine::Prefs::DeleteAll();
+  // The continue point went with the store; its copy in memory must not offer it again.
+  SavedScene::ResetStatics();
+
+  Options::inst().SetConfig(settings, true);
+  if (rewardDate)
+    if (DailyReward* reward = DailyReward::Instance()) reward->SaveDateTime(rewardDate);
+  engine::Prefs::SetInt(HintItemsCountPref, coins);
+
+  if (SimpleQuest* quest = SimpleQuest::Instance(); quest && quest->Inventory()) quest->Inventory()->RemoveAllItems();
+  if (UIInventory* panel = UIInventory::Instance()) panel->Redraw();
+  HintPurse::ClearRewarded();
+  HintPurse::UpdateCounters();
+}
+
+void UiMainMenu::Start() {
+  PlonUtils::ControllActive(continueButton.get(), SavedScene::isExists());
+  Hide_DialogStartNewGame();
+}
+
+void UiMainMenu::OnClick_LoadGame() {
+  if (SavedScene::isExists()) SavedScene::Load();
+}
+
+void UiMainMenu::OnClick_NewGame() {
+  if (SavedScene::isExists())
+    Show_DialogStartNewGame();
+  else
+    OnClickNewGame.Invoke();
+}
+
+void UiMainMenu::StartNewGame() {
+  PrepareToPlayNewGame();
+  PlonUtils::LoadNextSceneByOrder();
+}
+
+void UiMainMenu::Show_DialogStartNewGame() { PlonUtils::ControllActive(dialogStartNewGame.get(), true); }
+
+void UiMainMenu::Hide_DialogStartNewGame() { PlonUtils::ControllActive(dialogStartNewGame.get(), false); }
+
+void UiMainMenu::OnClick_Options() {
+  if (OptionsWindow::inst) OptionsWindow::inst->Show();
+}
+
+void UiMainMenu::OnClick_Exit() { engine::Application::Quit(); }
+
+void UiMainMenu::ClearPrefs() {
+  engine::Prefs::DeleteAll();
+  SavedScene::ResetStatics();
+}
+
+void UiMainMenu::Test() {
+  engine::Debug::Log(fmt::format("SavedScene.name = '{}', pref 'SavedScene' = '{}', isExists = {}", SavedScene::name(),
+                                 engine::Prefs::GetString(SavedScene::PrefName, ""), SavedScene::isExists()));
+}
+
+engine::GameObject* UiMainMenu::persistCanvas() {
+  if (!persistCanvas_)
+    if (engine::GameObject* ui = PersistGameObject::GetGm("UI"))
+      if (engine::Transform* canvas = ui->transform().Find("Canvas")) persistCanvas_ = &canvas->gameObject();
+  return persistCanvas_.get();
+}
