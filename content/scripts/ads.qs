@@ -4,7 +4,10 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap @PlayHall
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 3.5
 expect scene Hall
 expect active RewardedAd/AdButton true

@@ -3,7 +3,10 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap @PlayHall
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 2.5
 expect scene Hall
 expect active Room/SwipeCard/SwipeDone false

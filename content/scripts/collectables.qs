@@ -3,7 +3,10 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap @PlayHall
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 2.5
 expect scene Hall
 expect text UI/Canvas/ShellCounter 0/5
@@ -21,8 +24,7 @@ restart
 expect scene Preloader
 wait 1
 expect scene MainMenu
-expect text UI/Canvas/ShellCounter 3/5
-tap @PlayHall
+tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Hall
 expect text UI/Canvas/ShellCounter 3/5

@@ -3,7 +3,10 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap @PlayHall
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 2.5
 expect scene Hall
 # Take the candle and the matches, light the candle, take the brass key and open the door.
@@ -33,9 +36,8 @@ restart
 expect scene Preloader
 wait 1
 expect scene MainMenu
-expect active PlayCellar true
-expect active PlayHall false
-tap @PlayCellar
+expect active CanvasForUi/MainMenu/Continue true
+tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Cellar
 expect active Darkness false

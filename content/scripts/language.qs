@@ -3,9 +3,20 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
+wait 2.5
+expect scene Hall
+# Back to the menu through the settings window, Russian chosen there, and on into the hall.
+tap @UI/Canvas/OptionsBar/Options
+tap @UI/Canvas/OptionsWindow/MainMenu
+wait 1
+expect scene MainMenu
 tap @MenuCanvas/LanguageBar/Ru
 expect pref LOCALE.Language ru
-tap @PlayHall
+tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Hall
 tap @Room/Portrait
@@ -17,7 +28,7 @@ expect scene MainMenu
 expect pref LOCALE.Language ru
 tap @MenuCanvas/LanguageBar/En
 expect pref LOCALE.Language en
-tap @PlayHall
+tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Hall
 tap @Room/Portrait

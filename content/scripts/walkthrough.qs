@@ -6,9 +6,14 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-# The play object enters the room last played; on a first start the hall. The fade screen
-# covers the way through the loading scene (black while the first hop waits).
-tap @PlayHall
+# A first start offers no Continue; New game goes through the loading scene to the intro, and
+# from there into the hall. The fade screen covers the way (black while the first hop waits).
+expect active CanvasForUi/MainMenu/Continue false
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+expect log Loader. Load Intro 0
+tap @Enter
 frames 40
 expect pixel @UI/Canvas/Fade 000000
 wait 2.5
@@ -18,7 +23,6 @@ expect log Loader. Load Hall 0
 expect log SoundService: playing music-mystery
 expect pixel @Back:0.5,0.9 5A4636
 expect pref SavedScene Hall
-expect pref CHECKPOINT_SampleInCellar 0
 expect active Room/DoorClosed true
 expect active Room/KeyBrass false
 
@@ -95,7 +99,6 @@ expect scene Cellar
 expect log Loader. Load Cellar 0
 expect pixel @Back:0.5,0.9 2C3038
 expect pref SavedScene Cellar
-expect pref CHECKPOINT_SampleInCellar 1
 expect active Darkness false
 expect active Room/Glow true
 
@@ -156,7 +159,6 @@ tap @Room/DoorToHall
 wait 2.6
 expect scene Hall
 expect pref SavedScene Hall
-expect pref CHECKPOINT_SampleInCellar 0
 expect active Room/DoorOpen true
 expect active Room/KeyBrass false
 

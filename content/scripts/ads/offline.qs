@@ -3,7 +3,10 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap @PlayHall
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 3.5
 expect scene Hall
 tap @RewardedAd/AdButton
