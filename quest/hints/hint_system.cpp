@@ -107,7 +107,8 @@ bool HintSystem::BuyHint(Hint* hint) {
 }
 
 void HintSystem::AddHintIdToRewarded(const std::string& id) {
-  rewardedHints.insert(WrapHintId(id));
+  // Stored at once: a paid hint lost with a killed app would be paid again.
+  if (rewardedHints.insert(WrapHintId(id)).second) SaveRewardedHints();
   OnHintShown.Invoke(id, "True");
 }
 

@@ -1,7 +1,8 @@
 // HintSystem: the app-wide registry of enabled hints (current = highest priority), the coin purse
 // ("HintSystemCoins") and the record of hints paid for with coins, per scene, saved as the
-// collection "HintSystemrewardedHints" on pause, focus loss and the quest root's end. Made on
-// first use, never destroyed while the app runs. Main thread. Shown by tests/hint_system_test.cpp.
+// collection "HintSystemrewardedHints" when a hint is added to it, on pause, focus loss and the
+// quest root's end. Made on first use, never destroyed while the app runs. Main thread.
+// Shown by tests/hint_system_test.cpp.
 #pragma once
 
 #include <set>
@@ -55,6 +56,7 @@ class HintSystem {
   // a hint already paid in this scene costs nothing again. False, changing nothing, when there
   // is no hint or too few coins. Does not give the hint.
   bool BuyHint(Hint* hint = nullptr);
+  // Records (id, active scene), stores the record when that pair is new, raises OnHintShown.
   void AddHintIdToRewarded(const std::string& id);
   bool IsRewarded(const std::string& id) const;
   static HintIdPair WrapHintId(const std::string& id);

@@ -25,22 +25,18 @@ bool HintVideoAskUi::InTutor() {
 
 void HintVideoAskUi::OnPersistInit(PersistGameObject&) {
   if (enabled()) instance = this;
-  if (!coinsSubscribed_) {
-    coinsSubscribed_ = true;
-    HintSystem::inst().OnCoinsChange.Add(this, &HintVideoAskUi::OnCoinsChange);
+  if (!coinsToken_) {
+    coinsToken_ = HintSystem::inst().OnCoinsChange.Add([self = engine::Ref<HintVideoAskUi>(this)](int, int) {
+      if (self) self->UpdateCounters();
+    });
   }
   UpdateCounters();
   Hide();
 }
 
-void HintVideoAskUi::OnDestroy() {
-  if (instance.address() == this) instance.Reset();
-  if (HintSystem* system = HintSystem::instIfMade(); system && coinsSubscribed_)
-    system->OnCoinsChange.Remove(this, &HintVideoAskUi::OnCoinsChange);
-  coinsSubscribed_ = false;
+HintVideoAskUi::~HintVideoAskUi() {
+  if (HintSystem* system = HintSystem::instIfMade(); system && coinsToken_) system->OnCoinsChange.Remove(coinsToken_);
 }
-
-void HintVideoAskUi::OnCoinsChange(int, int) { UpdateCounters(); }
 
 void HintVideoAskUi::Show() {
   ShowOnlyShop = false;

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/multicast.h"
 #include "engine/core/ref.h"
 #include "engine/locale/localized_text.h"
 #include "engine/ui/text.h"
@@ -63,14 +64,15 @@ class HintVideoAskUi final : public engine::Behaviour, public PersistGameObject:
 
   void OnPersistInit(PersistGameObject& persist) override;
 
+  // Leaves the purse's event also when it dies unawoken (closed at registration, never opened).
+  ~HintVideoAskUi() override;
+
  protected:
   void Update() override;
-  void OnDestroy() override;
 
  private:
-  void OnCoinsChange(int count, int change);
   static bool InTutor();
 
-  bool coinsSubscribed_ = false;
+  engine::Multicast<int, int>::Token coinsToken_ = 0;
   static inline engine::Ref<HintVideoAskUi> instance;
 };
