@@ -36,6 +36,7 @@
 #include "quest/triggers/checkpoint_triggers.h"
 #include "quest/triggers/click_triggers.h"
 #include "quest/triggers/phrase_triggers.h"
+#include "quest/tutorial/register_tutorial.h"
 #include "quest/ui_toggles/register_ui_toggles.h"
 
 namespace {
@@ -338,6 +339,7 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterHintsComponents(registry);
   RegisterMenuComponents(registry);
   RegisterDailyRewardComponents(registry);
+  RegisterTutorialComponents(registry);
 
   registry.AddResetHook([] {
     SimpleQuest::ResetStatics();
