@@ -1,0 +1,44 @@
+# The hint button gives the room's current hint at once, and the hints follow the progress. The
+# coins button opens the shop: a rewarded ad there earns a coin, and the coin buys a hint.
+expect scene Preloader
+wait 1
+expect scene MainMenu
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
+wait 2.5
+expect scene Hall
+expect active UI/Canvas/HintButton/Icon true
+tap @UI/Canvas/HintButton/Icon
+expect text UI/Canvas/Speech/Message Look inside the drawer.
+tap @Room/DrawerClosed
+wait 1
+tap @UI/Canvas/HintButton/Icon
+expect text UI/Canvas/Speech/Message The brass key opens the cellar door.
+# The shop: an ad watched to its end pays one coin; the shop stays open.
+expect text UI/Canvas/HintDialog/CoinsButton/Count 0
+tap @UI/Canvas/HintDialog/CoinsButton
+expect active UI/Canvas/HintDialog/Window/Panel/GetCoins true
+tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
+wait 2.5
+expect log Admob - Reward - OnClosed: gained
+expect pref HintSystemCoins 1
+expect text UI/Canvas/HintDialog/CoinsButton/Count 1
+expect active UI/Canvas/HintDialog/Window/Panel/GetCoins true
+# The coin buys the current hint: it is given, recorded as paid, and the dialog closes. The buy
+# view closes by itself at the dialog's next check (at most half a second on), so Buy is pressed
+# at once, and once more a little later in case a check fell between the two presses (with the
+# coin spent that second press finds too few coins and changes nothing).
+tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/BuyAHint
+try tap @UI/Canvas/HintDialog/Window/Panel/BuyHint/Buy
+frames 5
+try tap @UI/Canvas/HintDialog/CoinsButton
+try tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/BuyAHint
+try tap @UI/Canvas/HintDialog/Window/Panel/BuyHint/Buy
+wait 1
+expect pref HintSystemCoins 0
+expect pref HintSystemrewardedHints0 hint_door$Hall
+expect active UI/Canvas/HintDialog/Window false
+expect text UI/Canvas/Speech/Message The brass key opens the cellar door.
+quit
