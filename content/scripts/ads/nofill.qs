@@ -11,8 +11,10 @@ wait 3.5
 expect scene Hall
 wait 1
 expect log Admob - Reward - OnLoadFail: 'No fill.'
-tap @RewardedAd/AdButton
+tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
-expect active RewardedAd/WaitPanel true
+expect active UI/Canvas/HintDialog/Window/WaitPanel true
 wait 10
-expect active RewardedAd/WaitPanel false
+expect active UI/Canvas/HintDialog/Window/WaitPanel false
+expect text UI/Canvas/HintDialog/CoinsButton/Count 0
