@@ -16,7 +16,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "foundation/progress/utils.h"
-#include "quest/menu/hint_purse.h"
+#include "quest/hints/hint_system.h"
 #include "quest/root/simple_quest.h"
 #include "quest/time/net_date_format.h"
 #include "quest/ui_toggles/disable_in_scenes.h"
@@ -28,7 +28,10 @@ using DateTime = DailyReward::DateTime;
 
 std::string Text(const std::optional<DateTime>& date) { return date ? NetDateFormat::ToString(*date) : "NULL"; }
 
-void AddCoins(int count) { HintPurse::SetCoins(HintPurse::Coins() + count); }
+void AddCoins(int count) {
+  HintSystem& hints = HintSystem::inst();
+  hints.SetCoins(hints.Coins() + count);
+}
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "quest/daily_reward/daily_reward.h"
-#include "quest/menu/hint_purse.h"
+#include "quest/hints/hint_system.h"
+#include "quest/hints/hint_ui.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void DailyRewardAnimCtrl::OnEnable() {
 engine::Vector3 DailyRewardAnimCtrl::Target() const {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return item ? item->position() : transform().position();
-  engine::Transform* button = HintPurse::Button();
+  HintUi* ui = HintSystem::inst().ui();
+  engine::Transform* button = ui ? &ui->transform() : nullptr;
   if (engine::Transform* mark = button ? FindBreadthFirst(*button, moveTargetOnUIName) : nullptr) {
     // Interface marks sit in screen pixels; world ones are projected first.
     const bool onInterface = dynamic_cast<engine::RectTransform*>(mark) != nullptr;

@@ -1,7 +1,6 @@
 #include "quest/menu/register_menu.h"
 
 #include "engine/core/reflect/type_registry.h"
-#include "quest/menu/hint_purse.h"
 #include "quest/menu/load_hint_items_on_new_game.h"
 #include "quest/menu/new_game_button.h"
 #include "quest/menu/ui_death_dummy.h"
@@ -37,8 +36,5 @@ void RegisterMenuComponents(engine::TypeRegistry& registry) {
       .Operation("Show", &UiDeathDummy::Show)
       .Operation("Hide", &UiDeathDummy::Hide)
       .Operation("OnClickResume", &UiDeathDummy::OnClickResume);
-  registry.AddResetHook([] {
-    HintPurse::ResetStatics();
-    UiDeathDummy::inst.Reset();
-  });
+  registry.AddResetHook([] { UiDeathDummy::inst.Reset(); });
 }

@@ -14,7 +14,8 @@
 #include "quest/daily_reward/daily_reward.h"
 #include "quest/inventory/inventory_manager.h"
 #include "quest/inventory/ui_inventory.h"
-#include "quest/menu/hint_purse.h"
+#include "quest/hints/hint_system.h"
+#include "quest/hints/hint_video_ask_ui.h"
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/saved_scene.h"
 #include "services/settings/options.h"
@@ -24,7 +25,7 @@ void UiMainMenu::ClearProgress() {
   const Options::Config settings = Options::inst().GetConfig();
   std::optional<DailyReward::DateTime> rewardDate;
   if (DailyReward* reward = DailyReward::Instance()) rewardDate = reward->LoadSavedDate();
-  int coins = HintPurse::Coins();
+  int coins = HintSystem::inst().Coins();
   if (engine::Prefs::GetInt(WasLoadedHintItemsPref, 0) == 0) coins += engine::Prefs::GetInt(HintItemsCountPref, 0);
 
   engine::Prefs::DeleteAll();
@@ -38,8 +39,8 @@ void UiMainMenu::ClearProgress() {
 
   if (SimpleQuest* quest = SimpleQuest::Instance(); quest && quest->Inventory()) quest->Inventory()->RemoveAllItems();
   if (UIInventory* panel = UIInventory::Instance()) panel->Redraw();
-  HintPurse::ClearRewarded();
-  HintPurse::UpdateCounters();
+  HintSystem::inst().ClearRewarded();
+  if (HintVideoAskUi* dialog = HintVideoAskUi::inst()) dialog->UpdateCounters();
 }
 
 void UiMainMenu::Start() {

@@ -20,7 +20,8 @@
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
 #include "quest/daily_reward/daily_reward_anim_ctrl.h"
-#include "quest/menu/hint_purse.h"
+#include "quest/hints/hint_system.h"
+#include "quest/hints/hint_ui.h"
 #include "quest/root/simple_quest.h"
 #include "quest/tests/quest_test_world.h"
 #include "quest/time/net_date_format.h"
@@ -67,8 +68,6 @@ class DailyRewardTest : public ::testing::Test {
   explicit DailyRewardTest(engine::testing::TestWorldOptions options = quest_test::Options())
       : world(std::move(options)) {
     DailyReward::dateSource = net.Source();
-    HintPurse::coins = [this] { return purse; };
-    HintPurse::setCoins = [this](int value) { purse = value; };
     world.LoadSceneJson(R"({"objects": []})", "Start");
     world.CreateWith<engine::Camera>("Main Camera")->gameObject().SetTag("MainCamera");
     reward = DailyReward::Instance();
@@ -92,7 +91,8 @@ class DailyRewardTest : public ::testing::Test {
     world.StepFrames(3, 0.5f);
   }
 
-  int purse = 0;
+  static int Purse() { return HintSystem::inst().Coins(); }
+
   FakeNet net;
   quest_test::QuestWorld world;
   DailyReward* reward = nullptr;
@@ -116,7 +116,7 @@ TEST_F(DailyRewardTest, TheFirstCheckEverRewardsAtOnceWithTheFirstCoins) {
 
   Land();
   EXPECT_EQ(RewardAnims(), 0);
-  EXPECT_EQ(purse, 2);
+  EXPECT_EQ(Purse(), 2);
   EXPECT_EQ(engine::Prefs::GetInt("firstRewardOnStartGame"), 1);
   EXPECT_EQ(reward->DailyRewardShowCount(), 1);
   EXPECT_EQ(reward->LoadSavedDate(), std::optional(At(1, 9, 0)));
@@ -128,7 +128,7 @@ TEST_F(DailyRewardTest, WithoutRewardOnFirstEnterTheFirstCheckOnlyRecordsTheDate
   reward->CheckForReward();
   EXPECT_EQ(reward->LoadSavedDate(), std::optional(At(1, 9, 0)));
   EXPECT_EQ(RewardAnims(), 0);
-  EXPECT_EQ(purse, 0);
+  EXPECT_EQ(Purse(), 0);
 }
 
 TEST_F(DailyRewardTest, TheRewardIsDueAfterTheFullIntervalBetweenNetworkDates) {
@@ -148,7 +148,7 @@ TEST_F(DailyRewardTest, TheRewardIsDueAfterTheFullIntervalBetweenNetworkDates) {
   EXPECT_THAT(world.log().Texts(),
               Contains("Waiting for next day. Date=03/02/2026 09:59:00, savedDate=03/01/2026 10:00:00, "
                        "delta=23.983333333333334, required=24"));
-  EXPECT_EQ(purse, 2) << "one coin for each later reward";
+  EXPECT_EQ(Purse(), 2) << "one coin for each later reward";
 }
 
 TEST_F(DailyRewardTest, ASecondCheckWithinTenMinutesAsksTheNetworkNothingNew) {
@@ -212,7 +212,7 @@ TEST_F(DailyRewardTest, TwoChecksAnsweredTogetherGrantOnce) {
   Answer(At(2, 11, 0));
   EXPECT_EQ(RewardAnims(), 1);
   Land();
-  EXPECT_EQ(purse, 2);
+  EXPECT_EQ(Purse(), 2);
 }
 
 TEST_F(DailyRewardTest, AGrantWhoseNewDateFailsKeepsTheDateThatMadeItDue) {
@@ -223,7 +223,7 @@ TEST_F(DailyRewardTest, AGrantWhoseNewDateFailsKeepsTheDateThatMadeItDue) {
   Answer(At(2, 11, 0));
   world.clock().Advance(11 * 60);  // the date is stale by the time the coin lands
   Land();
-  EXPECT_EQ(purse, 1);
+  EXPECT_EQ(Purse(), 1);
   EXPECT_EQ(net.requests, 3);
   Answer(std::nullopt);
   EXPECT_EQ(reward->LoadSavedDate(), std::optional(At(2, 11, 0)));
@@ -248,15 +248,15 @@ TEST_F(DailyRewardTest, TheCoinFliesToTheRightEdgeWithoutAHintButtonAndShrinks) 
   EXPECT_NEAR(coin->localScale().x, 0.75f, 1e-4f);
   world.StepFrames(4, 0.25f);
   EXPECT_EQ(engine::FindObjectOfType<DailyRewardAnimCtrl>(), nullptr);
-  EXPECT_EQ(purse, 2);
+  EXPECT_EQ(Purse(), 2);
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
 }
 
 TEST_F(DailyRewardTest, TheCoinFliesToTheHintButtonsMark) {
-  engine::GameObject* button = world.CreateObject("HintButton");
-  engine::GameObject* mark = world.CreateObject("RewardAnimMoveTarget", world.CreateObject("Icon", button));
+  auto* button = world.CreateWith<HintUi>("HintButton");
+  engine::GameObject* mark = world.CreateObject("RewardAnimMoveTarget", world.CreateObject("Icon", &button->gameObject()));
   mark->transform().SetPosition({-2, 3, 5});
-  HintPurse::button = [button] { return &button->transform(); };
+  HintSystem::inst().SetUi(button);
   reward->StartRewardAnim();
   auto* anim = engine::FindObjectOfType<DailyRewardAnimCtrl>();
   anim->animTime = 0.5f;

@@ -13,7 +13,7 @@
 #include "engine/ui/ui.h"
 #include "quest/checkpoints/tests/checkpoint_probes.h"
 #include "quest/daily_reward/daily_reward.h"
-#include "quest/menu/hint_purse.h"
+#include "quest/hints/hint_system.h"
 #include "quest/menu/load_hint_items_on_new_game.h"
 #include "quest/menu/new_game_button.h"
 #include "quest/menu/ui_death_dummy.h"
@@ -50,9 +50,6 @@ class MainMenuTest : public ::testing::Test {
     DailyReward::dateSource = [](DateTimeManager::Callback) -> engine::Routine {
       while (true) co_await engine::NextFrame{};
     };
-    HintPurse::coins = [this] { return purse; };
-    HintPurse::setCoins = [this](int value) { purse = value; };
-    HintPurse::clearRewarded = [this] { ++rewardedCleared; };
     EXPECT_TRUE(quest_test::LoadScene(world, "Start"));
   }
 
@@ -67,8 +64,9 @@ class MainMenuTest : public ::testing::Test {
     return found && found->activeInHierarchy();
   }
 
-  int purse = 0;
-  int rewardedCleared = 0;
+  static int Purse() { return HintSystem::inst().Coins(); }
+  static void SetPurse(int coins) { HintSystem::inst().SetCoins(coins); }
+
   quest_test::QuestWorld world{quest_test::Options(RegisterTypes)};
 };
 
@@ -121,7 +119,8 @@ TEST_F(MainMenuTest, TheResetKeepsSettingsRewardDateAndCoinsOnly) {
   for (const char* key : {"CHECKPOINT_StartDoorOpen", "ITEMS_Candle", "TutorCurrId", "DailyRewardShowCount",
                           "firstRewardOnStartGame", "HintSystemCoins"})
     engine::Prefs::SetInt(key, 1);
-  purse = 5;
+  SetPurse(5);
+  HintSystem::inst().AddHintIdToRewarded("Drawer");
 
   UiMainMenu::ClearProgress();
 
@@ -138,7 +137,7 @@ TEST_F(MainMenuTest, TheResetKeepsSettingsRewardDateAndCoinsOnly) {
                           "firstRewardOnStartGame", "HintSystemCoins", "SavedScene"})
     EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
   EXPECT_FALSE(SavedScene::isExists()) << "the erased game is not offered to continue";
-  EXPECT_EQ(rewardedCleared, 1);
+  EXPECT_TRUE(HintSystem::inst().rewardedHints.empty());
 }
 
 TEST_F(MainMenuTest, CoinsWaitAcrossResetsUntilANewGameTakesThemBackOnce) {
@@ -157,7 +156,7 @@ TEST_F(MainMenuTest, CoinsWaitAcrossResetsUntilANewGameTakesThemBackOnce) {
   };
   for (const Case& c : cases) {
     engine::Prefs::DeleteAll();
-    purse = c.purse;
+    SetPurse(c.purse);
     if (c.wasLoaded) engine::Prefs::SetInt("wasLoadedHintItems", *c.wasLoaded);
     if (c.parked) engine::Prefs::SetInt("hintItemsCount", *c.parked);
     UiMainMenu::ClearProgress();
@@ -167,20 +166,20 @@ TEST_F(MainMenuTest, CoinsWaitAcrossResetsUntilANewGameTakesThemBackOnce) {
 }
 
 TEST_F(MainMenuTest, TwoResetsInARowKeepTheParkedCoinsAndTheNewGameTakesThemOnce) {
-  purse = 7;
+  SetPurse(7);
   UiMainMenu::ClearProgress();
-  purse = 0;  // the purse's key went with the store
+  EXPECT_EQ(Purse(), 0) << "the purse's key went with the store";
   UiMainMenu::ClearProgress();
   EXPECT_EQ(engine::Prefs::GetInt("hintItemsCount", -1), 7);
 
   auto* load = world.CreateWith<LoadHintItemsOnNewGame>("Intro");
-  EXPECT_EQ(purse, 7);
+  EXPECT_EQ(Purse(), 7);
   EXPECT_EQ(engine::Prefs::GetInt("wasLoadedHintItems", 0), 1);
-  const int cleared = rewardedCleared;
-  purse = 3;
+  SetPurse(3);
+  HintSystem::inst().AddHintIdToRewarded("Drawer");
   load->Load();
-  EXPECT_EQ(purse, 3) << "a second load changes nothing";
-  EXPECT_EQ(rewardedCleared, cleared);
+  EXPECT_EQ(Purse(), 3) << "a second load changes nothing";
+  EXPECT_FALSE(HintSystem::inst().rewardedHints.empty());
 }
 
 TEST_F(MainMenuTest, ClearPrefsKeepsNothing) {
