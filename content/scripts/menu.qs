@@ -1,7 +1,7 @@
 # The main menu: a first start offers New game, Settings and Exit. After a game Continue comes
-# back and New game asks first: No keeps the progress, Yes resets it, keeps the settings and
-# starts again from the intro. Exit quits. CTest plays the walkthrough after this script on the
-# same store.
+# back and New game asks first: No keeps the progress; Yes resets it, keeping the settings and
+# the hint coins (parked by the reset, back in the purse in the intro), and starts again from the
+# intro. Exit quits. CTest plays the walkthrough after this script on the same store.
 expect scene Preloader
 wait 1
 expect scene MainMenu
@@ -24,6 +24,13 @@ tap @Room/DrawerClosed
 expect pref CHECKPOINT_HallDrawerOpen 1
 tap @Room/Shell1
 expect text UI/Canvas/ShellCounter 1/5
+# A coin from the hint shop: a new game keeps it.
+tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
+wait 2.5
+expect pref HintSystemCoins 1
+tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/Cancel
+expect active UI/Canvas/HintDialog/Window false
 # Back in the menu the game can be continued; New game asks, and No keeps everything.
 tap @UI/Canvas/OptionsBar/Options
 tap @UI/Canvas/OptionsWindow/MainMenu
@@ -43,6 +50,9 @@ tap @CanvasForUi/MainMenu/DialogStartNewGame/Panel/Yes
 wait 2.5
 expect scene Intro
 expect pref OptionsUseAccelerometer 0
+expect pref hintItemsCount 1
+expect pref wasLoadedHintItems 1
+expect pref HintSystemCoins 1
 restart
 expect scene Preloader
 wait 1
