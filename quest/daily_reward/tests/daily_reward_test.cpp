@@ -18,7 +18,10 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/platform/platform_services.h"
+#include "engine/anim/animation_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/render.h"
+#include "engine/render/render_backend.h"
 #include "quest/daily_reward/daily_reward_anim_ctrl.h"
 #include "quest/hints/hint_system.h"
 #include "quest/hints/hint_ui.h"
@@ -71,11 +74,12 @@ class DailyRewardTest : public ::testing::Test {
     world.LoadSceneJson(R"({"objects": []})", "Start");
     world.CreateWith<engine::Camera>("Main Camera")->gameObject().SetTag("MainCamera");
     reward = DailyReward::Instance();
-    reward->rewardAnimTemplate = std::make_shared<engine::Template>(
-        world.BuildTemplateJson(R"({"id": 1, "name": "RewardAnim", "components": [
-            {"type": "DailyRewardAnimCtrl", "fields": {"item": 2, "animTime": 1}}],
-            "children": [{"id": 2, "name": "Coin"}]})"),
-        nlohmann::json::object());
+    if (!reward->rewardAnimTemplate)
+      reward->rewardAnimTemplate = std::make_shared<engine::Template>(
+          world.BuildTemplateJson(R"({"id": 1, "name": "RewardAnim", "components": [
+              {"type": "DailyRewardAnimCtrl", "fields": {"item": 2, "animTime": 1}}],
+              "children": [{"id": 2, "name": "Coin"}]})"),
+          nlohmann::json::object());
   }
 
   // Answers the requests and lets their routines hand the date over.
@@ -266,24 +270,30 @@ TEST_F(DailyRewardTest, TheCoinFliesToTheHintButtonsMark) {
   EXPECT_NEAR(anim->item->position().y, 1.5f, 1e-3f);
 }
 
-// The sample content's popups, on a device whose notifications are available and not allowed.
-class DailyRewardPopupTest : public DailyRewardTest {
+// The sample content: its reward templates and popups, on a device whose notifications are
+// available and not allowed.
+class DailyRewardSampleTest : public DailyRewardTest {
  protected:
   static engine::testing::TestWorldOptions Options() {
-    engine::testing::TestWorldOptions options = quest_test::Options();
+    engine::testing::TestWorldOptions options = quest_test::Options([](engine::TypeRegistry& registry) {
+      engine::RegisterRenderComponents(registry);
+      engine::RegisterAnimationComponents(registry);
+    });
     const char* source = std::getenv("QUEST_SOURCE_DIR");
     options.contentRoot = std::filesystem::path(source ? source : ".") / "content";
     options.device.Set("notifications", "1");
     options.install = [install = options.install](engine::Context& context) {
       install(context);
       engine::InstallPlatform(context);
+      engine::InstallAnimation(context);
+      engine::InstallRender(context);
     };
     return options;
   }
-  DailyRewardPopupTest() : DailyRewardTest(Options()) {}
+  DailyRewardSampleTest() : DailyRewardTest(Options()) {}
 };
 
-TEST_F(DailyRewardPopupTest, TheReminderRequestOpensAfterTheFirstAndTheThirdReward) {
+TEST_F(DailyRewardSampleTest, TheReminderRequestOpensAfterTheFirstAndTheThirdReward) {
   std::vector<int> openedAt;
   SimpleQuest::Instance()->PopupService()->OnPopupOpened.Add(
       [&](Quor_common::PopupsService::PopupId) { openedAt.push_back(reward->DailyRewardShowCount()); });
@@ -291,6 +301,18 @@ TEST_F(DailyRewardPopupTest, TheReminderRequestOpensAfterTheFirstAndTheThirdRewa
   for (int i = 0; i < 4; ++i) reward->OnRewardAnimEnd();
   EXPECT_THAT(openedAt, ::testing::ElementsAre(0, 2));
   EXPECT_EQ(reward->DailyRewardShowCount(), 4);
+}
+
+TEST_F(DailyRewardSampleTest, TheSampleRewardAppearsFliesAndGrantsWhileTheGameIsPaused) {
+  ASSERT_TRUE(reward->rewardAnimTemplate) << "the built-in template names the animation";
+  engine::Time::SetTimeScale(0);
+  reward->StartRewardAnim();
+  EXPECT_NE(engine::FindObjectOfType<DailyRewardAnimCtrl>(), nullptr);
+  world.StepFrames(40, 0.05f);
+  EXPECT_THAT(world.log().Texts(), ::testing::Each(Not(HasSubstr("DailyReward")))) << "the templates load whole";
+  EXPECT_EQ(engine::FindObjectOfType<DailyRewardAnimCtrl>(), nullptr);
+  EXPECT_EQ(Purse(), 2);
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
 }
 
 }  // namespace

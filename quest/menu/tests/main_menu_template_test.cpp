@@ -10,6 +10,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
+#include "engine/locale/locale.h"
 #include "engine/ui/ui.h"
 #include "quest/daily_reward/daily_reward.h"
 #include "quest/scenes/saved_scene.h"
@@ -23,7 +24,10 @@ using ::testing::Contains;
 class MainMenuTemplateTest : public ::testing::Test {
  protected:
   static engine::testing::TestWorldOptions SampleContent() {
-    engine::testing::TestWorldOptions options = quest_test::Options(engine::RegisterUiComponents);
+    engine::testing::TestWorldOptions options = quest_test::Options([](engine::TypeRegistry& registry) {
+      engine::RegisterUiComponents(registry);
+      engine::RegisterLocaleComponents(registry);
+    });
     const char* source = std::getenv("QUEST_SOURCE_DIR");
     options.contentRoot = std::filesystem::path(source ? source : ".") / "content";
     return options;
@@ -37,6 +41,7 @@ class MainMenuTemplateTest : public ::testing::Test {
     EXPECT_TRUE(original);
     engine::GameObject* menu = original ? engine::Instantiate(*original) : nullptr;
     world.Step();
+    EXPECT_THAT(world.log().Texts(), ::testing::IsEmpty());
     return menu;
   }
   static engine::GameObject& Child(engine::GameObject* menu, const char* path) {
