@@ -337,7 +337,8 @@ int QuestApp::Execute(const ScriptLine& line) {
             auto at = Locate(e.at);
             if (auto* why = std::get_if<std::string>(&at)) return Fail(line, *why);
             const engine::Vector2 point = std::get<engine::Vector2>(at);
-            if (auto off = OffScreen({point})) return e.at.objectPath.empty() ? Unplayable(line, *off) : Fail(line, *off);
+            if (auto off = OffScreen({point}))
+              return e.at.objectPath.empty() ? Unplayable(line, *off) : Fail(line, *off);
             engine::SoftwareRenderer frame;
             frame.Render(render->lastDrawList());
             engine::Color32 p = frame.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
