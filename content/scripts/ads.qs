@@ -10,6 +10,7 @@ expect scene Intro
 tap @Enter
 wait 3.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 expect active UI/Canvas/HintDialog/CoinsButton true
 expect active UI/Canvas/HintDialog/Window/WaitPanel false
 wait 2

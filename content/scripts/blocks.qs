@@ -9,6 +9,7 @@ expect scene Intro
 tap @Enter
 wait 2.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 expect active Room/SwipeCard/SwipeDone false
 drag @Room/SwipeCard @Room/SwipeCard/Up 0.3
 wait 1

@@ -9,6 +9,7 @@ expect scene Intro
 tap @Enter
 wait 2.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 expect text UI/Canvas/ShellCounter 0/5
 tap @Room/Shell1
 expect pref COLLECTABLES_Shell 1

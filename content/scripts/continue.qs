@@ -9,6 +9,7 @@ expect scene Intro
 tap @Enter
 wait 2.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 # Take the candle and the matches, light the candle, take the brass key and open the door.
 tap @Room/Candle
 wait 2

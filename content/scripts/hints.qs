@@ -9,6 +9,7 @@ expect scene Intro
 tap @Enter
 wait 2.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 expect active UI/Canvas/HintButton/Icon true
 tap @UI/Canvas/HintButton/Icon
 expect text UI/Canvas/Speech/Message Look inside the drawer.

@@ -9,6 +9,7 @@ expect scene Intro
 tap @Enter
 wait 2.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 # Back to the menu through the settings window, Russian chosen there, and on into the hall.
 tap @UI/Canvas/OptionsBar/Options
 tap @UI/Canvas/OptionsWindow/MainMenu

@@ -20,6 +20,7 @@ expect scene Intro
 tap @Enter
 wait 2.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 tap @Room/DrawerClosed
 expect pref CHECKPOINT_HallDrawerOpen 1
 tap @Room/Shell1

@@ -19,6 +19,11 @@ expect pixel @UI/Canvas/Fade 000000
 wait 2.5
 expect scene Hall
 expect log Loader. Load Hall 0
+# The hall asks once whether to show the tutorial (tutorial.qs follows it); no.
+expect active UI/Canvas/TutorUi/TutorAsk true
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
+expect active UI/Canvas/TutorUi/TutorAsk false
+expect pref CHECKPOINT_HallTutorWasAked 1
 # The rooms play their own music through the music service.
 expect log SoundService: playing music-mystery
 expect pixel @Back:0.5,0.9 5A4636

@@ -299,13 +299,6 @@ def scenery():
     c.frame(0, 0, 120, 120, rgba("#705838"), 6)
     yield "Slot", c
 
-    # The tutorial's pointer: a yellow arrow pointing down, 1 x 1.4 units.
-    c = Canvas(100, 140)
-    c.rect(34, 0, 66, 80, rgba("#F0C020"))
-    c.triangle((4, 76), (96, 76), (50, 138), rgba("#F0C020"))
-    c.frame(34, 0, 66, 78, rgba("#806010"), 3)
-    yield "TutorArrow", c
-
     c = Canvas(100, 100)
     c.triangle((20, 70), (80, 70), (50, 26), rgba("#F0F0F0"))
     yield "ArrowUp", c

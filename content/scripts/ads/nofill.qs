@@ -9,6 +9,7 @@ expect scene Intro
 tap @Enter
 wait 3.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 expect log Admob - Reward - OnLoadFail: 'No fill.'
 tap @UI/Canvas/HintDialog/CoinsButton

@@ -9,6 +9,7 @@ expect scene Intro
 tap @Enter
 wait 3.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 tap @UI/Canvas/HintDialog/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.2
