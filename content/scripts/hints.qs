@@ -3,6 +3,8 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
+# The texts below are the English ones, whatever the device language.
+tap @MenuCanvas/LanguageBar/En
 tap @CanvasForUi/MainMenu/NewGame
 wait 2.5
 expect scene Intro
