@@ -1,6 +1,6 @@
 // TutorIdRegistry<Self>: the id registry that TutorPosSource and TutorRemoteConrollable share,
 // one static map per class: an instance adds itself at the moment its initMode names and
-// removes itself at destruction; a taken id keeps its first owner. Main thread.
+// removes itself at destruction; a taken id keeps its first live owner. Main thread.
 // Shown by ../tests/tutor_registries_test.cpp.
 #pragma once
 
@@ -40,11 +40,12 @@ class TutorIdRegistry : public PlonMonoBehaviour, public PersistGameObject::IOnP
 
   void AddThis() {
     engine::Debug::Log(std::string(Self::kAddLog) + gameObject().name());
-    if (dict().count(id)) {
+    // An owner that died without its destruction call (never awoken) frees its id.
+    if (auto found = dict().find(id); found != dict().end() && found->second) {
       engine::Debug::LogWarning("Is alredy exists id '" + id + "'", this);
       return;
     }
-    dict().emplace(id, static_cast<Self*>(this));
+    dict()[id] = static_cast<Self*>(this);
     static_cast<Self*>(this)->OnAdded();
   }
 

@@ -12,6 +12,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class TutorRegistriesTest : public ::testing::Test {
  protected:
@@ -64,6 +65,20 @@ TEST_F(TutorRegistriesTest, ARemoteObjectHidesOnceRegisteredAndShowsWhileItsCont
   EXPECT_TRUE(arrow->activeSelf());
   built.roots.at(1)->SetActive(false);
   EXPECT_FALSE(arrow->activeSelf());
+}
+
+TEST_F(TutorRegistriesTest, AnIdWhoseOwnerDiedUnawokenIsFreeAgain) {
+  auto built = Load(R"({"objects": [
+      {"id": 1, "name": "UI", "components": [{"type": "PersistGameObject"}], "children": [
+        {"id": 2, "name": "Arrow", "active": false,
+         "components": [{"type": "TutorRemoteConrollable", "fields": {"id": "arrow", "initMode": "OnPersistInit"}}]}]}]})");
+  ASSERT_NE(TutorRemoteConrollable::Find("arrow"), nullptr);
+  engine::DestroyImmediate(&TutorRemoteConrollable::Find("arrow")->gameObject());
+  auto* next = world.CreateWith<TutorRemoteConrollable>("NextArrow");
+  next->id = "arrow";
+  next->AddThis();
+  EXPECT_EQ(TutorRemoteConrollable::Find("arrow"), next);
+  EXPECT_THAT(world.log().Texts(), Not(Contains("Is alredy exists id 'arrow'")));
 }
 
 TEST_F(TutorRegistriesTest, AFollowerCreatedBeforeItsSourceFollowsOnceTheSourceRegisters) {
