@@ -1,7 +1,7 @@
 # The tutorial on a first start: the hall asks once; yes starts it with arrows over the candle and
 # the matches, then it asks for the candle to be lit in the inventory, praises and ends by itself.
-# During it the hint shop gives one coin once when cancelled with an empty purse. A restart asks
-# no more and shows none of it.
+# A restart in the middle goes on from the saved step. During it the hint shop gives one coin once
+# when cancelled with an empty purse. After its end a restart asks no more and shows none of it.
 expect scene Preloader
 wait 1
 expect scene MainMenu
@@ -28,6 +28,20 @@ tap @Room/Candle
 wait 2
 expect active Room/HallTutorial/ArrowCandle/Sprite false
 expect pref TutorCurrId StartingArrows
+# A restart in the middle goes on from the saved step.
+restart
+expect scene Preloader
+wait 1
+expect scene MainMenu
+tap @MenuCanvas/LanguageBar/En
+tap @CanvasForUi/MainMenu/Continue
+wait 2.5
+expect scene Hall
+expect active UI/Canvas/TutorUi/TutorAsk false
+expect active Room/HallTutorial/Steps/TakeItems true
+expect active Room/HallTutorial/ArrowMatches true
+expect active Room/HallTutorial/ArrowCandle/Sprite false
+expect text UI/Canvas/TutorUi/TutorText/Text Tap the candle and the matches to take them.
 tap @Room/Matches
 wait 2
 expect pref TutorCurrId LightCandle
