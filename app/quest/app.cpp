@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 #include "app/quest/component_list.h"
 #include "app/quest/content_check.h"
@@ -22,6 +23,7 @@
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/font_library.h"
+#include "engine/render/renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_window_backend.h"
 #include "engine/render/software_renderer.h"
@@ -67,18 +69,33 @@ bool PrefMatches(engine::PrefsStore& prefs, const std::string& key, const std::s
   return prefs.GetString(key) == expected;
 }
 
-// Where a finger taps an object: the centre of an interface rect (in pixels already on an overlay
-// canvas), else the object's position through the main camera.
-std::optional<engine::Vector2> ScreenPointOf(engine::GameObject& target) {
+// Where a script point lies on the screen: pixels as written; an object's centre is the centre
+// of its interface rect (in pixels already on an overlay canvas), else its position through the
+// main camera; fractions are taken of that rect, or of its sprite's bounds through the camera.
+std::variant<engine::Vector2, std::string> Locate(const ScreenPoint& p) {
+  if (p.objectPath.empty()) return engine::Vector2{p.x, p.y};
+  engine::GameObject* target = engine::Find(p.objectPath);
+  if (!target) return std::string("no active object at that path");
   engine::Camera* camera = engine::Camera::main();
-  if (auto* rect = target.GetComponent<engine::RectTransform>()) {
-    engine::Canvas* canvas = target.GetComponentInParent<engine::Canvas>();
+  auto within = [&p](engine::Rect r) { return engine::Vector2{r.x + p.fx * r.width, r.y + p.fy * r.height}; };
+  if (auto* rect = target->GetComponent<engine::RectTransform>()) {
+    engine::Canvas* canvas = target->GetComponentInParent<engine::Canvas>();
     const bool overlay = canvas && canvas->rootCanvas().renderMode == engine::RenderMode::ScreenSpaceOverlay;
-    if (overlay || camera) return engine::RectTransformUtility::ScreenRect(*rect, overlay ? nullptr : camera).center();
+    if (overlay || camera) {
+      engine::Rect r = engine::RectTransformUtility::ScreenRect(*rect, overlay ? nullptr : camera);
+      return p.within ? within(r) : r.center();
+    }
   }
-  if (!camera) return std::nullopt;
-  engine::Vector3 screen = camera->WorldToScreenPoint(target.transform().position());
-  return engine::Vector2{screen.x, screen.y};
+  if (!camera) return std::string("no main camera");
+  if (!p.within) {
+    engine::Vector3 screen = camera->WorldToScreenPoint(target->transform().position());
+    return engine::Vector2{screen.x, screen.y};
+  }
+  auto* renderer = target->GetComponent<engine::Renderer>();
+  if (!renderer) return std::string("no rect or sprite to take fractions of");
+  engine::Bounds b = renderer->bounds();
+  engine::Vector3 lo = camera->WorldToScreenPoint(b.min()), hi = camera->WorldToScreenPoint(b.max());
+  return within(engine::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y));
 }
 
 template <class... F>
@@ -317,9 +334,14 @@ int QuestApp::Execute(const ScriptLine& line) {
           [&](const ExpectPixelCommand& e) {
             engine::RenderSystem* render = engine::RenderSystem::current();
             if (!render) return Fail(line, "no renderer");
+            auto at = Locate(e.at);
+            if (auto* why = std::get_if<std::string>(&at)) return Fail(line, *why);
+            const engine::Vector2 point = std::get<engine::Vector2>(at);
+            if (auto off = OffScreen({point}))
+              return e.at.objectPath.empty() ? Unplayable(line, *off) : Fail(line, *off);
             engine::SoftwareRenderer frame;
             frame.Render(render->lastDrawList());
-            engine::Color32 p = frame.Pixel(e.x, e.y);
+            engine::Color32 p = frame.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
             unsigned rgb = (unsigned(p.r) << 16) | (unsigned(p.g) << 8) | unsigned(p.b);
             char found[8];
             std::snprintf(found, sizeof found, "%06X", rgb);
@@ -329,49 +351,53 @@ int QuestApp::Execute(const ScriptLine& line) {
             return same ? -1 : Fail(line, found);
           },
           [&](const TapCommand& t) {
-            if (t.objectPath.empty())
-              if (auto off = OffScreen({{t.x, t.y}})) return Unplayable(line, *off);
-            return Gesture(line, [&](engine::InputSimulator& finger) -> std::optional<std::string> {
-              engine::Vector2 at{t.x, t.y};
-              if (!t.objectPath.empty()) {
-                engine::GameObject* target = engine::Find(t.objectPath);
-                if (!target) return "no active object at that path";
-                std::optional<engine::Vector2> screen = ScreenPointOf(*target);
-                if (!screen) return "no main camera";
-                if (OffScreen({*screen})) return "the object off the screen";
-                at = *screen;
-              }
-              return Refused(finger.Tap(at));
+            return Gesture(line, {t.at}, [&](engine::InputSimulator& finger, const std::vector<engine::Vector2>& at) {
+              return Refused(finger.Tap(at[0]));
             });
           },
           [&](const DragCommand& d) {
-            if (auto off = OffScreen({{d.x1, d.y1}, {d.x2, d.y2}})) return Unplayable(line, *off);
-            return Gesture(line, [&](engine::InputSimulator& finger) {
-              return Refused(finger.Drag({d.x1, d.y1}, {d.x2, d.y2}, static_cast<float>(d.seconds)));
-            });
+            return Gesture(line, {d.from, d.to},
+                           [&](engine::InputSimulator& finger, const std::vector<engine::Vector2>& at) {
+                             return Refused(finger.Drag(at[0], at[1], static_cast<float>(d.seconds)));
+                           });
           },
           [&](const HoldCommand& h) {
-            if (auto off = OffScreen({{h.x, h.y}})) return Unplayable(line, *off);
-            return Gesture(line, [&](engine::InputSimulator& finger) {
-              return Refused(finger.Hold({h.x, h.y}, static_cast<float>(h.seconds)));
+            return Gesture(line, {h.at}, [&](engine::InputSimulator& finger, const std::vector<engine::Vector2>& at) {
+              return Refused(finger.Hold(at[0], static_cast<float>(h.seconds)));
             });
           },
           [&](const KeyCommand& k) {
-            return Gesture(line, [&](engine::InputSimulator& finger) { return Refused(finger.Key(k.name)); });
+            return Gesture(line, {}, [&](engine::InputSimulator& finger, const std::vector<engine::Vector2>&) {
+              return Refused(finger.Key(k.name));
+            });
           },
           [&](const TiltCommand& t) {
-            return Gesture(line, [&](engine::InputSimulator& finger) { return Refused(finger.Tilt({t.x, t.y, t.z})); });
+            return Gesture(line, {}, [&](engine::InputSimulator& finger, const std::vector<engine::Vector2>&) {
+              return Refused(finger.Tilt({t.x, t.y, t.z}));
+            });
           },
       },
       line.command);
 }
 
-int QuestApp::Gesture(const ScriptLine& line,
-                      const std::function<std::optional<std::string>(engine::InputSimulator&)>& give) {
+int QuestApp::Gesture(const ScriptLine& line, const std::vector<ScreenPoint>& points, const GestureGiver& give) {
+  // Pixels off the screen cannot be played as written; an object that is missing or off the
+  // screen fails the line. After `try` neither stops the script.
+  std::vector<engine::Vector2> at;
+  for (const ScreenPoint& p : points) {
+    auto located = Locate(p);
+    std::optional<std::string> problem;
+    if (auto* why = std::get_if<std::string>(&located)) problem = *why;
+    else if (auto off = OffScreen({std::get<engine::Vector2>(located)}))
+      problem = p.objectPath.empty() ? *off : "the object off the screen";
+    if (problem && line.tolerant) return -1;
+    if (problem) return p.objectPath.empty() ? Unplayable(line, *problem) : Fail(line, *problem);
+    at.push_back(std::get<engine::Vector2>(located));
+  }
   engine::InputSystem* input = engine::InputSystem::current();
   if (!input) return Fail(line, "no input system");
   engine::InputSimulator& finger = input->simulator();
-  if (std::optional<std::string> problem = give(finger)) return Fail(line, *problem);
+  if (std::optional<std::string> problem = give(finger, at)) return line.tolerant ? -1 : Fail(line, *problem);
   while (finger.busy() && Running()) Frame();
   return -1;
 }

@@ -46,10 +46,11 @@ class QuestApp {
   // Why a screen point is not on the screen, if one of them is not.
   std::optional<std::string> OffScreen(std::initializer_list<engine::Vector2> points) const;
   bool Running() const;
-  // Hands a gesture to the input simulator and runs frames until it is done; `give` returns
-  // why the gesture could not be given, or none.
-  int Gesture(const ScriptLine& line,
-              const std::function<std::optional<std::string>(engine::InputSimulator&)>& give);
+  // Locates the gesture's points, hands it to the input simulator and runs frames until it is
+  // done; `give` gets the points on the screen and returns why the gesture was refused, or none.
+  using GestureGiver =
+      std::function<std::optional<std::string>(engine::InputSimulator&, const std::vector<engine::Vector2>&)>;
+  int Gesture(const ScriptLine& line, const std::vector<ScreenPoint>& points, const GestureGiver& give);
   bool TakeScreenshot(const std::string& file);
 
   Options options_;

@@ -52,6 +52,36 @@ bool Floats(std::string_view& rest, float (&out)[N]) {
   return true;
 }
 
+// "@Path" or "@Path:FX,FY" with both fractions in 0..1.
+bool ToObjectPoint(std::string_view w, ScreenPoint& out) {
+  if (w.empty() || w.front() != '@') return false;
+  w.remove_prefix(1);
+  out = ScreenPoint{};
+  if (auto colon = w.rfind(':'); colon != std::string_view::npos) {
+    std::string_view fractions = w.substr(colon + 1);
+    auto comma = fractions.find(',');
+    if (comma == std::string_view::npos || !ToFloat(fractions.substr(0, comma), out.fx) ||
+        !ToFloat(fractions.substr(comma + 1), out.fy))
+      return false;
+    if (out.fx < 0 || out.fx > 1 || out.fy < 0 || out.fy > 1) return false;
+    out.within = true;
+    w = w.substr(0, colon);
+  }
+  if (w.empty()) return false;
+  out.objectPath = std::string(w);
+  return true;
+}
+
+// The next point: one path word, or two numbers.
+bool NextPoint(std::string_view& rest, ScreenPoint& out) {
+  rest = Trim(rest);
+  if (!rest.empty() && rest.front() == '@') return ToObjectPoint(NextWord(rest), out);
+  float p[2];
+  if (!Floats(rest, p)) return false;
+  out = ScreenPoint{p[0], p[1]};
+  return true;
+}
+
 std::optional<ScriptCommand> ParseLine(std::string_view line) {
   std::string_view rest = line;
   std::string_view verb = NextWord(rest);
@@ -66,26 +96,24 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
     return FramesCommand{n};
   }
   if (verb == "tap") {
-    if (!rest.empty() && rest.front() == '@') {
-      std::string path(rest.substr(1));
-      if (path.empty()) return std::nullopt;
-      return TapCommand{0, 0, path};
-    }
-    float p[2];
-    if (!Floats(rest, p) || !rest.empty()) return std::nullopt;
-    return TapCommand{p[0], p[1], {}};
+    TapCommand tap;
+    const bool ok = !rest.empty() && rest.front() == '@' ? ToObjectPoint(rest, tap.at)
+                                                         : NextPoint(rest, tap.at) && rest.empty();
+    if (!ok) return std::nullopt;
+    return tap;
   }
   if (verb == "drag") {
-    float p[4];
-    double s;
-    if (!Floats(rest, p) || !ToDouble(NextWord(rest), s) || s < 0 || !rest.empty()) return std::nullopt;
-    return DragCommand{p[0], p[1], p[2], p[3], s};
+    DragCommand drag;
+    if (!NextPoint(rest, drag.from) || !NextPoint(rest, drag.to) || !ToDouble(NextWord(rest), drag.seconds) ||
+        drag.seconds < 0 || !rest.empty())
+      return std::nullopt;
+    return drag;
   }
   if (verb == "hold") {
-    float p[2];
-    double s;
-    if (!Floats(rest, p) || !ToDouble(NextWord(rest), s) || s < 0 || !rest.empty()) return std::nullopt;
-    return HoldCommand{p[0], p[1], s};
+    HoldCommand hold;
+    if (!NextPoint(rest, hold.at) || !ToDouble(NextWord(rest), hold.seconds) || hold.seconds < 0 || !rest.empty())
+      return std::nullopt;
+    return hold;
   }
   if (verb == "key") {
     std::string_view name = NextWord(rest);
@@ -132,16 +160,20 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
       return ExpectTextCommand{std::string(path), std::string(rest)};
     }
     if (what == "pixel") {
-      long long x, y;
-      std::string_view hex;
-      if (!ToCount(NextWord(rest), x) || !ToCount(NextWord(rest), y) || !std::in_range<int>(x) ||
-          !std::in_range<int>(y))
-        return std::nullopt;
-      hex = NextWord(rest);
-      unsigned rgb = 0;
-      auto [p, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
+      ExpectPixelCommand pixel;
+      if (!rest.empty() && rest.front() == '@') {
+        if (!ToObjectPoint(NextWord(rest), pixel.at)) return std::nullopt;
+      } else {
+        long long x, y;
+        if (!ToCount(NextWord(rest), x) || !ToCount(NextWord(rest), y) || !std::in_range<int>(x) ||
+            !std::in_range<int>(y))
+          return std::nullopt;
+        pixel.at = ScreenPoint{static_cast<float>(x), static_cast<float>(y)};
+      }
+      std::string_view hex = NextWord(rest);
+      auto [p, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), pixel.rgb, 16);
       if (hex.size() != 6 || ec != std::errc() || p != hex.data() + hex.size() || !rest.empty()) return std::nullopt;
-      return ExpectPixelCommand{static_cast<int>(x), static_cast<int>(y), rgb};
+      return pixel;
     }
     if (what == "log") {
       if (rest.empty()) return std::nullopt;
@@ -174,7 +206,12 @@ Script ParseScript(std::string_view text) {
     ++number;
     std::string_view line = Trim(raw);
     if (line.empty() || line.front() == '#') continue;
-    std::optional<ScriptCommand> command = ParseLine(line);
+    // `try` takes a gesture only.
+    bool tolerant = line.rfind("try ", 0) == 0;
+    std::optional<ScriptCommand> command = ParseLine(tolerant ? Trim(line.substr(4)) : line);
+    if (command && tolerant && !std::holds_alternative<TapCommand>(*command) &&
+        !std::holds_alternative<DragCommand>(*command) && !std::holds_alternative<HoldCommand>(*command))
+      command.reset();
     if (!command) {
       script.error = ScriptError{number, std::string(line), {}};
       return script;
@@ -183,7 +220,7 @@ Script ParseScript(std::string_view text) {
       script.error = ScriptError{number, std::string(line), *beyond};
       return script;
     }
-    script.lines.push_back(ScriptLine{number, std::string(line), std::move(*command)});
+    script.lines.push_back(ScriptLine{number, std::string(line), std::move(*command), tolerant});
   }
   return script;
 }

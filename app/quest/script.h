@@ -1,12 +1,15 @@
 // Scripts of the quest program: one command a line, '#' starts a comment.
-//   wait SECONDS | frames N | tap X Y | tap @Object/Path | drag X1 Y1 X2 Y2 SECONDS |
-//   hold X Y SECONDS | key NAME | tilt X Y Z | screenshot FILE | expect scene NAME |
-//   expect pref KEY VALUE | expect active PATH true|false | expect text PATH TEXT (the shown text
-//   of the active object at PATH) | expect log TEXT |
-//   expect pixel X Y RRGGBB (colour of the last rendered frame, within 2 per channel) | quit |
-//   restart (quit, then start again on the same data; a --fresh run keeps its store)
-// Screen positions are pixels from the bottom-left corner. A script is a regular file of at most
-// kMaxScriptBytes; every duration is at most kMaxScriptSeconds and a frame count at most
+//   wait SECONDS | frames N | tap POINT | drag POINT POINT SECONDS | hold POINT SECONDS |
+//   key NAME | tilt X Y Z | screenshot FILE | expect scene NAME | expect pref KEY VALUE |
+//   expect active PATH true|false | expect text PATH TEXT (the shown text of the active object at
+//   PATH) | expect log TEXT | expect pixel POINT RRGGBB (colour of the last rendered frame, within 2
+//   per channel) | quit | restart (quit, then start again on the same data; a --fresh run keeps
+//   its store) | try GESTURE (a tap, drag or hold that is skipped when it cannot be given)
+// A POINT is X Y, pixels from the bottom-left corner, or @Object/Path: the centre of the active
+// object's interface rect, else its position through the main camera; @Object/Path:FX,FY is the
+// point at those fractions (0..1) of its rect or sprite from the lower-left corner. `tap` takes
+// the rest of its line as the path; elsewhere a path is one word. A script is a regular file of
+// at most kMaxScriptBytes; every duration is at most kMaxScriptSeconds and a frame count at most
 // kMaxScriptFrames: a line beyond them cannot be parsed. Shown by script_test.cpp.
 #pragma once
 
@@ -25,9 +28,15 @@ inline constexpr long long kMaxScriptFrames = 1000000;
 
 struct WaitCommand { double seconds; };
 struct FramesCommand { long long count; };
-struct TapCommand { float x = 0, y = 0; std::string objectPath; };  // path set: tap that object
-struct DragCommand { float x1, y1, x2, y2; double seconds; };
-struct HoldCommand { float x, y; double seconds; };
+struct ScreenPoint {
+  float x = 0, y = 0;      // pixels, when no path is set
+  std::string objectPath;  // set: a point of that object
+  bool within = false;     // the point at fractions fx, fy of the object's rect, not its centre
+  float fx = 0.5f, fy = 0.5f;
+};
+struct TapCommand { ScreenPoint at; };
+struct DragCommand { ScreenPoint from, to; double seconds; };
+struct HoldCommand { ScreenPoint at; double seconds; };
 struct KeyCommand { std::string name; };
 struct TiltCommand { float x, y, z; };
 struct ScreenshotCommand { std::string file; };
@@ -36,7 +45,7 @@ struct ExpectPrefCommand { std::string key, value; };
 struct ExpectActiveCommand { std::string path; bool active; };
 struct ExpectTextCommand { std::string path, text; };
 struct ExpectLogCommand { std::string text; };
-struct ExpectPixelCommand { int x, y; unsigned rgb; };
+struct ExpectPixelCommand { ScreenPoint at; unsigned rgb = 0; };
 struct QuitCommand {};
 struct RestartCommand {};
 
@@ -49,6 +58,7 @@ struct ScriptLine {
   int number;
   std::string text;
   ScriptCommand command;
+  bool tolerant = false;  // written after `try`: a gesture that cannot be given is skipped
 };
 
 struct ScriptError {

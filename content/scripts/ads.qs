@@ -1,22 +1,27 @@
-# The rewarded-ad button of the hall with the simulated ad network filling (the default device):
-# the rewarded ad loads in the background, a press shows it at once, the simulated ad closes
-# itself after 2 s with the reward earned, and the reward sets the hall's checkpoint "AdReward".
+# The rewarded-ad button of the hint shop with the simulated ad network filling (the default
+# device): the rewarded ad loads in the background, a press shows it at once, the simulated ad
+# closes itself after 2 s with the reward earned, and the reward is a coin.
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap 540 480
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 3.5
 expect scene Hall
-expect active RewardedAd/AdButton true
-expect active RewardedAd/WaitPanel false
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
+expect active UI/Canvas/HintDialog/CoinsButton true
+expect active UI/Canvas/HintDialog/Window/WaitPanel false
 wait 2
 expect log Admob - Reward - OnLoaded
-tap 540 1620
+tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
 expect log Admob - Reward - Show
 expect log Admob - Reward - OnOpened
-expect active RewardedAd/WaitPanel false
+expect active UI/Canvas/HintDialog/Window/WaitPanel false
 wait 2.5
 expect log Admob - Reward - OnClosed: gained
 expect log Admob - Reward - HandleOnClose: gain=True
-expect pref CHECKPOINT_HallAdReward 1
+expect pref HintSystemCoins 1

@@ -3,16 +3,20 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap 540 480
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 2.5
 expect scene Hall
-expect active SwipeCard/SwipeDone false
-drag 233 1114 233 1400 0.3
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
+expect active Room/SwipeCard/SwipeDone false
+drag @Room/SwipeCard @Room/SwipeCard/Up 0.3
 wait 1
-expect active SwipeCard/SwipeDone true
+expect active Room/SwipeCard/SwipeDone true
 # The lamp's clip lights it with its event at the end.
-expect active Lamp/Lit false
-tap 310 601
+expect active Room/Lamp/Lit false
+tap @Room/Lamp
 wait 1.5
-expect active Lamp/Lit true
+expect active Room/Lamp/Lit true
 quit

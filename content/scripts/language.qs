@@ -3,23 +3,35 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap 670 1700
-expect pref LOCALE.Language ru
-tap 540 480
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 2.5
 expect scene Hall
-tap 290 1459
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
+# Back to the menu through the settings window, Russian chosen there, and on into the hall.
+tap @UI/Canvas/OptionsBar/Options
+tap @UI/Canvas/OptionsWindow/MainMenu
+wait 1
+expect scene MainMenu
+tap @MenuCanvas/LanguageBar/Ru
+expect pref LOCALE.Language ru
+tap @CanvasForUi/MainMenu/Continue
+wait 2.5
+expect scene Hall
+tap @Room/Portrait
 expect text UI/Canvas/Speech/Message Добро пожаловать, гость. В подвале хранится самоцвет для постамента.
 restart
 expect scene Preloader
 wait 1
 expect scene MainMenu
 expect pref LOCALE.Language ru
-tap 410 1700
+tap @MenuCanvas/LanguageBar/En
 expect pref LOCALE.Language en
-tap 540 480
+tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Hall
-tap 290 1459
+tap @Room/Portrait
 expect text UI/Canvas/Speech/Message The cellar door is locked. Look for its key.
 quit

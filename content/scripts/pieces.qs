@@ -5,16 +5,16 @@ wait 1
 expect scene MainMenu
 expect log SoundService: playing music-calm
 # The language bar switches the table to Russian and back.
-tap 670 1700
+tap @MenuCanvas/LanguageBar/Ru
 expect pref LOCALE.Language ru
 expect log SoundService: playing ui-click
-tap 410 1700
+tap @MenuCanvas/LanguageBar/En
 expect pref LOCALE.Language en
 # The music switch turns the music type off.
-tap 90 1700
+tap @MenuCanvas/MusicSwitch
 expect log {"Sfx":true,"Music":false,"Voice":true,"Common":true}
 # The reminder button opens its popup.
-tap 540 200
+tap @MenuCanvas/ReminderButton
 wait 0.5
 expect active PopupService(Clone)/Canvas/PushRequest(Clone) true
 # Escape presses the top popup's close button.

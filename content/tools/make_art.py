@@ -200,26 +200,38 @@ def items():
         yield "Item" + name, c
 
 
-# Room objects and backgrounds.
+# Room objects and backgrounds. The backs and the darkness stay at scale 1 behind the fitted room
+# and are wide enough for a tablet's screen (7.5 units at 3:4).
+BACK_W = 900
+
+
 def scenery():
-    c = Canvas(560, 1000, rgba("#5A4636"))
-    c.rect(0, 640, 560, 1000, rgba("#3C2C20"))
-    for x in range(0, 560, 70):
+    c = Canvas(BACK_W, 1000, rgba("#5A4636"))
+    c.rect(0, 640, BACK_W, 1000, rgba("#3C2C20"))
+    for x in range(0, BACK_W, 70):
         c.rect(x, 640, x + 4, 1000, rgba("#2E2218"))
-    c.text("HALL", 280, 60, 6, rgba("#E8D8B8"))
+    c.text("HALL", BACK_W / 2, 60, 6, rgba("#E8D8B8"))
     yield "HallBack", c
 
-    c = Canvas(560, 1000, rgba("#2C3038"))
+    c = Canvas(BACK_W, 1000, rgba("#2C3038"))
     for y in range(0, 640, 60):
-        for x in range(-40 if (y // 60) % 2 else 0, 560, 80):
+        for x in range(-40 if (y // 60) % 2 else 0, BACK_W, 80):
             c.frame(x, y, x + 80, y + 60, rgba("#22262C"), 3)
-    c.rect(0, 640, 560, 1000, rgba("#1E2024"))
-    c.text("CELLAR", 280, 60, 6, rgba("#C8D0E0"))
+    c.rect(0, 640, BACK_W, 1000, rgba("#1E2024"))
+    c.text("CELLAR", BACK_W / 2, 60, 6, rgba("#C8D0E0"))
     yield "CellarBack", c
 
-    c = Canvas(560, 1000, rgba("#000000", 235))
-    c.text("TOO DARK", 280, 500, 6, rgba("#808080"))
+    c = Canvas(BACK_W, 1000, rgba("#000000", 235))
+    c.text("TOO DARK", BACK_W / 2, 500, 6, rgba("#808080"))
     yield "Darkness", c
+
+    # A collectable: a scallop shell, 40x40 (0.4 units).
+    c = Canvas(40, 40)
+    c.circle(20, 22, 17, rgba("#F0C8A0"))
+    for x in (8, 14, 20, 26, 32):
+        c.rect(x, 10, x + 1, 36, rgba("#C08860"))
+    c.rect(14, 34, 26, 40, rgba("#E0A070"))
+    yield "Shell", c
 
     for state, color in (("Closed", "#7A4A28"), ("Open", "#1A1410")):
         c = Canvas(200, 320, rgba("#3A2414"))

@@ -18,7 +18,7 @@ std::filesystem::path Content() {
   return std::filesystem::path(source ? source : ".") / "app/quest/tests/content";
 }
 
-int RunHeadless(const std::filesystem::path& script) {
+int RunHeadless(const std::filesystem::path& script, const std::string& screen = "") {
   engine::testing::TempDir data("quest-app-test");
   Options options;
   options.content = Content();
@@ -26,11 +26,17 @@ int RunHeadless(const std::filesystem::path& script) {
   options.headless = true;
   options.fresh = true;
   options.script = script;
+  if (!screen.empty()) options.device = {"screen=" + screen};
   return QuestApp(options).Run();
 }
 
 TEST(QuestApp, ScriptedTapsAndDragsReachCollidersAndWidgets) {
   EXPECT_EQ(RunHeadless(Content() / "scripts/input.qs"), 0);
+}
+
+TEST(QuestApp, GesturesByObjectHoldOnEveryScreen) {
+  for (const char* screen : {"1080x1920", "1080x2400", "1536x2048"})
+    EXPECT_EQ(RunHeadless(Content() / "scripts/points.qs", screen), 0) << screen;
 }
 
 TEST(QuestApp, AnUnmetExpectationFailsTheRun) {

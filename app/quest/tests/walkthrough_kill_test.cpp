@@ -36,17 +36,28 @@ constexpr int kRounds = 100;
 
 fs::path Content() { return QUEST_DEFAULT_CONTENT; }
 
-// The walkthrough without its expectations: taps by position play on from any progress.
-std::string PlayScript() {
+constexpr const char* kNewGame = "tap @CanvasForUi/MainMenu/NewGame";
+constexpr const char* kContinue = "tap @CanvasForUi/MainMenu/Continue";
+
+// The walkthrough without its expectations, every gesture skipped when its object is gone, so
+// that it plays on from any progress; with a continue point it enters the game by Continue.
+std::string PlayScript(bool continuePoint) {
   std::ifstream in(Content() / "scripts/walkthrough.qs");
   std::string line, out;
-  while (std::getline(in, line))
-    if (line.rfind("expect", 0) != 0) out += line + "\n";
+  while (std::getline(in, line)) {
+    if (line.rfind("expect", 0) == 0) continue;
+    if (continuePoint && line == kNewGame) line = kContinue;
+    const bool gesture = line.rfind("tap ", 0) == 0 || line.rfind("drag ", 0) == 0 || line.rfind("hold ", 0) == 0;
+    out += (gesture ? "try " : "") + line + "\n";
+  }
   return out;
 }
 
-// Checkpoints and inventory keys with their values.
-using Progress = std::map<std::string, int>;
+// Checkpoints and inventory keys with their values, and the continue point (empty: none).
+struct Progress {
+  std::map<std::string, int> flags;
+  std::string savedScene;
+};
 
 // The store's progress; `problem` tells why the file did not open as a sound store (a damaged
 // one would be moved aside by the game and its progress lost), empty when it did.
@@ -58,35 +69,28 @@ Progress Read(const fs::path& data, std::string& problem) {
   problem = db.status == engine::detail::PrefsDbStatus::Ok ? "" : "store not opened: " + db.reason;
   if (!problem.empty()) return p;
   for (const std::string& key : db.values.SortedKeys())
-    if (key.rfind("CHECKPOINT_", 0) == 0 || key.rfind("ITEMS_", 0) == 0) p[key] = db.values.GetInt(key, 0);
+    if (key.rfind("CHECKPOINT_", 0) == 0 || key.rfind("ITEMS_", 0) == 0) p.flags[key] = db.values.GetInt(key, 0);
+  p.savedScene = db.values.GetString("SavedScene", "");
   return p;
 }
-
-// The room the player is in: the one flag that is cleared in play (on the way back to the hall).
-constexpr const char* kInCellar = "CHECKPOINT_SampleInCellar";
 
 // What of `before` is missing or unset in `after`, as text; empty when nothing went back.
 std::string Lost(const Progress& before, const Progress& after) {
   std::string lost;
-  for (const auto& [key, value] : before) {
-    auto it = after.find(key);
-    if (it == after.end())
+  for (const auto& [key, value] : before.flags) {
+    auto it = after.flags.find(key);
+    if (it == after.flags.end())
       lost += " " + key + " (gone)";
-    else if (key.rfind("CHECKPOINT_", 0) == 0 && key != kInCellar && value == 1 && it->second != 1)
+    else if (key.rfind("CHECKPOINT_", 0) == 0 && value == 1 && it->second != 1)
       lost += " " + key + " (unset)";
   }
+  if (!before.savedScene.empty() && after.savedScene.empty()) lost += " SavedScene (gone)";
   return lost;
 }
 
 bool Complete(const Progress& p) {
-  auto it = p.find("CHECKPOINT_SampleDone");
-  return it != p.end() && it->second == 1;
-}
-
-// The room the game continues in.
-std::string Room(const Progress& p) {
-  auto it = p.find(kInCellar);
-  return it != p.end() && it->second == 1 ? "Cellar" : "Hall";
+  auto it = p.flags.find("CHECKPOINT_SampleDone");
+  return it != p.flags.end() && it->second == 1;
 }
 
 // Runs the quest program on the play script and kills it after `delay`; false when it could not
@@ -115,10 +119,14 @@ bool PlayAndKill(const fs::path& data, const fs::path& script, std::chrono::micr
   return true;
 }
 
-// Starts the game on the data folder, enters the game from the menu and checks the room.
+// Starts the game on the data folder and checks the menu: with a continue point Continue enters
+// the room it names, without one the menu offers no Continue.
 std::string ContinueCheck(const fs::path& data, const fs::path& scriptFile, const std::string& room) {
-  std::ofstream(scriptFile) << "wait 1.2\nexpect scene MainMenu\ntap 540 480\nwait 2.5\nexpect scene " << room
-                            << "\nwait 0.5\nquit\n";
+  if (room.empty())
+    std::ofstream(scriptFile) << "wait 1.2\nexpect scene MainMenu\nexpect active CanvasForUi/MainMenu/Continue false\nquit\n";
+  else
+    std::ofstream(scriptFile) << "wait 1.2\nexpect scene MainMenu\n" << kContinue << "\nwait 2.5\nexpect scene " << room
+                              << "\nwait 0.5\nquit\n";
   Options o;
   o.content = Content();
   o.data = data;
@@ -137,7 +145,7 @@ std::string ContinueCheck(const fs::path& data, const fs::path& scriptFile, cons
 TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
   TempDir dir("quest-kill");
   const fs::path data = dir.path() / "data", play = dir.path() / "play.qs", check = dir.path() / "check.qs";
-  std::ofstream(play) << PlayScript();
+  std::ofstream(play) << PlayScript(false);
 
   // One whole run first: it tells how long a walkthrough takes here.
   const auto start = Clock::now();
@@ -161,14 +169,15 @@ TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
       auto store = engine::SqlitePrefsStore::Open(data / "prefs.db");
       ASSERT_TRUE(store);
       store->DeleteAll();
-      before.clear();
+      before = {};
     }
+    std::ofstream(play) << PlayScript(!before.savedScene.empty());
     ASSERT_TRUE(PlayAndKill(data, play, std::chrono::microseconds(moment(random)), killed));
     killedMidRun += killed;
     Progress afterKill = Read(data, problem);
     ASSERT_EQ(problem, "") << "after the kill";
     ASSERT_EQ(Lost(before, afterKill), "") << "lost by the kill";
-    ASSERT_EQ(ContinueCheck(data, check, Room(afterKill)), "");
+    ASSERT_EQ(ContinueCheck(data, check, afterKill.savedScene), "");
     Progress afterContinue = Read(data, problem);
     ASSERT_EQ(problem, "") << "after the restart";
     ASSERT_EQ(Lost(afterKill, afterContinue), "") << "lost by the restart";

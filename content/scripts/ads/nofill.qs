@@ -3,13 +3,19 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
-tap 540 480
+tap @CanvasForUi/MainMenu/NewGame
+wait 2.5
+expect scene Intro
+tap @Enter
 wait 3.5
 expect scene Hall
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 expect log Admob - Reward - OnLoadFail: 'No fill.'
-tap 540 1620
+tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
-expect active RewardedAd/WaitPanel true
+expect active UI/Canvas/HintDialog/Window/WaitPanel true
 wait 10
-expect active RewardedAd/WaitPanel false
+expect active UI/Canvas/HintDialog/Window/WaitPanel false
+expect text UI/Canvas/HintDialog/CoinsButton/Count 0
