@@ -23,7 +23,7 @@ void AdSdks::EarlyUpdate() {
   unityAds_.Tick(now);
   kidoz_.Tick(now);
   thread_.Pump(now);
-  if (HasCurrent<World>()) panel_.Sync(mobileAds_);
+  if (HasCurrent<World>()) panel_.Sync(mobileAds_, yandex_, unityAds_, kidoz_);
 }
 
 AdSdks& InstallAdSdks(Context& context) {

@@ -1,10 +1,15 @@
 #include "engine/platform/simulated_ad_panel.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/simulated_kidoz.h"
 #include "engine/platform/simulated_mobile_ads.h"
+#include "engine/platform/simulated_unity_ads.h"
+#include "engine/platform/simulated_yandex_ads.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -49,9 +54,24 @@ const char* FormatName(AdFormat format) {
 
 }  // namespace
 
-void SimulatedAdPanel::Sync(SimulatedMobileAds& ads) {
-  FullScreenAd* shown = ads.shownAd();
-  if (!shown) {
+void SimulatedAdPanel::Sync(SimulatedMobileAds& ads, SimulatedYandexAds& yandex, SimulatedUnityAds& unityAds,
+                            SimulatedKidoz& kidoz) {
+  std::string label;
+  std::function<void()> close;
+  if (FullScreenAd* shown = ads.shownAd()) {
+    label = std::string("Simulated ") + FormatName(shown->format()) + " ad";
+    close = [&ads] { ads.CloseShownAd(); };
+  } else if (yandex.adShown()) {
+    label = "Simulated Yandex ad";
+    close = [&yandex] { yandex.CloseShownAd(); };
+  } else if (unityAds.adShown()) {
+    label = "Simulated Unity Ads ad";
+    close = [&unityAds] { unityAds.CloseShownAd(); };
+  } else if (kidoz.adShown()) {
+    label = "Simulated Kidoz ad";
+    close = [&kidoz] { kidoz.CloseShownAd(); };
+  }
+  if (!close) {
     if (panel_) Destroy(panel_.get());
     panel_ = {};
     closeButton_ = {};
@@ -72,18 +92,17 @@ void SimulatedAdPanel::Sync(SimulatedMobileAds& ads) {
   back->transform().SetParent(&root->transform(), false);
   Place(*back, {0, 0}, {1, 1}, {0, 0}, {0, 0});
   back->AddComponent<Image>()->color = Color(0.08f, 0.08f, 0.12f, 1.f);
-  AddLabel(*back, std::string("Simulated ") + FormatName(shown->format()) + " ad\n(no real advert)", 64);
+  AddLabel(*back, label + "\n(no real advert)", 64);
 
-  GameObject* close = GameObject::Create("Close");
-  close->transform().SetParent(&root->transform(), false);
-  Place(*close, {0.5f, 0}, {0.5f, 0}, {0, 300}, {420, 140});
-  close->AddComponent<Image>()->color = Color(0.75f, 0.25f, 0.25f, 1.f);
-  SimulatedMobileAds* sdk = &ads;
-  close->AddComponent<Button>()->onClick.AddListener([sdk] { sdk->CloseShownAd(); });
-  AddLabel(*close, "Close", 56);
+  GameObject* closeObject = GameObject::Create("Close");
+  closeObject->transform().SetParent(&root->transform(), false);
+  Place(*closeObject, {0.5f, 0}, {0.5f, 0}, {0, 300}, {420, 140});
+  closeObject->AddComponent<Image>()->color = Color(0.75f, 0.25f, 0.25f, 1.f);
+  closeObject->AddComponent<Button>()->onClick.AddListener(std::move(close));
+  AddLabel(*closeObject, "Close", 56);
 
   panel_ = root;
-  closeButton_ = close;
+  closeButton_ = closeObject;
 }
 
 }  // namespace engine

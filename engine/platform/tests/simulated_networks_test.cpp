@@ -10,6 +10,7 @@
 #include "engine/platform/ad_sdks.h"
 #include "engine/platform/tests/device_settings.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/button.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,20 @@ TEST(SimulatedNetworks, InitialisationAnswersComeOnTheMainThreadAndAdNoticesOnTh
   EXPECT_THAT(kidozThreads, ElementsAre(std::this_thread::get_id()));
   ASSERT_EQ(yandexThreads.size(), 1u);
   EXPECT_NE(yandexThreads[0], std::this_thread::get_id());
+}
+
+TEST(SimulatedNetworks, AShownKidozAdIsThePanelWhoseCloseButtonClosesIt) {
+  testing::TestWorld world(WithSdks(testing::Settings({"kidoz.latency=0", "kidoz.showtime=0"})));
+  int closed = 0;
+  Sdks().kidoz().rewardedClosed.Add([&](const kidoz::Text&) { ++closed; });
+  Sdks().kidoz().ShowRewarded();
+  world.Step();
+  SimulatedAdPanel& panel = Sdks().panel();
+  ASSERT_TRUE(panel.isShown());
+  panel.closeButton()->GetComponent<Button>()->onClick.Invoke();
+  world.StepFrames(2);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(panel.isShown());
 }
 
 }  // namespace
