@@ -32,6 +32,7 @@
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
+#include "quest/register_quest.h"
 #include "services/register_services.h"
 
 namespace puzzle_test {
@@ -58,6 +59,7 @@ inline engine::testing::TestWorldOptions PuzzleOptions() {
     engine::RegisterAudioComponents(r);
     RegisterFoundationComponents(r);
     RegisterServicesComponents(r);
+    RegisterQuestComponents(r);
     RegisterMinigamesComponents(r);
     r.Add<EventJournal>("EventJournal").Operation("Note", &EventJournal::Note).Operation("NoteBool", &EventJournal::NoteBool);
   };
