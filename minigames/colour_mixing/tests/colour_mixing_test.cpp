@@ -195,9 +195,9 @@ TEST_F(ColourMixingTest, AStoredLevelOutsideTheVesselIsAnErrorAndItStartsEmpty) 
   EXPECT_THAT(world.log().Errors().front(), ::testing::HasSubstr("outside 0..4"));
 }
 
-class BottleDragTest : public ColourMixingTest {
+class ColourMixingBottleTest : public ColourMixingTest {
  protected:
-  BottleDragTest() {
+  ColourMixingBottleTest() {
     engine::GameObject* o = world.CreateObject("Bottle");
     o->transform().SetPosition({0.f, 3.f, 0.f});
     o->AddComponent<engine::BoxCollider2D>()->size = {1.f, 2.f};
@@ -229,7 +229,7 @@ class BottleDragTest : public ColourMixingTest {
   engine::GameObject* touch = nullptr;
 };
 
-TEST_F(BottleDragTest, ReleasedOverAVesselItParksPoursOnceAndGoesHomeWhenTold) {
+TEST_F(ColourMixingBottleTest, ReleasedOverAVesselItParksPoursOnceAndGoesHomeWhenTold) {
   Hold({-3.f, -0.5f, 0.f});
   EXPECT_FALSE(bottle->OnStateSprite->enabled());
   EXPECT_TRUE(touch->activeSelf());
@@ -256,7 +256,7 @@ TEST_F(BottleDragTest, ReleasedOverAVesselItParksPoursOnceAndGoesHomeWhenTold) {
   EXPECT_EQ(engine::Prefs::GetInt("HoleLevelposForLiquidB"), 1) << "home again, every vessel is saved";
 }
 
-TEST_F(BottleDragTest, ReleasedAwayFromTheVesselsItGoesHomeAtOnceWithoutPouring) {
+TEST_F(ColourMixingBottleTest, ReleasedAwayFromTheVesselsItGoesHomeAtOnceWithoutPouring) {
   Hold({6.f, 2.f, 0.f});
   engine::PointerEventData up;
   bottle->OnPointerUp(up);
@@ -266,7 +266,7 @@ TEST_F(BottleDragTest, ReleasedAwayFromTheVesselsItGoesHomeAtOnceWithoutPouring)
   EXPECT_TRUE(engine::Prefs::HasKey("HoleLevelposForLiquidA"));
 }
 
-TEST_F(BottleDragTest, DraggedOverTheInterfaceItStaysWhereItWas) {
+TEST_F(ColourMixingBottleTest, DraggedOverTheInterfaceItStaysWhereItWas) {
   UiImage({0.f, 0.f}, {100.f, 200.f});
   Hold({2.f, 1.f, 0.f});
   engine::PointerEventData over = At({-2.f, 1.f, 0.f}, &bottle->gameObject());
@@ -281,7 +281,7 @@ TEST_F(BottleDragTest, DraggedOverTheInterfaceItStaysWhereItWas) {
 
 namespace {
 
-TEST_F(BottleDragTest, AFingerCarriesTheBottleOverAVesselAndPoursThere) {
+TEST_F(ColourMixingBottleTest, AFingerCarriesTheBottleOverAVesselAndPoursThere) {
   sim().Drag(ScreenOf({0.f, 3.f, 0.f}), ScreenOf({-3.f, -0.5f, 0.f}), 0.5f);
   PlayOut();
   world.Step();

@@ -46,7 +46,7 @@ constexpr const char* kScene = R"({"objects": [
   {"id": 19, "name": "Light", "components": [{"type": "LightMiniGame", "fields": {"x": 1, "y": 2}}]}
 ]})";
 
-TEST(MiniGamesSceneData, EveryGameLoadsFromSceneDataWithItsBindings) {
+TEST(DragGamesSceneData, EveryGameLoadsFromSceneDataWithItsBindings) {
   engine::testing::TestWorld world(games_test::Options());
   auto built = world.LoadSceneJson(kScene, "Games");
   ASSERT_TRUE(built.errors.empty()) << built.errors.front();
@@ -60,7 +60,7 @@ TEST(MiniGamesSceneData, EveryGameLoadsFromSceneDataWithItsBindings) {
   EXPECT_EQ(saw->SawPoitns[0].woodSaw.GetPersistentEventCount(), 1);
 }
 
-TEST(MiniGamesSceneData, AVesselOfOtherThanFourSlotsIsAnError) {
+TEST(DragGamesSceneData, AVesselOfOtherThanFourSlotsIsAnError) {
   engine::testing::TestWorld world(games_test::Options());
   auto built = world.LoadSceneJson(R"({"objects": [{"id": 1, "name": "posForLiquidA", "components": [
       {"type": "HoleLiquid", "fields": {"colors": [0, 4, 4], "level": 7}}]}]})",

@@ -228,7 +228,7 @@ TEST_F(RoachesTest, ADragGivesTheBodyTheFingersSpeedExceptOnAFrozenClock) {
   engine::Time::SetTimeScale(1.f);
 }
 
-TEST(RoachAnimMoveTo, TurnsThenRunsToThePointAndVanishes) {
+TEST(RoachesAnimMoveTo, TurnsThenRunsToThePointAndVanishes) {
   engine::testing::TestWorld world(games_test::Options());
   auto* roach = world.CreateWith<RoachAnimMoveTo>("Roach");
   engine::GameObject* target = world.CreateObject("Hole");

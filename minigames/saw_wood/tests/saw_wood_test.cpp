@@ -223,9 +223,9 @@ TEST_F(SawWoodTest, TheGameIsWonOnceEveryMarkIsSawn) {
   EXPECT_EQ(allSawn, 1);
 }
 
-class TiltWoodTest : public SawWoodTest {
+class SawWoodTiltTest : public SawWoodTest {
  protected:
-  TiltWoodTest() {
+  SawWoodTiltTest() {
     engine::GameObject* o = world.CreateObject("Plank");
     wood = o->AddComponent<WoodMiniGameAccelerometer>();
     wood->sawController = saw;
@@ -243,7 +243,7 @@ class TiltWoodTest : public SawWoodTest {
   WoodMiniGameAccelerometer* wood = nullptr;
 };
 
-TEST_F(TiltWoodTest, TheWoodFollowsTheSmoothedTiltWithinItsRange) {
+TEST_F(SawWoodTiltTest, TheWoodFollowsTheSmoothedTiltWithinItsRange) {
   Tilt(1.f);
   world.StepFrames(4, 0.02f);
   EXPECT_NEAR(wood->accel, 1.f, 1e-5f) << "10 g per second of smoothing";
@@ -254,7 +254,7 @@ TEST_F(TiltWoodTest, TheWoodFollowsTheSmoothedTiltWithinItsRange) {
   EXPECT_FLOAT_EQ(X(), 1.f);
 }
 
-TEST_F(TiltWoodTest, TouchedOrUnderALoweredSawTheWoodStays) {
+TEST_F(SawWoodTiltTest, TouchedOrUnderALoweredSawTheWoodStays) {
   Tilt(-1.f);
   engine::PointerEventData data;
   wood->OnPointerDown(data);
@@ -273,7 +273,7 @@ TEST_F(TiltWoodTest, TouchedOrUnderALoweredSawTheWoodStays) {
   EXPECT_FLOAT_EQ(X(), lowered);
 }
 
-TEST_F(TiltWoodTest, AfterATapOneTiltRoutineMovesTheWood) {
+TEST_F(SawWoodTiltTest, AfterATapOneTiltRoutineMovesTheWood) {
   Tilt(-0.5f);
   world.StepFrames(10, 0.02f);
   engine::PointerEventData data;

@@ -19,9 +19,9 @@ using ::testing::ElementsAre;
 
 // 25 points on a 5 x 5 grid of 1.5 units from (-3, -3), row by row in a snake, under an
 // unscaled board whose pen draws the line.
-class LineTracingTest : public games_test::GamesTest {
+class TraceGamesLineTest : public games_test::GamesTest {
  protected:
-  LineTracingTest() {
+  TraceGamesLineTest() {
     engine::GameObject* board = world.CreateObject("Board");
     engine::GameObject* pen = world.CreateObject("Pen", board);
     line = pen->AddComponent<DragLinePointToPoint>();
@@ -65,7 +65,7 @@ class LineTracingTest : public games_test::GamesTest {
   int wins = 0;
 };
 
-TEST_F(LineTracingTest, OneStrokeThroughEveryPointWinsWithTwentySixLinePoints) {
+TEST_F(TraceGamesLineTest, OneStrokeThroughEveryPointWinsWithTwentySixLinePoints) {
   Down();
   EXPECT_EQ(Count(), 2);
   for (int i = 1; i < 25; ++i) DrawTo(Point(i));
@@ -77,7 +77,7 @@ TEST_F(LineTracingTest, OneStrokeThroughEveryPointWinsWithTwentySixLinePoints) {
   EXPECT_THAT(Played(), ElementsAre(line->connectSound));
 }
 
-TEST_F(LineTracingTest, LiftingTheFingerStartsOverFromTheFirstPoint) {
+TEST_F(TraceGamesLineTest, LiftingTheFingerStartsOverFromTheFirstPoint) {
   Down();
   for (int i = 1; i <= 10; ++i) DrawTo(Point(i));
   EXPECT_EQ(Count(), 12);
@@ -92,7 +92,7 @@ TEST_F(LineTracingTest, LiftingTheFingerStartsOverFromTheFirstPoint) {
   EXPECT_EQ(Count(), 3);
 }
 
-TEST_F(LineTracingTest, ASecondFingerIsIgnored) {
+TEST_F(TraceGamesLineTest, ASecondFingerIsIgnored) {
   Down(0);
   Down(1);
   DrawTo(Point(1), 1);
@@ -103,7 +103,7 @@ TEST_F(LineTracingTest, ASecondFingerIsIgnored) {
   EXPECT_EQ(Count(), 3);
 }
 
-TEST_F(LineTracingTest, TheTargetBoxReachesPointFifteenHundredthsAround) {
+TEST_F(TraceGamesLineTest, TheTargetBoxReachesPointFifteenHundredthsAround) {
   struct Case {
     engine::Vector2 off;
     bool connects;
@@ -118,7 +118,7 @@ TEST_F(LineTracingTest, TheTargetBoxReachesPointFifteenHundredthsAround) {
   }
 }
 
-TEST_F(LineTracingTest, ReEnablingPutsTheLineBackToItsFirstPoint) {
+TEST_F(TraceGamesLineTest, ReEnablingPutsTheLineBackToItsFirstPoint) {
   Down();
   DrawTo(Point(1));
   line->SetEnabled(false);
@@ -129,9 +129,9 @@ TEST_F(LineTracingTest, ReEnablingPutsTheLineBackToItsFirstPoint) {
 }
 
 // A mop with three splats; the first shows.
-class MopTest : public games_test::GamesTest {
+class TraceGamesMopTest : public games_test::GamesTest {
  protected:
-  MopTest() {
+  TraceGamesMopTest() {
     engine::GameObject* o = world.CreateObject("Mop");
     o->transform().SetPosition({-3.f, -3.f, 2.f});
     o->AddComponent<engine::Rigidbody2D>()->gravityScale = 0.f;
@@ -169,7 +169,7 @@ class MopTest : public games_test::GamesTest {
   int wins = 0;
 };
 
-TEST_F(MopTest, EverySecondContactWipesTheCurrentSplatAndTheLastOneWins) {
+TEST_F(TraceGamesMopTest, EverySecondContactWipesTheCurrentSplatAndTheLastOneWins) {
   struct Step {
     std::vector<bool> shown;
     int wins;
@@ -189,21 +189,21 @@ TEST_F(MopTest, EverySecondContactWipesTheCurrentSplatAndTheLastOneWins) {
   EXPECT_THAT(Played(), ElementsAre(mop->MoveSound.front()));
 }
 
-TEST_F(MopTest, OtherCollidersDoNotCount) {
+TEST_F(TraceGamesMopTest, OtherCollidersDoNotCount) {
   engine::GameObject* other = world.CreateObject("Bucket");
   auto* box = other->AddComponent<engine::BoxCollider2D>();
   mop->OnTriggerEnter2D(*box);
   EXPECT_EQ(mop->splatHp, 1);
 }
 
-TEST_F(MopTest, WhileEnabledQueriesDoNotStartInsideColliders) {
+TEST_F(TraceGamesMopTest, WhileEnabledQueriesDoNotStartInsideColliders) {
   EXPECT_FALSE(engine::Physics2D::queriesStartInColliders());
   EXPECT_TRUE(mop->queriesStartInCollidersDefault);
   mop->SetEnabled(false);
   EXPECT_TRUE(engine::Physics2D::queriesStartInColliders());
 }
 
-TEST_F(MopTest, DraggedItWipesThroughPhysicsAndGoesHomeOnRelease) {
+TEST_F(TraceGamesMopTest, DraggedItWipesThroughPhysicsAndGoesHomeOnRelease) {
   engine::PointerEventData data = At({-3.f, -3.f, 0.f}, &mop->gameObject());
   mop->OnPointerDown(data);
   EXPECT_EQ(mop->transform().position().z, 0.f);
@@ -222,9 +222,9 @@ TEST_F(MopTest, DraggedItWipesThroughPhysicsAndGoesHomeOnRelease) {
   EXPECT_EQ(mop->mySprite->sortingOrder, 15) << "it stays on top";
 }
 
-class LightTest : public games_test::GamesTest {
+class TraceGamesLightTest : public games_test::GamesTest {
  protected:
-  LightTest() {
+  TraceGamesLightTest() {
     engine::GameObject* o = world.CreateObject("Light");
     o->AddComponent<engine::BoxCollider2D>()->size = {1.f, 1.f};
     light = o->AddComponent<LightMiniGame>();
@@ -237,7 +237,7 @@ class LightTest : public games_test::GamesTest {
   LightMiniGame* light = nullptr;
 };
 
-TEST_F(LightTest, ItFollowsThePointerOnlyInsideTheBoxEdgesIncluded) {
+TEST_F(TraceGamesLightTest, ItFollowsThePointerOnlyInsideTheBoxEdgesIncluded) {
   struct Case {
     engine::Vector2 pointer;
     engine::Vector3 expected;
@@ -257,7 +257,7 @@ TEST_F(LightTest, ItFollowsThePointerOnlyInsideTheBoxEdgesIncluded) {
   }
 }
 
-TEST_F(LightTest, ADragOnItsColliderMovesTheLight) {
+TEST_F(TraceGamesLightTest, ADragOnItsColliderMovesTheLight) {
   sim().Drag(ScreenOf({0.f, 0.f, 0.f}), ScreenOf({2.f, 1.f, 0.f}), 0.3f);
   PlayOut();
   world.Step();
@@ -270,7 +270,7 @@ TEST_F(LightTest, ADragOnItsColliderMovesTheLight) {
 
 namespace {
 
-TEST_F(LineTracingTest, AFingerTracingThroughEveryPointWins) {
+TEST_F(TraceGamesLineTest, AFingerTracingThroughEveryPointWins) {
   line->gameObject().AddComponent<engine::BoxCollider2D>()->size = {10.f, 10.f};
   const engine::Vector3 below{0.f, 1.5f, 0.f};
   sim().Press(ScreenOf(Point(0) - below));
