@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -147,16 +148,21 @@ TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
   const fs::path data = dir.path() / "data", play = dir.path() / "play.qs", check = dir.path() / "check.qs";
   std::ofstream(play) << PlayScript(false);
 
-  // One whole run first: it tells how long a walkthrough takes here.
-  const auto start = Clock::now();
-  bool killed = false;
-  ASSERT_TRUE(PlayAndKill(data, play, std::chrono::minutes(5), killed));
-  ASSERT_FALSE(killed) << "the walkthrough did not finish in five minutes";
-  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  // Whole runs first: they tell how long a walkthrough takes here. The shorter of two is taken,
+  // so that a first run slowed by a busy machine does not put most kill moments after the end.
+  std::chrono::microseconds whole = std::chrono::minutes(5);
   std::string problem;
-  ASSERT_TRUE(Complete(Read(data, problem))) << "the walkthrough does not reach its last checkpoint " << problem;
-  fs::remove_all(data);
+  for (int run = 0; run < 2; ++run) {
+    const auto start = Clock::now();
+    bool killed = false;
+    ASSERT_TRUE(PlayAndKill(data, play, std::chrono::minutes(5), killed));
+    ASSERT_FALSE(killed) << "the walkthrough did not finish in five minutes";
+    whole = std::min(whole, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+    ASSERT_TRUE(Complete(Read(data, problem))) << "the walkthrough does not reach its last checkpoint " << problem;
+    fs::remove_all(data);
+  }
 
+  bool killed = false;
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
   std::uniform_int_distribution<long long> moment(0, whole.count());
