@@ -76,7 +76,7 @@ inline engine::testing::TestWorldOptions PuzzleOptions() {
 
 class PuzzleTest : public ::testing::Test {
  protected:
-  PuzzleTest() {
+  explicit PuzzleTest(engine::testing::TestWorldOptions options = PuzzleOptions()) : world(std::move(options)) {
     EventJournal::notes.clear();
     world.LoadSceneJson(R"({"objects": []})", "Room");
     engine::GameObject* cameraObject = world.CreateObject("Main Camera");
@@ -118,7 +118,7 @@ class PuzzleTest : public ::testing::Test {
     return e;
   }
 
-  engine::testing::TestWorld world{PuzzleOptions()};
+  engine::testing::TestWorld world;
   engine::Camera* camera = nullptr;
 };
 
