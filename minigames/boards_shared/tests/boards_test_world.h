@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,12 @@ class Counter : public engine::Behaviour {
   void Hit(std::string name) { hits.push_back(std::move(name)); }
 };
 
-inline engine::testing::TestWorldOptions Options() {
+// With `content`, the sample quest's content root (its templates under Resources/Sample).
+inline engine::testing::TestWorldOptions Options(bool content = false) {
   Counter::hits.clear();
+  const char* source = std::getenv("QUEST_SOURCE_DIR");
   engine::testing::TestWorldOptions options{
+      .contentRoot = content ? std::filesystem::path(source ? source : ".") / "content" : std::filesystem::path(),
       .registerTypes =
           [](engine::TypeRegistry& r) {
             engine::RegisterRenderComponents(r);
