@@ -4,6 +4,8 @@
 // and taps, presses and drags on world points through the scripted finger.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/anim/animation_system.h"
@@ -34,8 +36,9 @@
 
 namespace locks_test {
 
-inline engine::testing::TestWorldOptions Options() {
+inline engine::testing::TestWorldOptions Options(std::filesystem::path contentRoot = {}) {
   engine::testing::TestWorldOptions options{
+      .contentRoot = std::move(contentRoot),
       .registerTypes =
           [](engine::TypeRegistry& r) {
             engine::RegisterCoreComponents(r);
@@ -64,8 +67,16 @@ inline engine::testing::TestWorldOptions Options() {
   return options;
 }
 
+inline std::filesystem::path Content() {
+  const char* source = std::getenv("QUEST_SOURCE_DIR");
+  return std::filesystem::path(source ? source : ".") / "content";
+}
+
 class PuzzleWorld : public engine::testing::TestWorld {
  public:
+  struct WithContent {};
+  // The sample content's resources, and no objects: the test loads a scene with its camera.
+  explicit PuzzleWorld(WithContent) : TestWorld(Options(Content())) {}
   PuzzleWorld() : TestWorld(Options()) {
     engine::GameObject* camera = CreateObject("Main Camera");
     camera->SetTag("MainCamera");
