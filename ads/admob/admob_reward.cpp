@@ -37,22 +37,7 @@ void AdmobRewardedInterstitial::OnFailedToOpen(const std::string& message) {
 }
 
 void AdmobReward::OnClosed() {
-  ScriptLog(std::string("OnClosed: ") + (_isPlayerEarnReward ? "gained" : "No reward! WAIT!"));
-  if (_isPlayerEarnReward) {
-    HandleOnClose();
-    return;
-  }
-  StopRoutine(_waitEarnReward);
-  if (player()) _waitEarnReward = player()->StartCoroutine(WaitEarnReward());
-}
-
-engine::Routine AdmobReward::WaitEarnReward() {
-  const double start = engine::Time::realtimeSinceStartupAsDouble();
-  while (!_isPlayerEarnReward && engine::Time::realtimeSinceStartupAsDouble() - start < kLateRewardWait)
-    co_await engine::NextFrame();
-  ScriptLog(fmt::format("Spend time: {}", engine::Time::realtimeSinceStartupAsDouble() - start));
-  HandleOnClose();
-  _waitEarnReward = {};
+  HandOverAfterLateReward("OnClosed: ", _isPlayerEarnReward, [this] { HandleOnClose(); });
 }
 
 void AdmobReward::HandleOnClose() {

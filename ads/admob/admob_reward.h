@@ -33,7 +33,6 @@ class AdmobRewardedInterstitial : public AdmobFullScreenUnit {
 
 class AdmobReward final : public AdmobRewardedInterstitial {
  public:
-  static constexpr double kLateRewardWait = 0.25;  // seconds of real time
 
   AdmobReward() : AdmobRewardedInterstitial(AdsType::Reward, engine::AdFormat::Rewarded, "Reward") {}
 
@@ -43,10 +42,8 @@ class AdmobReward final : public AdmobRewardedInterstitial {
   void OnFailedToOpen(const std::string& message) override;
 
  private:
-  engine::Routine WaitEarnReward();
   void HandleOnClose();
 
-  engine::Coroutine _waitEarnReward;
 };
 
 }  // namespace QuorSubmodules::QuorAds

@@ -153,22 +153,7 @@ void KidozReward::Show(std::function<void(bool)> callback) {
 }
 
 void KidozReward::OnClosed() {
-  ScriptLog(std::string("OnClosed: ") + (_isPlayerEarnReward ? "gained" : "No reward! WAIT!"));
-  if (_isPlayerEarnReward) {
-    HandleOnClose();
-    return;
-  }
-  StopRoutine(_waitEarnReward);
-  if (player()) _waitEarnReward = player()->StartCoroutine(WaitEarnReward());
-}
-
-engine::Routine KidozReward::WaitEarnReward() {
-  const double start = engine::Time::realtimeSinceStartupAsDouble();
-  while (!_isPlayerEarnReward && engine::Time::realtimeSinceStartupAsDouble() - start < kLateRewardWait)
-    co_await engine::NextFrame();
-  ScriptLog(fmt::format("Spend time: {}", engine::Time::realtimeSinceStartupAsDouble() - start));
-  HandleOnClose();
-  _waitEarnReward = {};
+  HandOverAfterLateReward("OnClosed: ", _isPlayerEarnReward, [this] { HandleOnClose(); });
 }
 
 void KidozReward::HandleOnClose() {

@@ -53,7 +53,6 @@ class KidozInterstitial final : public BaseAdScript {
 
 class KidozReward final : public BaseAdScript {
  public:
-  static constexpr double kLateRewardWait = 0.25;  // seconds of real time
 
   KidozReward() : BaseAdScript(AdsType::Reward) {}
   void Init(std::shared_ptr<Player> player, std::shared_ptr<Executor> executor, const App::AppConfig& appConfig) override;
@@ -70,12 +69,10 @@ class KidozReward final : public BaseAdScript {
   bool _isShowing = false;
   bool _isPlayerEarnReward = false;
   std::function<void(bool)> _callOnClose;
-  engine::Coroutine _waitEarnReward;
   engine::Coroutine _waitForStartLoadCoroutine;
 
  private:
   void OnClosed();
-  engine::Routine WaitEarnReward();
   void HandleOnClose();
 
   KidozSubscriptions _subscriptions;

@@ -1,6 +1,9 @@
 #include "ads/units/base_ad_script.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 void BaseLogScript::ScriptLog(std::string_view text) const {
   engine::Debug::Log(ScriptName() + " - " + std::string(text));
@@ -27,6 +30,25 @@ void BaseAdScript::CallInMainThread(std::function<void()> action) {
 void BaseAdScript::StopRoutine(engine::Coroutine& handle) {
   if (_player && handle) _player->StopCoroutine(handle);
   handle = {};
+}
+
+void BaseAdScript::HandOverAfterLateReward(const std::string& closed, const bool& earned,
+                                           std::function<void()> handOver) {
+  ScriptLog(closed + (earned ? "gained" : "No reward! WAIT!"));
+  if (earned) {
+    handOver();
+    return;
+  }
+  StopRoutine(_waitEarnReward);
+  if (player()) _waitEarnReward = player()->StartCoroutine(WaitLateReward(earned, std::move(handOver)));
+}
+
+engine::Routine BaseAdScript::WaitLateReward(const bool& earned, std::function<void()> handOver) {
+  const double start = engine::Time::realtimeSinceStartupAsDouble();
+  while (!earned && engine::Time::realtimeSinceStartupAsDouble() - start < kLateRewardWait) co_await engine::NextFrame();
+  ScriptLog(fmt::format("Spend time: {}", engine::Time::realtimeSinceStartupAsDouble() - start));
+  handOver();
+  _waitEarnReward = {};
 }
 
 void BaseAdScript::RequestReloadAfter(float seconds, engine::Coroutine& pending, std::function<void()> load) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ads/units/base_log_script.h"
 #include "engine/core/routine.h"
@@ -44,11 +45,19 @@ class BaseAdScript : public BaseLogScript {
   // The single pending reload: none starts while one waits (the first delay stands); at its end
   // `load` runs and the handle clears.
   void RequestReloadAfter(float seconds, engine::Coroutine& pending, std::function<void()> load);
+  // Rewarded units at their ad's close: with the reward `handOver` runs at once; without it the
+  // reward may still come, so it runs once `earned` is set or kLateRewardWait seconds of real
+  // time have passed (logs "<closed>gained" or "<closed>No reward! WAIT!", then the time spent).
+  static constexpr double kLateRewardWait = 0.25;
+  void HandOverAfterLateReward(const std::string& closed, const bool& earned, std::function<void()> handOver);
 
   std::shared_ptr<Executor> mainThreadExecutor;
 
  private:
   static engine::Routine WaitRoutine(float seconds, std::function<void()> action);
+  engine::Routine WaitLateReward(const bool& earned, std::function<void()> handOver);
+
+  engine::Coroutine _waitEarnReward;
 
   std::shared_ptr<Player> _player;
   std::shared_ptr<int> _alive = std::make_shared<int>(0);  // handed-over actions of a gone unit are dropped

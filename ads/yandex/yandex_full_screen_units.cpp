@@ -136,22 +136,7 @@ void YandexReward::ShowReward(std::function<void(bool)> callback) {
 }
 
 void YandexReward::OnDismissed() {
-  ScriptLog(std::string("Ad Dismissed: ") + (_isPlayerEarnReward ? "gained" : "No reward! WAIT!"));
-  if (_isPlayerEarnReward) {
-    HandleOnClose();
-    return;
-  }
-  StopRoutine(_waitEarnReward);
-  if (player()) _waitEarnReward = player()->StartCoroutine(WaitEarnReward());
-}
-
-engine::Routine YandexReward::WaitEarnReward() {
-  const double start = engine::Time::realtimeSinceStartupAsDouble();
-  while (!_isPlayerEarnReward && engine::Time::realtimeSinceStartupAsDouble() - start < kLateRewardWait)
-    co_await engine::NextFrame();
-  ScriptLog(fmt::format("Spend time: {}", engine::Time::realtimeSinceStartupAsDouble() - start));
-  HandleOnClose();
-  _waitEarnReward = {};
+  HandOverAfterLateReward("Ad Dismissed: ", _isPlayerEarnReward, [this] { HandleOnClose(); });
 }
 
 void YandexReward::HandleOnClose() {

@@ -45,7 +45,6 @@ class YandexInterstitial final : public BaseAdScript {
 
 class YandexReward final : public BaseAdScript {
  public:
-  static constexpr double kLateRewardWait = 0.25;  // seconds of real time
 
   YandexReward() : BaseAdScript(AdsType::Reward) {}
   void Init(std::shared_ptr<Player> player, std::shared_ptr<Executor> executor, const App::AppConfig& appConfig) override;
@@ -61,14 +60,12 @@ class YandexReward final : public BaseAdScript {
   std::function<void(bool)> _onClose;
   bool _isPlayerEarnReward = false;
   bool _isShowing = false;
-  engine::Coroutine _waitEarnReward;
   engine::Coroutine _waitForStartLoadCoroutine;
 
  private:
   void Request();
   void OnLoaded(std::shared_ptr<engine::yandex::FullScreenAd> ad);
   void OnDismissed();
-  engine::Routine WaitEarnReward();
   void HandleOnClose();
 };
 

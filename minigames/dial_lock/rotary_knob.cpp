@@ -54,6 +54,37 @@ void RotaryKnob::MuteRotationSound() {
   if (rotationSound) rotationSound->volume = 0.f;
 }
 
+bool RotaryKnob::TakePointer(const engine::PointerEventData& eventData) {
+  if (_pointerId != INVALID_POINTER_ID || !trackPointer) return false;
+  _pointerDragStartDirection = CentreToPointer(eventData);
+  _pointerId = eventData.pointerId;
+  return true;
+}
+
+bool RotaryKnob::DragHeldPointer(const engine::PointerEventData& eventData, bool sincePress) {
+  if (eventData.pointerId != _pointerId || !trackPointer) return false;
+  const engine::Vector3 now = CentreToPointer(eventData);
+  const float angle = SignedDragAngle(_pointerDragStartDirection, now);
+  if (!sincePress) _pointerDragStartDirection = now;
+  AddAngle(angle);
+  _draggedLastFrame = true;
+  return true;
+}
+
+void RotaryKnob::UpdateRotationSound() {
+  if (rotationSound) {
+    engine::AudioSource& sound = *rotationSound;
+    if (_draggedLastFrame) {
+      if (!sound.isPlaying()) sound.Play();
+      sound.volume = 1.f;
+    } else if (sound.isPlaying()) {
+      sound.volume = std::max(0.f, sound.volume - engine::Time::deltaTime() * soundFadeSpeed);
+      if (sound.volume <= 0.f) sound.Pause();
+    }
+  }
+  _draggedLastFrame = false;
+}
+
 engine::Routine RotaryKnob::TrackAcceleration() {
   constexpr float kMaxDeviation = 0.333f;
   float baseline = engine::Input::acceleration().x;

@@ -51,6 +51,13 @@ class RotaryKnob : public engine::Behaviour {
   void StartTrackAcceleration();
   void StopTrackAcceleration();
   void MuteRotationSound();
+  // The pointer pressed on the knob, when no other is held and drags are followed.
+  bool TakePointer(const engine::PointerEventData& eventData);
+  // A drag of the held pointer turns the knob by the angle since the press (sincePress) or since
+  // the last drag event; false for any other pointer.
+  bool DragHeldPointer(const engine::PointerEventData& eventData, bool sincePress);
+  // The turning sound: full volume in a frame with a drag, then fading out and pausing.
+  void UpdateRotationSound();
 };
 
 // Point in world space of a pointer event: the current hit when there is one, else the screen

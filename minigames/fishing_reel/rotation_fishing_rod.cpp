@@ -111,20 +111,9 @@ void RotationFishingRod::PointerProcessingEnd(int pointerId) {
   if (pointerId == _pointerId) _pointerId = INVALID_POINTER_ID;
 }
 
-void RotationFishingRod::OnPointerDown(engine::PointerEventData& eventData) {
-  if (_pointerId != INVALID_POINTER_ID || !trackPointer) return;
-  _pointerDragStartDirection = CentreToPointer(eventData);
-  _pointerId = eventData.pointerId;
-}
+void RotationFishingRod::OnPointerDown(engine::PointerEventData& eventData) { TakePointer(eventData); }
 
-void RotationFishingRod::OnDrag(engine::PointerEventData& eventData) {
-  if (eventData.pointerId != _pointerId || !trackPointer) return;
-  const engine::Vector3 now = CentreToPointer(eventData);
-  const float angle = SignedDragAngle(_pointerDragStartDirection, now);
-  _pointerDragStartDirection = now;
-  AddAngle(angle);
-  _draggedLastFrame = true;
-}
+void RotationFishingRod::OnDrag(engine::PointerEventData& eventData) { DragHeldPointer(eventData, false); }
 
 engine::Routine RotationFishingRod::RotateFishingRod(engine::Ref<engine::Transform> toRotate) {
   const float begin = engine::Time::time();

@@ -160,20 +160,9 @@ void CircleController::PointerProcessingEnd(int pointerId) {
   if (pointerId == _pointerId) _pointerId = INVALID_POINTER_ID;
 }
 
-void CircleController::OnPointerDown(engine::PointerEventData& eventData) {
-  if (_pointerId != INVALID_POINTER_ID || !trackPointer) return;
-  _pointerDragStartDirection = CentreToPointer(eventData);
-  _pointerId = eventData.pointerId;
-}
+void CircleController::OnPointerDown(engine::PointerEventData& eventData) { TakePointer(eventData); }
 
-void CircleController::OnDrag(engine::PointerEventData& eventData) {
-  if (eventData.pointerId != _pointerId || !trackPointer) return;
-  const engine::Vector3 now = CentreToPointer(eventData);
-  const float angle = SignedDragAngle(_pointerDragStartDirection, now);
-  _pointerDragStartDirection = now;
-  AddAngle(angle);
-  _draggedLastFrame = true;
-}
+void CircleController::OnDrag(engine::PointerEventData& eventData) { DragHeldPointer(eventData, false); }
 
 void CircleController::OnPointerExit(engine::PointerEventData& eventData) {
   if (trackPointerExit && trackPointer) PointerProcessingEnd(eventData.pointerId);

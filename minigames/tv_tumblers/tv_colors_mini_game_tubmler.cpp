@@ -126,17 +126,11 @@ void TvColorsMiniGameTubmler::PointerProcessingEnd(int pointerId) {
 }
 
 void TvColorsMiniGameTubmler::OnPointerDown(engine::PointerEventData& eventData) {
-  if (_pointerId != INVALID_POINTER_ID || !trackPointer) return;
-  _startRotation = PlonUtils::RollValueF(CurrentAngle(), -180.f, 180.f);
-  _pointerDragStartDirection = CentreToPointer(eventData);
-  _pointerId = eventData.pointerId;
+  const float start = PlonUtils::RollValueF(CurrentAngle(), -180.f, 180.f);
+  if (TakePointer(eventData)) _startRotation = start;
 }
 
-void TvColorsMiniGameTubmler::OnDrag(engine::PointerEventData& eventData) {
-  if (eventData.pointerId != _pointerId || !trackPointer) return;
-  AddAngle(SignedDragAngle(_pointerDragStartDirection, CentreToPointer(eventData)));
-  _draggedLastFrame = true;
-}
+void TvColorsMiniGameTubmler::OnDrag(engine::PointerEventData& eventData) { DragHeldPointer(eventData, true); }
 
 void TvColorsMiniGameTubmler::OnPointerUp(engine::PointerEventData& eventData) { PointerProcessingEnd(eventData.pointerId); }
 
@@ -144,16 +138,4 @@ void TvColorsMiniGameTubmler::OnPointerExit(engine::PointerEventData& eventData)
   if (trackPointerExit && trackPointer) PointerProcessingEnd(eventData.pointerId);
 }
 
-void TvColorsMiniGameTubmler::Update() {
-  if (rotationSound) {
-    engine::AudioSource& sound = *rotationSound;
-    if (_draggedLastFrame) {
-      if (!sound.isPlaying()) sound.Play();
-      sound.volume = 1.f;
-    } else if (sound.isPlaying()) {
-      sound.volume = std::max(0.f, sound.volume - engine::Time::deltaTime() * soundFadeSpeed);
-      if (sound.volume <= 0.f) sound.Pause();
-    }
-  }
-  _draggedLastFrame = false;
-}
+void TvColorsMiniGameTubmler::Update() { UpdateRotationSound(); }
