@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
+#include "foundation/utils/plon_utils.h"
 #include "services/settings/options.h"
 
 engine::Vector3 PointerWorldPoint(const engine::PointerEventData& eventData, float z) {
@@ -69,6 +70,22 @@ bool RotaryKnob::DragHeldPointer(const engine::PointerEventData& eventData, bool
   AddAngle(angle);
   _draggedLastFrame = true;
   return true;
+}
+
+void RotaryKnob::PitchToTurnSpeed(float targetAngle) {
+  const float dt = engine::Time::deltaTime();
+  if (!rotationSound || !modifyPitch || dt <= 0.f) return;
+  // The turn of this step, the short way round: a drag measured from [-180, 180) against a
+  // present angle in [0, 360) is not a full turn per frame.
+  const float turned = engine::Mathf::DeltaAngle(CurrentAngle(), targetAngle);
+  const float s = engine::Mathf::Clamp(std::abs(turned / dt) / expectingRotationSpeed, 0.5f, 1.f);
+  rotationSound->pitch += (s - rotationSound->pitch) * engine::Mathf::Clamp01(dt * soundFadeSpeed);
+}
+
+bool RotaryKnob::InUnlockRange(float angle, float unlockAngle, float gap, float secondAddition) {
+  if (PlonUtils::AngleInRage(angle, unlockAngle, gap)) return true;
+  return secondAddition != 0.f &&
+         PlonUtils::AngleInRage(PlonUtils::RollValueF(angle + secondAddition, -180.f, 180.f), unlockAngle, gap);
 }
 
 void RotaryKnob::UpdateRotationSound() {

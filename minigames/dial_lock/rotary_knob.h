@@ -56,6 +56,10 @@ class RotaryKnob : public engine::Behaviour {
   // A drag of the held pointer turns the knob by the angle since the press (sincePress) or since
   // the last drag event; false for any other pointer.
   bool DragHeldPointer(const engine::PointerEventData& eventData, bool sincePress);
+  // Moves the turning sound's pitch toward the speed of a turn to targetAngle this frame.
+  void PitchToTurnSpeed(float targetAngle);
+  // Whether angle is within gap of unlockAngle, or is after adding secondAddition (when not 0).
+  static bool InUnlockRange(float angle, float unlockAngle, float gap, float secondAddition);
   // The turning sound: full volume in a frame with a drag, then fading out and pausing.
   void UpdateRotationSound();
 };

@@ -37,24 +37,13 @@ void RotationalLock::Initialize(bool force) {
 }
 
 bool RotationalLock::IsValidAngle(float angle) const {
-  if (PlonUtils::AngleInRage(angle, unlockAngle, unlockAngleGap)) return true;
-  if (secondUnlockAngleAddition != 0.f)
-    return PlonUtils::AngleInRage(PlonUtils::RollValueF(angle + secondUnlockAngleAddition, -180.f, 180.f), unlockAngle,
-                                  unlockAngleGap);
-  return false;
+  return InUnlockRange(angle, unlockAngle, unlockAngleGap, secondUnlockAngleAddition);
 }
 
 void RotationalLock::AddAngle(float angle) {
   if (!_initialized) return;
   const float target = _startRotation + angle;
-  const float dt = engine::Time::deltaTime();
-  if (rotationSound && modifyPitch && dt > 0.f) {
-    // The turn of this step, the short way round: a drag measured from [-180, 180) against a
-    // present angle in [0, 360) is not a full turn per frame.
-    const float turned = engine::Mathf::DeltaAngle(CurrentAngle(), target);
-    const float s = engine::Mathf::Clamp(std::abs(turned / dt) / expectingRotationSpeed, 0.5f, 1.f);
-    rotationSound->pitch += (s - rotationSound->pitch) * engine::Mathf::Clamp01(dt * soundFadeSpeed);
-  }
+  PitchToTurnSpeed(target);
   transform().SetLocalEulerAngles({0.f, 0.f, target});
   if (!trackPointer) UpdateLockState();
 }

@@ -32,23 +32,13 @@ void TvColorsMiniGameTubmler::Initialize(bool force) {
 }
 
 bool TvColorsMiniGameTubmler::IsValidAngle(float angle) const {
-  if (PlonUtils::AngleInRage(angle, unlockAngle, unlockAngleGap)) return true;
-  if (secondUnlockAngleAddition != 0.f)
-    return PlonUtils::AngleInRage(PlonUtils::RollValueF(angle + secondUnlockAngleAddition, -180.f, 180.f), unlockAngle,
-                                  unlockAngleGap);
-  return false;
+  return InUnlockRange(angle, unlockAngle, unlockAngleGap, secondUnlockAngleAddition);
 }
 
 void TvColorsMiniGameTubmler::AddAngle(float angle) {
   if (!_initialized) return;
   const float target = _startRotation + angle;
-  const float dt = engine::Time::deltaTime();
-  if (rotationSound && modifyPitch && dt > 0.f) {
-    // The turn of this step, the short way round (the drag's start angle is in [-180, 180)).
-    const float turned = engine::Mathf::DeltaAngle(CurrentAngle(), target);
-    const float s = engine::Mathf::Clamp(std::abs(turned / dt) / expectingRotationSpeed, 0.5f, 1.f);
-    rotationSound->pitch += (s - rotationSound->pitch) * engine::Mathf::Clamp01(dt * soundFadeSpeed);
-  }
+  PitchToTurnSpeed(target);
   transform().SetLocalEulerAngles({0.f, 0.f, target});
   UpdateLockState();
 }
