@@ -86,22 +86,12 @@ void AdmobImplementation::HandleAppOpenRequest() {
   if (_appOpenEventDispatcher) _appOpenEventDispatcher->DispatchShowEvent(this);
 }
 
-std::vector<BaseAdScript*> AdmobImplementation::UnitsOf(AdsType type) const {
-  std::vector<BaseAdScript*> units;
-  for (BaseAdScript* unit : _ads)
-    if (unit->adsType == type) units.push_back(unit);
-  return units;
-}
-
 bool AdmobImplementation::IsReadyForShow(AdsType type) const {
-  std::vector<BaseAdScript*> units = UnitsOf(type);
-  return !units.empty() && units.front()->IsReadyToShow();
+  return BaseAdScript::FirstReadyToShow(BaseAdScript::OfType(_ads, type));
 }
 
 bool AdmobImplementation::IsExecutionNow(AdsType type) const {
-  for (BaseAdScript* unit : UnitsOf(type))
-    if (unit->IsExecutingNow()) return true;
-  return false;
+  return BaseAdScript::AnyExecutingNow(BaseAdScript::OfType(_ads, type));
 }
 
 void AdmobImplementation::Dispose() {

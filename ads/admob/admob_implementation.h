@@ -80,7 +80,6 @@ class AdmobImplementation final : public IAdsImplementation {
   void InitAds(const std::set<AdsType>& types);
   void InitAdmob(std::function<void()> onFinish);
   void HandleAppOpenRequest();
-  std::vector<BaseAdScript*> UnitsOf(AdsType type) const;
 
   AdmobInterstitial _interstitial;
   AdmobReward _reward;

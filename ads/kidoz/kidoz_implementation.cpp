@@ -82,9 +82,7 @@ void KidozImplementation::ShowRewardedInterstitial(std::function<void(bool)> /*c
 }
 
 std::vector<BaseAdScript*> KidozImplementation::UnitsOf(AdsType type, const char* operation) const {
-  std::vector<BaseAdScript*> units;
-  for (BaseAdScript* unit : _ads)
-    if (unit->adsType == type) units.push_back(unit);
+  std::vector<BaseAdScript*> units = BaseAdScript::OfType(_ads, type);
   if (units.size() > 1)
     Quor_common::General::Extentions::StringXts::LogEditor(fmt::format("Error in {}(AdsType): few Kidoz scripts have ads type {}", operation,
                                      Quor_common::AdsService::AdsTypeName(type)),
@@ -93,14 +91,11 @@ std::vector<BaseAdScript*> KidozImplementation::UnitsOf(AdsType type, const char
 }
 
 bool KidozImplementation::IsReadyForShow(AdsType type) const {
-  std::vector<BaseAdScript*> units = UnitsOf(type, "IsReadyForShow");
-  return !units.empty() && units.front()->IsReadyToShow();
+  return BaseAdScript::FirstReadyToShow(UnitsOf(type, "IsReadyForShow"));
 }
 
 bool KidozImplementation::IsExecutionNow(AdsType type) const {
-  for (BaseAdScript* unit : UnitsOf(type, "IsExecutionNow"))
-    if (unit->IsExecutingNow()) return true;
-  return false;
+  return BaseAdScript::AnyExecutingNow(UnitsOf(type, "IsExecutionNow"));
 }
 
 void KidozImplementation::Dispose() {

@@ -27,6 +27,23 @@ void BaseAdScript::CallInMainThread(std::function<void()> action) {
   });
 }
 
+std::vector<BaseAdScript*> BaseAdScript::OfType(const std::vector<BaseAdScript*>& units, AdsType type) {
+  std::vector<BaseAdScript*> out;
+  for (BaseAdScript* unit : units)
+    if (unit->adsType == type) out.push_back(unit);
+  return out;
+}
+
+bool BaseAdScript::FirstReadyToShow(const std::vector<BaseAdScript*>& units) {
+  return !units.empty() && units.front()->IsReadyToShow();
+}
+
+bool BaseAdScript::AnyExecutingNow(const std::vector<BaseAdScript*>& units) {
+  for (BaseAdScript* unit : units)
+    if (unit->IsExecutingNow()) return true;
+  return false;
+}
+
 void BaseAdScript::StopRoutine(engine::Coroutine& handle) {
   if (_player && handle) _player->StopCoroutine(handle);
   handle = {};

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ads/units/base_log_script.h"
 #include "engine/core/routine.h"
@@ -38,6 +39,12 @@ class BaseAdScript : public BaseLogScript {
   void CallInMainThread(std::function<void()> action);
 
   const AdsType adsType;
+
+  // An adapter's questions over its units: those of one type, whether the first of them is
+  // ready, whether any of them shows now.
+  static std::vector<BaseAdScript*> OfType(const std::vector<BaseAdScript*>& units, AdsType type);
+  static bool FirstReadyToShow(const std::vector<BaseAdScript*>& units);
+  static bool AnyExecutingNow(const std::vector<BaseAdScript*>& units);
 
  protected:
   Player* player() const { return _player.get(); }

@@ -88,9 +88,7 @@ void UnityAdsImplementation::ShowRewardedInterstitial(std::function<void(bool)> 
 }
 
 std::vector<BaseAdScript*> UnityAdsImplementation::UnitsOf(AdsType type, const char* operation) const {
-  std::vector<BaseAdScript*> units;
-  for (BaseAdScript* unit : _ads)
-    if (unit->adsType == type) units.push_back(unit);
+  std::vector<BaseAdScript*> units = BaseAdScript::OfType(_ads, type);
   if (units.size() > 1)
     Quor_common::General::Extentions::StringXts::LogEditor(fmt::format("Error in {}(AdsType): few UnityAds scripts have ads type {}", operation,
                                      Quor_common::AdsService::AdsTypeName(type)),
@@ -99,14 +97,11 @@ std::vector<BaseAdScript*> UnityAdsImplementation::UnitsOf(AdsType type, const c
 }
 
 bool UnityAdsImplementation::IsReadyForShow(AdsType type) const {
-  std::vector<BaseAdScript*> units = UnitsOf(type, "IsReadyForShow");
-  return !units.empty() && units.front()->IsReadyToShow();
+  return BaseAdScript::FirstReadyToShow(UnitsOf(type, "IsReadyForShow"));
 }
 
 bool UnityAdsImplementation::IsExecutionNow(AdsType type) const {
-  for (BaseAdScript* unit : UnitsOf(type, "IsExecutionNow"))
-    if (unit->IsExecutingNow()) return true;
-  return false;
+  return BaseAdScript::AnyExecutingNow(UnitsOf(type, "IsExecutionNow"));
 }
 
 void UnityAdsImplementation::Dispose() {

@@ -48,10 +48,8 @@ void YandexImplementation::HideBanner() {
 }
 
 std::vector<BaseAdScript*> YandexImplementation::UnitsOf(AdsType type, const char* operation) const {
-  std::vector<BaseAdScript*> units;
-  if (!_ads) return units;
-  for (BaseAdScript* unit : *_ads)
-    if (unit->adsType == type) units.push_back(unit);
+  if (!_ads) return {};
+  std::vector<BaseAdScript*> units = BaseAdScript::OfType(*_ads, type);
   if (units.size() > 1)
     Quor_common::General::Extentions::StringXts::LogEditor(fmt::format("Error in {}(AdsType): some Yandex scripts have the same ads type {}", operation,
                                      Quor_common::AdsService::AdsTypeName(type)),
@@ -60,14 +58,11 @@ std::vector<BaseAdScript*> YandexImplementation::UnitsOf(AdsType type, const cha
 }
 
 bool YandexImplementation::IsReadyForShow(AdsType type) const {
-  std::vector<BaseAdScript*> units = UnitsOf(type, "IsReadyForShow");
-  return !units.empty() && units.front()->IsReadyToShow();
+  return BaseAdScript::FirstReadyToShow(UnitsOf(type, "IsReadyForShow"));
 }
 
 bool YandexImplementation::IsExecutionNow(AdsType type) const {
-  for (BaseAdScript* unit : UnitsOf(type, "IsExecutionNow"))
-    if (unit->IsExecutingNow()) return true;
-  return false;
+  return BaseAdScript::AnyExecutingNow(UnitsOf(type, "IsExecutionNow"));
 }
 
 void YandexImplementation::HandleAppOpenRequest() {
