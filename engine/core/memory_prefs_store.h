@@ -11,7 +11,9 @@ namespace engine {
 class MemoryPrefsStore final : public PrefsStore {
  public:
   void SetInt(std::string_view key, int value) override { values_.SetInt(key, value); }
-  void SetFloat(std::string_view key, float value) override { values_.SetFloat(key, value); }
+  void SetFloat(std::string_view key, float value) override {
+    if (detail::AcceptFloat(key, value)) values_.SetFloat(key, value);
+  }
   void SetString(std::string_view key, std::string_view value) override {
     values_.SetString(key, value);
   }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <system_error>
@@ -34,13 +35,39 @@ int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
   return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-// The healthy store database at file, moving an unreadable one aside first; nothing, with
-// the reason logged, when none can be had.
+std::string Stamp() { return detail::CorruptStamp(std::chrono::system_clock::now()); }
+
+// A damaged store: its readable values are built into a new file, the damaged one is moved
+// aside and the new one takes its place. False, with the error logged, when that fails.
+bool Rebuild(const fs::path& file, const detail::PrefsDb& damaged) {
+  for (const detail::DroppedRow& row : damaged.dropped)
+    Debug::LogError(fmt::format("PREFS: dropped key '{}' of store {} ({})", row.key, file.string(), row.why));
+  std::string why;
+  if (!detail::BuildPrefsDb(file, damaged.values, why)) {
+    Debug::LogError(fmt::format("PREFS: store {} is damaged ({}) and its values could not be kept ({})",
+                                file.string(), damaged.reason, why));
+    return false;
+  }
+  const detail::MovedAside moved = detail::MoveAside(file, Stamp());
+  if (moved.path.empty() || !detail::PlaceBuiltPrefsDb(file, why)) {
+    Debug::LogError(fmt::format("PREFS: store {} is damaged ({}) and could not be moved aside ({})", file.string(),
+                                damaged.reason, moved.path.empty() ? moved.error : why));
+    return false;
+  }
+  Debug::LogError(fmt::format("PREFS: store {} is damaged ({}); moved aside to {}, every value that reads is kept",
+                              file.string(), damaged.reason, moved.path.string()));
+  return true;
+}
+
+// The healthy store database at file, moving an unreadable or damaged one aside first;
+// nothing, with the reason logged, when none can be had.
 std::optional<detail::PrefsDb> OpenOrRecover(const fs::path& file) {
   detail::PrefsDb db = detail::OpenPrefsDb(file);
-  if (db.status == detail::PrefsDbStatus::Unreadable) {
-    const detail::MovedAside moved =
-        detail::MoveAside(file, detail::CorruptStamp(std::chrono::system_clock::now()));
+  if (db.status == detail::PrefsDbStatus::Damaged) {
+    if (!Rebuild(file, db)) return std::nullopt;
+    db = detail::OpenPrefsDb(file);
+  } else if (db.status == detail::PrefsDbStatus::Unreadable) {
+    const detail::MovedAside moved = detail::MoveAside(file, Stamp());
     if (moved.path.empty()) {
       Debug::LogError(fmt::format("PREFS: store {} is unreadable ({}) and could not be moved aside ({})",
                                   file.string(), db.reason, moved.error));
@@ -54,6 +81,12 @@ std::optional<detail::PrefsDb> OpenOrRecover(const fs::path& file) {
     Debug::LogError(fmt::format("PREFS: cannot open store {} ({})", file.string(), db.reason));
     return std::nullopt;
   }
+  if (!db.lost.empty())
+    Debug::LogError(fmt::format("PREFS: store {} {}: the values it held are lost", file.string(), db.lost));
+  if (!db.readOnly.empty())
+    Debug::LogError(fmt::format("PREFS: store {} cannot be written ({}): the saved values are read, but changes "
+                                "cannot be saved until it can be written again",
+                                file.string(), db.readOnly));
   return db;
 }
 
@@ -115,6 +148,7 @@ void SqlitePrefsStore::SetInt(std::string_view key, int value) {
 }
 
 void SqlitePrefsStore::SetFloat(std::string_view key, float value) {
+  if (!detail::AcceptFloat(key, value)) return;
   int rc = BindUpsert(key, detail::kPrefsFloat);
   if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_.get(), 3, std::bit_cast<std::uint32_t>(value));
   if (Run(upsert_.get(), rc, [&] { return fmt::format("store key '{}'", key); }))

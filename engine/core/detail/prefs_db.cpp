@@ -3,41 +3,38 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
-#include <climits>
-#include <cstdint>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include "engine/core/detail/prefs_row.h"
 
 namespace engine::detail {
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs ("
-    "key TEXT PRIMARY KEY NOT NULL, "
-    "kind INTEGER NOT NULL, "
-    "value NOT NULL"  // no affinity: stored exactly as bound
-    ") WITHOUT ROWID";
+namespace fs = std::filesystem;
 
 struct Failure {
   PrefsDbStatus status;
   std::string reason;
+  bool io = false;        // an I/O failure: the file may still be read without writing
+  bool diskFull = false;  // ... because the disk is full
 };
 using Check = std::optional<Failure>;
 
 Failure FromSqlite(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
   const bool corrupt = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-  return {corrupt ? PrefsDbStatus::Unreadable : PrefsDbStatus::CannotOpen, sqlite3_errmsg(db)};
+  Failure f{corrupt ? PrefsDbStatus::Unreadable : PrefsDbStatus::CannotOpen, sqlite3_errmsg(db)};
+  f.io = primary == SQLITE_IOERR || primary == SQLITE_FULL;
+  f.diskFull = primary == SQLITE_FULL || (f.io && sqlite3_system_errno(db) == ENOSPC);
+  return f;
 }
 
-std::string_view Text(sqlite3_stmt* stmt, int column) {
-  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  const auto n = static_cast<std::size_t>(sqlite3_column_bytes(stmt, column));
-  return p ? std::string_view(p, n) : std::string_view();
-}
+Failure Unreadable(std::string reason) { return Failure{PrefsDbStatus::Unreadable, std::move(reason)}; }
 
 // Runs sql, calling row for each result row until it returns false.
 Check ForEachRow(sqlite3* db, const char* sql, const std::function<bool(sqlite3_stmt*)>& row) {
@@ -51,50 +48,68 @@ Check ForEachRow(sqlite3* db, const char* sql, const std::function<bool(sqlite3_
   return std::nullopt;
 }
 
-Check Unreadable(std::string reason) { return Failure{PrefsDbStatus::Unreadable, std::move(reason)}; }
+struct Schema {
+  bool hasPrefs = false;
+  bool hasOther = false;  // any other table, index, trigger or view
+  bool readable = false;  // prefs has the columns key, kind and value
+  bool exact = false;     // ... and only those, key the primary key
+};
 
-// Accepts an empty database (fresh is set) or one holding only a healthy prefs table.
-Check CheckSchema(sqlite3* db, bool& fresh) {
-  bool hasPrefs = false, hasOther = false;
+Check ReadSchema(sqlite3* db, Schema& schema) {
   Check failed = ForEachRow(db, "SELECT type, name FROM sqlite_schema", [&](sqlite3_stmt* s) {
-    (Text(s, 0) == "table" && Text(s, 1) == "prefs" ? hasPrefs : hasOther) = true;
+    (ColumnText(s, 0) == "table" && ColumnText(s, 1) == "prefs" ? schema.hasPrefs : schema.hasOther) = true;
     return true;
   });
-  if (failed) return failed;
-  if (hasOther) return Unreadable("unexpected schema");
-  fresh = !hasPrefs;
-  if (fresh) return std::nullopt;
-
-  std::string integrity;
-  failed = ForEachRow(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) {
-    integrity = Text(s, 0);
-    return false;
-  });
-  if (failed) return failed;
-  if (integrity != "ok") {
-    constexpr std::string_view kHeader = "*** in database main ***\n";
-    if (integrity.starts_with(kHeader)) integrity.erase(0, kHeader.size());
-    std::replace(integrity.begin(), integrity.end(), '\n', ' ');
-    return Unreadable("integrity check failed: " + integrity);
-  }
-
+  if (failed || !schema.hasPrefs) return failed;
   std::vector<std::string> columns;
   bool keyIsPrimary = false;
   failed = ForEachRow(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
-    columns.emplace_back(Text(s, 1));
+    columns.emplace_back(ColumnText(s, 1));
     if (columns.back() == "key") keyIsPrimary = sqlite3_column_int(s, 5) == 1;
     return true;
   });
   if (failed) return failed;
-  if (columns != std::vector<std::string>{"key", "kind", "value"} || !keyIsPrimary)
-    return Unreadable("unexpected columns in table prefs");
+  auto has = [&](std::string_view c) { return std::find(columns.begin(), columns.end(), c) != columns.end(); };
+  schema.readable = has("key") && has("kind") && has("value");
+  schema.exact = columns == std::vector<std::string>{"key", "kind", "value"} && keyIsPrimary;
   return std::nullopt;
+}
+
+// The integrity check's first problem; empty when the file is sound.
+Check Integrity(sqlite3* db, std::string& problem) {
+  std::string first;
+  Check failed = ForEachRow(db, "PRAGMA integrity_check", [&](sqlite3_stmt* s) {
+    first = ColumnText(s, 0);
+    return false;
+  });
+  if (failed) return failed;
+  if (first == "ok") return std::nullopt;
+  constexpr std::string_view kHeader = "*** in database main ***\n";
+  if (first.starts_with(kHeader)) first.erase(0, kHeader.size());
+  std::replace(first.begin(), first.end(), '\n', ' ');
+  problem = "integrity check failed: " + first;
+  return std::nullopt;
+}
+
+// Loads every row that decodes; the others go to dropped. A read that stops on damage keeps
+// what it had and says why in damage; any other failure is returned.
+Check LoadValues(sqlite3* db, PrefsDb& result, std::string& damage) {
+  Check failed = ForEachRow(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* s) {
+    if (std::optional<std::string> why = DecodePrefsRow(s, result.values))
+      result.dropped.push_back({std::string(ColumnText(s, 0)), std::move(*why)});
+    return true;
+  });
+  if (failed && failed->status == PrefsDbStatus::Unreadable) {
+    if (damage.empty()) damage = failed->reason;
+    return std::nullopt;
+  }
+  return failed;
 }
 
 Check Configure(sqlite3* db) {
   std::string mode;
   Check failed = ForEachRow(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) {
-    mode = Text(s, 0);
+    mode = ColumnText(s, 0);
     return false;
   });
   if (failed) return failed;
@@ -107,84 +122,91 @@ Check Configure(sqlite3* db) {
   return std::nullopt;
 }
 
-bool DecodeRow(sqlite3_stmt* s, PrefsMap& values) {
-  if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_INTEGER)
-    return false;
-  const std::string_view key = Text(s, 0);
-  const int type = sqlite3_column_type(s, 2);
-  const sqlite3_int64 n = sqlite3_column_int64(s, 2);
-  switch (sqlite3_column_int64(s, 1)) {
-    case kPrefsInt:
-      if (type != SQLITE_INTEGER || n < INT_MIN || n > INT_MAX) return false;
-      values.SetInt(key, static_cast<int>(n));
-      return true;
-    case kPrefsFloat:
-      if (type != SQLITE_INTEGER || n < 0 || n > UINT32_MAX) return false;
-      values.SetFloat(key, std::bit_cast<float>(static_cast<std::uint32_t>(n)));
-      return true;
-    case kPrefsString:
-      if (type != SQLITE_TEXT) return false;
-      values.SetString(key, Text(s, 2));
-      return true;
-    default:
-      return false;
-  }
-}
-
-Check LoadValues(sqlite3* db, PrefsMap& values) {
-  std::optional<std::string> badKey;
-  Check failed = ForEachRow(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* s) {
-    if (DecodeRow(s, values)) return true;
-    badKey = Text(s, 0);
-    return false;
-  });
-  if (failed) return failed;
-  if (badKey) return Unreadable("unreadable value for key '" + *badKey + "'");
-  return std::nullopt;
-}
-
 // Every check reads only; the file is changed once it is known to be a healthy store.
-Check Prepare(sqlite3* db, PrefsMap& values) {
-  bool fresh = false;
-  if (Check failed = CheckSchema(db, fresh)) return failed;
-  if (!fresh)
-    if (Check failed = LoadValues(db, values)) return failed;
+Check Prepare(sqlite3* db, PrefsDb& result, bool& fresh) {
+  Schema schema;
+  if (Check failed = ReadSchema(db, schema)) return failed;
+  fresh = !schema.hasPrefs && !schema.hasOther;
+  if (!schema.hasPrefs && schema.hasOther) return Unreadable("unexpected schema");
+  if (schema.hasPrefs && !schema.readable) return Unreadable("unexpected columns in table prefs");
+  if (!fresh) {
+    std::string damage;
+    if (Check failed = Integrity(db, damage)) return failed;
+    if (damage.empty() && schema.hasOther) damage = "unexpected schema";
+    if (damage.empty() && !schema.exact) damage = "unexpected columns in table prefs";
+    if (Check failed = LoadValues(db, result, damage)) return failed;
+    if (damage.empty() && !result.dropped.empty()) damage = "unreadable rows";
+    if (!damage.empty()) return Failure{PrefsDbStatus::Damaged, damage};
+  }
   if (Check failed = Configure(db)) return failed;
   if (fresh) {
-    const int rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(db, kPrefsCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return FromSqlite(db, rc);
   }
   return std::nullopt;
 }
 
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
+  fs::path out = p;
+  out += suffix;
+  return out;
+}
+
+// One opening of an existing file; exclusive keeps the WAL index in memory, so a store whose
+// disk is full (no room for a -shm) can still be read.
+Check Attempt(const fs::path& file, bool exclusive, PrefsDb& result, bool& fresh) {
+  result = PrefsDb{};
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  result.db.reset(raw);
+  if (rc != SQLITE_OK) return raw ? FromSqlite(raw, rc) : Failure{PrefsDbStatus::CannotOpen, sqlite3_errstr(rc)};
+  if (sqlite3_db_readonly(raw, "main") == 1) return Failure{PrefsDbStatus::CannotOpen, "file is read-only"};
+  // Until the file is known to be a healthy store, closing it must neither checkpoint nor
+  // remove its -wal file: a file that gets moved aside keeps all it had.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (exclusive) {
+    const int lrc = sqlite3_exec(raw, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (lrc != SQLITE_OK) return FromSqlite(raw, lrc);
+  }
+  return Prepare(raw, result, fresh);
+}
+
 }  // namespace
 
-PrefsDb OpenPrefsDb(const std::filesystem::path& file) {
+PrefsDb OpenPrefsDb(const fs::path& file) {
   PrefsDb result;
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-  result.db.reset(raw);
-  Check failed;
-  if (rc != SQLITE_OK) {
-    failed = Failure{PrefsDbStatus::CannotOpen, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
-  } else if (sqlite3_db_readonly(raw, "main") == 1) {
-    failed = Failure{PrefsDbStatus::CannotOpen, "file is read-only"};
-  } else {
-    // Until the file is known to be a healthy store, closing it must neither checkpoint nor
-    // remove its -wal file: a file that gets moved aside keeps all it had.
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    failed = Prepare(raw, result.values);
-  }
-  if (failed) {
+  auto fail = [&](Failure f) {
     result.db.reset();
-    result.values.Clear();
-    result.status = failed->status;
-    result.reason = std::move(failed->reason);
-    return result;
+    if (f.status != PrefsDbStatus::Damaged) result.values.Clear();
+    result.status = f.status;
+    result.reason = std::move(f.reason);
+    return std::move(result);
+  };
+  const bool walLeft = Exists(WithSuffix(file, "-wal"));
+  if (!Exists(file)) {
+    if (walLeft) return fail(Unreadable("the file is gone but its log is left: the values it held are lost"));
+    std::string why;
+    if (!BuildPrefsDb(file, {}, why) || !PlaceBuiltPrefsDb(file, why))
+      return fail(Failure{PrefsDbStatus::CannotOpen, why});
+    return OpenPrefsDb(file);
   }
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  bool fresh = false;
+  Check failed = Attempt(file, false, result, fresh);
+  if (failed && failed->status == PrefsDbStatus::CannotOpen && failed->io) {
+    const Failure first = *failed;
+    failed = Attempt(file, true, result, fresh);
+    if (!failed) result.readOnly = first.diskFull ? "the disk is full" : first.reason;
+  }
+  if (failed) return fail(std::move(*failed));
+  if (fresh) result.lost = !ec && size == 0 && !walLeft ? "is empty" : "has no table prefs";
+  sqlite3_db_config(result.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return result;
 }
 

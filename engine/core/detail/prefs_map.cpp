@@ -1,8 +1,19 @@
 #include "engine/core/detail/prefs_map.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
 
 namespace engine::detail {
+
+bool AcceptFloat(std::string_view key, float value) {
+  if (std::isfinite(value)) return true;
+  Debug::LogError(fmt::format("PREFS: refused key '{}': the float {} is not finite", key, value));
+  return false;
+}
 
 PrefsValue& PrefsMap::Slot(std::string_view key) {
   auto it = values_.find(key);

@@ -22,6 +22,10 @@ struct PrefsKeyHash {
   }
 };
 
+// Whether a float may be stored: finite ones only (the store refuses others on read); a refused
+// one is logged with its key.
+bool AcceptFloat(std::string_view key, float value);
+
 class PrefsMap {
  public:
   // The stored value, or the default when key is missing or holds another type.
@@ -47,6 +51,11 @@ class PrefsMap {
   void Erase(std::string_view key);
   void Clear() { values_.clear(); }
   std::vector<std::string> SortedKeys() const;
+  // Calls f(key, value) for every entry, in no particular order.
+  template <class F>
+  void ForEach(F f) const {
+    for (const auto& [key, value] : values_) f(key, value);
+  }
 
  private:
   template <class T>

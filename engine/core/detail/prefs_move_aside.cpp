@@ -53,7 +53,9 @@ MovedAside MoveAside(const fs::path& file, std::string_view stamp) {
     fs::path target = WithSuffix(file, fmt::format(".corrupt-{}", stamp));
     if (attempt > 1) target += fmt::format("-{}", attempt);
     if (!IsFree(target)) continue;
-    int err = RenameNoReplace(file, target);
+    // A missing file with its siblings left: the siblings alone are moved.
+    const bool hasFile = Exists(file);
+    int err = hasFile ? RenameNoReplace(file, target) : 0;
     if (err == EEXIST) continue;
     if (err != 0) return {{}, ErrorText(err)};
     std::vector<std::string_view> moved;
@@ -63,7 +65,7 @@ MovedAside MoveAside(const fs::path& file, std::string_view stamp) {
       err = RenameNoReplace(sibling, WithSuffix(target, s));
       if (err != 0) {
         for (std::string_view m : moved) RenameNoReplace(WithSuffix(target, m), WithSuffix(file, m));
-        RenameNoReplace(target, file);
+        if (hasFile) RenameNoReplace(target, file);
         return {{}, fmt::format("{}: {}", sibling.string(), ErrorText(err))};
       }
       moved.push_back(s);

@@ -1,6 +1,7 @@
 // Moving an unreadable store out of the way: the file and its -wal, -shm and -journal
 // siblings are renamed to "<name>.corrupt-<stamp>" (plus the same suffixes), or to
-// "<name>.corrupt-<stamp>-2", "-3", ... when taken. Nothing is ever replaced or deleted.
+// "<name>.corrupt-<stamp>-2", "-3", ... when taken (a missing file's siblings move alone).
+// Nothing is ever replaced or deleted.
 // Shown by tests/prefs_sqlite_recovery_test.cpp.
 #pragma once
 

@@ -1,5 +1,6 @@
-// Opening a store whose file is unreadable moves the file (and its siblings) aside with a
-// logged error and starts fresh; a file that merely cannot be opened now is left alone.
+// Opening a damaged store keeps every row that reads and moves the file (and its siblings)
+// aside with a logged error; a file that is no store starts fresh; a file that merely cannot be
+// opened now is left alone.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -60,10 +61,17 @@ bool IsMovedAsideStore(std::string_view name) {
   return rest.empty() || (rest[0] == '-' && AllDigits(rest.substr(1)));
 }
 
+// The names a store was moved aside to (its siblings may have moved without it).
 std::vector<std::string> MovedAside(const fs::path& dir) {
   std::vector<std::string> names;
-  for (const auto& [name, bytes] : Files(dir))
-    if (IsMovedAsideStore(name)) names.push_back(name);
+  for (const auto& [name, bytes] : Files(dir)) {
+    std::string stem = name;
+    for (std::string_view suffix : {"-wal", "-shm", "-journal"})
+      if (stem.ends_with(suffix) && IsMovedAsideStore(stem.substr(0, stem.size() - suffix.size())))
+        stem.resize(stem.size() - suffix.size());
+    if (IsMovedAsideStore(stem) && std::find(names.begin(), names.end(), stem) == names.end())
+      names.push_back(stem);
+  }
   return names;
 }
 
@@ -73,35 +81,75 @@ std::string Garbage(char seed) {
   return bytes;
 }
 
-struct UnreadableCase {
+// Every key with its type and value.
+std::map<std::string, std::string> Contents(const PrefsStore& store) {
+  std::map<std::string, std::string> out;
+  for (const std::string& key : store.Keys()) {
+    if (store.GetInt(key, 1) == store.GetInt(key, 2)) out[key] = "int " + std::to_string(store.GetInt(key));
+    else if (store.GetFloat(key, 1.f) == store.GetFloat(key, 2.f)) out[key] = "float " + std::to_string(store.GetFloat(key));
+    else out[key] = "string " + store.GetString(key);
+  }
+  return out;
+}
+
+// Three good rows; each case adds its damage after them.
+const std::string kGoodRows =
+    kTable + "INSERT INTO prefs VALUES ('level', 0, 3), ('name', 2, 'ann'), ('volume', 1, 1056964608);";
+const std::map<std::string, std::string> kGood = {
+    {"level", "int 3"}, {"name", "string ann"}, {"volume", "float " + std::to_string(0.5f)}};
+
+struct StoreCase {
   const char* name;
   std::function<void(const fs::path&)> make;
-  std::string reason;  // empty: SQLite's own wording, not pinned here
+  // Logged errors in order; {F} is the store, {A} where it was moved aside, and a text between
+  // {*} and the end of its line is SQLite's own wording, not pinned here.
+  std::vector<std::string> errors;
+  std::map<std::string, std::string> kept;
+  bool keptSubset = false;  // the damage may take some rows with it: what is kept is right
 };
 
-TEST(SqlitePrefsStoreRecovery, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
-  const std::vector<UnreadableCase> cases = {
-      {"garbage with a stale wal",
-       [](const fs::path& f) {
-         testing::WriteFile(f, Garbage('a'));
-         testing::WriteFile(f.string() + "-wal", "stale wal");
-       },
-       "file is not a database"},
-      {"foreign database with changes still in its wal",
-       [](const fs::path& f) {
-         ExecSql(f, "PRAGMA journal_mode=WAL; CREATE TABLE scores (n); INSERT INTO scores VALUES (1);",
-                 true);
-       },
-       "unexpected schema"},
-      {"prefs table of another layout",
-       [](const fs::path& f) { ExecSql(f, "CREATE TABLE prefs (name TEXT, value);"); },
-       "unexpected columns in table prefs"},
+// The store's cases: a store that reads is used in place; one with bad rows or extra schema is
+// moved aside and rebuilt from every row that reads; one that is no store at all is moved aside
+// and a fresh one starts; data visibly gone is said.
+TEST(SqlitePrefsStoreRecovery, EveryRowThatReadsIsKeptAndEveryLossIsSaid) {
+  const std::string damaged = "); moved aside to {A}, every value that reads is kept";
+  const std::string fresh = "); moved aside to {A}, starting fresh";
+  auto dropped = [](const std::string& key, const std::string& why) {
+    return "PREFS: dropped key '" + key + "' of store {F} (" + why + ")";
+  };
+  auto rows = [](const std::string& sql) { return [sql](const fs::path& f) { ExecSql(f, kGoodRows + sql); }; };
+  const std::vector<StoreCase> cases = {
+      {"healthy store", rows(""), {}, kGood},
       {"value of an unknown kind",
-       [](const fs::path& f) { ExecSql(f, kTable + "INSERT INTO prefs VALUES ('volume', 7, 1);"); },
-       "unreadable value for key 'volume'"},
-      {"int key holding text",
-       [](const fs::path& f) { ExecSql(f, kTable + "INSERT INTO prefs VALUES ('level', 0, 'x');"); },
-       "unreadable value for key 'level'"},
+       rows("INSERT INTO prefs VALUES ('mode', 7, 1);"),
+       {dropped("mode", "unknown kind 7"), "PREFS: store {F} is damaged (unreadable rows" + damaged},
+       kGood},
+      {"bad values of every kind",
+       rows("INSERT INTO prefs VALUES ('a', 0, 'x'), ('b', 0, x'00'), ('c', 0, 4294967296), ('d', 1, 'fast'), "
+            "('e', 1, 2143289344), ('f', 1, 2139095040), ('g', 1, -1), ('h', 2, 5), ('i', 0, 1.5);"),
+       {dropped("a", "int key holding text"), dropped("b", "int key holding a blob"),
+        dropped("c", "int value beyond range"), dropped("d", "float key holding text"),
+        dropped("e", "float value not finite"), dropped("f", "float value not finite"),
+        dropped("g", "float value beyond range"), dropped("h", "string key holding an integer"),
+        dropped("i", "int key holding a real"), "PREFS: store {F} is damaged (unreadable rows" + damaged},
+       kGood},
+      {"extra column",
+       [](const fs::path& f) {
+         ExecSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL, "
+                    "note) WITHOUT ROWID; INSERT INTO prefs VALUES ('level', 0, 3, 'x'), ('name', 2, 'ann', 1), "
+                    "('volume', 1, 1056964608, NULL);");
+       },
+       {"PREFS: store {F} is damaged (unexpected columns in table prefs" + damaged},
+       kGood},
+      {"extra index", rows("CREATE INDEX by_kind ON prefs (kind);"),
+       {"PREFS: store {F} is damaged (unexpected schema" + damaged}, kGood},
+      {"trigger", rows("CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;"),
+       {"PREFS: store {F} is damaged (unexpected schema" + damaged}, kGood},
+      {"extra table with a bad row",
+       rows("CREATE TABLE scores (n); INSERT INTO prefs VALUES ('x', 0, 'x');"),
+       {dropped("x", "int key holding text"), "PREFS: store {F} is damaged (unexpected schema" + damaged}, kGood},
+      {"view", rows("CREATE VIEW names AS SELECT key FROM prefs;"),
+       {"PREFS: store {F} is damaged (unexpected schema" + damaged}, kGood},
       {"damaged page",
        [](const fs::path& f) {
          ExecSql(f, kTable + "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
@@ -112,10 +160,38 @@ TEST(SqlitePrefsStoreRecovery, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
          bytes.replace(5 * 4096, 4096, 4096, '\xab');
          testing::WriteFile(f, bytes);
        },
-       ""},
+       {"PREFS: store {F} is damaged ({*}"},
+       {},
+       true},
+      {"garbage with a stale wal",
+       [](const fs::path& f) {
+         testing::WriteFile(f, Garbage('a'));
+         testing::WriteFile(f.string() + "-wal", "stale wal");
+       },
+       {"PREFS: store {F} is unreadable (file is not a database" + fresh},
+       {}},
+      {"foreign database with changes still in its wal",
+       [](const fs::path& f) {
+         ExecSql(f, "PRAGMA journal_mode=WAL; CREATE TABLE scores (n); INSERT INTO scores VALUES (1);", true);
+       },
+       {"PREFS: store {F} is unreadable (unexpected schema" + fresh},
+       {}},
+      {"prefs table of another layout", [](const fs::path& f) { ExecSql(f, "CREATE TABLE prefs (name TEXT, value);"); },
+       {"PREFS: store {F} is unreadable (unexpected columns in table prefs" + fresh}, {}},
+      {"file deleted, its log left",
+       [](const fs::path& f) {
+         ExecSql(f, "PRAGMA journal_mode=WAL;" + kGoodRows, true);
+         fs::remove(f);
+       },
+       {"PREFS: store {F} is unreadable (the file is gone but its log is left: the values it held are lost" + fresh},
+       {}},
+      {"file cut to nothing", [](const fs::path& f) { testing::WriteFile(f, ""); },
+       {"PREFS: store {F} is empty: the values it held are lost"}, {}},
+      {"table dropped", rows("DROP TABLE prefs;"), {"PREFS: store {F} has no table prefs: the values it held are lost"},
+       {}},
   };
 
-  for (const UnreadableCase& c : cases) {
+  for (const StoreCase& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
     const fs::path file = dir / "prefs.db";
@@ -127,15 +203,21 @@ TEST(SqlitePrefsStoreRecovery, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
     std::unique_ptr<SqlitePrefsStore> store = SqlitePrefsStore::Open(file);
     ASSERT_NE(store, nullptr);
     const std::vector<std::string> aside = MovedAside(dir.path());
-    ASSERT_EQ(aside.size(), 1u);
-    const std::string head = "PREFS: store " + file.string() + " is unreadable (";
-    const std::string tail = "); moved aside to " + (dir / aside[0]).string() + ", starting fresh";
-    ASSERT_EQ(log.Errors().size(), 1u);
-    const std::string message = log.Errors()[0];
-    if (c.reason.empty()) {
-      EXPECT_TRUE(message.starts_with(head) && message.ends_with(tail)) << message;
-    } else {
-      EXPECT_EQ(message, head + c.reason + tail);
+    const bool movedAside = !c.errors.empty() && (c.errors.back().find(" is damaged (") != std::string::npos ||
+                                                  c.errors.back().find(" is unreadable (") != std::string::npos);
+    ASSERT_EQ(aside.size(), movedAside ? 1u : 0u);
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), c.errors.size()) << (errors.empty() ? "" : errors.back());
+    for (std::size_t i = 0; i < c.errors.size(); ++i) {
+      std::string expected = c.errors[i];
+      for (auto [mark, value] : {std::pair<std::string, std::string>{"{F}", file.string()},
+                                 {"{A}", movedAside ? (dir / aside[0]).string() : ""}})
+        if (auto at = expected.find(mark); at != std::string::npos) expected.replace(at, mark.size(), value);
+      const std::string& got = errors[i];
+      if (auto wild = expected.find("{*}"); wild != std::string::npos)
+        EXPECT_TRUE(got.starts_with(expected.substr(0, wild))) << got;
+      else
+        EXPECT_EQ(got, expected);
     }
 
     const std::map<std::string, std::string> after = Files(dir.path());
@@ -144,6 +226,7 @@ TEST(SqlitePrefsStoreRecovery, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_TRUE(after.at(name) == bytes) << name << " was changed";
         continue;
       }
+      if (!movedAside) continue;
       const std::string moved = aside[0] + name.substr(file.filename().string().size());
       ASSERT_TRUE(after.count(moved)) << name << " was not kept as " << moved;
       if (!name.ends_with("-shm")) {  // the shm is only an index, rebuilt by any reader
@@ -151,14 +234,22 @@ TEST(SqlitePrefsStoreRecovery, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
       }
     }
 
-    EXPECT_TRUE(store->Keys().empty());
+    std::map<std::string, std::string> kept = Contents(*store);
+    if (c.keptSubset) {
+      for (const auto& [key, value] : kept) EXPECT_EQ(value, "string " + std::string(50, 'v')) << key;
+      kept = c.kept;
+    }
+    EXPECT_EQ(kept, c.kept);
     store->SetInt("after", 1);
     store.reset();
     log.Clear();
     store = SqlitePrefsStore::Open(file);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->GetInt("after"), 1);
-    EXPECT_TRUE(log.Errors().empty());
+    if (!c.keptSubset) {
+      EXPECT_EQ(store->Keys().size(), c.kept.size() + 1) << "nothing else came back";
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/memory_prefs_store.h"
 #include "engine/core/sqlite_prefs_store.h"
+#include "engine/testing/log_capture.h"
 #include "engine/testing/temp_dir.h"
 
 namespace engine {
@@ -141,7 +142,6 @@ TYPED_TEST(PrefsStoreContract, NumbersKeepTheirExactValueAndBits) {
   using F = std::numeric_limits<float>;
   const std::vector<float> floats = {
       0.1f, 0.f, -0.f, F::denorm_min(), F::min() / 4, F::min(), F::max(), -F::max(),
-      F::infinity(), -F::infinity(), F::quiet_NaN(), std::bit_cast<float>(0xffc12345u),
   };
   for (std::size_t i = 0; i < ints.size(); ++i) this->store().SetInt("i" + std::to_string(i), ints[i]);
   for (std::size_t i = 0; i < floats.size(); ++i)
@@ -158,6 +158,24 @@ TYPED_TEST(PrefsStoreContract, NumbersKeepTheirExactValueAndBits) {
     }
     this->Reopen();
   }
+}
+
+TYPED_TEST(PrefsStoreContract, FloatsThatAreNotFiniteAreRefusedWithTheirKey) {
+  using F = std::numeric_limits<float>;
+  const std::vector<float> refused = {F::infinity(), -F::infinity(), F::quiet_NaN(),
+                                      std::bit_cast<float>(0xffc12345u)};
+  this->store().SetFloat("speed", 1.5f);
+  for (float value : refused) {
+    testing::LogCapture log;
+    this->store().SetFloat("speed", value);
+    this->store().SetFloat("new", value);
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_TRUE(log.Errors()[0].starts_with("PREFS: refused key 'speed': the float ")) << log.Errors()[0];
+    EXPECT_TRUE(log.Errors()[1].ends_with(" is not finite")) << log.Errors()[1];
+  }
+  this->Reopen();
+  EXPECT_EQ(this->store().GetFloat("speed", -1.f), 1.5f) << "the stored value stays";
+  EXPECT_FALSE(this->store().HasKey("new"));
 }
 
 TYPED_TEST(PrefsStoreContract, DeletesAreKept) {
