@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/current.h"
 #include "engine/core/device.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -36,13 +38,29 @@ struct RemotePriorityAndDisabling::Run {
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  if (path.empty()) return std::nullopt;
+// The saved document, read with the bound of a downloaded one; none when there is no file.
+std::optional<std::string> ReadSaved(const std::filesystem::path& path, std::string& error) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (path.empty() || !std::filesystem::exists(path, ec)) return std::nullopt;
+  std::string text;
+  if (!engine::ReadRegularFile(path, RemotePriorityAndDisabling::kMaxBodyBytes, text, error)) return std::nullopt;
+  return text;
+}
+
+// A document as logged: whole when short, else its first kLoggedBytes and its length.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLoggedBytes = 256;
+  if (text.size() <= kLoggedBytes) return "'" + std::string(text) + "'";
+  std::size_t cut = kLoggedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  return fmt::format("'{}'... ({} bytes)", text.substr(0, cut), text.size());
+}
+
+const engine::Clock* waitClock = nullptr;
+
+const engine::Clock& WaitClock() {
+  static const engine::SteadyClock steady;
+  return waitClock ? *waitClock : steady;
 }
 
 // Writes beside the file and renames over it, so the old file stays whole if anything fails.
@@ -77,6 +95,8 @@ RemotePriorityAndDisabling& RemotePriorityAndDisabling::Inst() {
   static RemotePriorityAndDisabling instance;
   return instance;
 }
+
+void RemotePriorityAndDisabling::SetWaitClock(const engine::Clock* clock) { waitClock = clock; }
 
 void RemotePriorityAndDisabling::DebugLog(std::string_view text) {
   engine::Debug::Log(std::string(LOG_NAME) + " - " + std::string(text));
@@ -121,7 +141,7 @@ bool RemotePriorityAndDisabling::CheckResourceRemotePriorityFile() const {
   if (!text) return false;
   InfoFile document;
   if (TryParse(*text, document)) return true;
-  DebugLogError("Can't parse RESOURCE's json file '" + *text + "'");
+  DebugLogError("Can't parse RESOURCE's json file " + Quoted(*text));
   return false;
 }
 
@@ -145,11 +165,14 @@ engine::Routine RemotePriorityAndDisabling::Cor_DownloadFile(std::shared_ptr<Run
   while (!engine::Current<engine::NetworkStatus>().isReachable()) co_await engine::NextFrame();
   std::shared_ptr<engine::HttpRequest> request = engine::Http::Get(
       {.url = url, .timeout = std::chrono::seconds(ABORT_TIMEOUT), .maxBodyBytes = kMaxBodyBytes});
+  // The request takes real time, so its wait is measured in real time: the game clock may run
+  // on a fixed step (headless) or stand (time scale 0).
+  const double start = WaitClock().Now();
   float elapsed = 0.f;
   bool earlyAnswerGiven = false;
   while (!request->isDone()) {
     co_await engine::NextFrame();
-    elapsed += engine::Time::deltaTime();
+    elapsed = static_cast<float>(WaitClock().Now() - start);
     if (!earlyAnswerGiven && elapsed > TIMEOUT) {
       earlyAnswerGiven = true;
       DebugLogError("downloading is very long! We must confirm init system! Downloading will be continued and finished!");
@@ -168,7 +191,7 @@ engine::Routine RemotePriorityAndDisabling::Cor_DownloadFile(std::shared_ptr<Run
       std::string why;
       if (!ReplaceFile(StoreFilePath(), result.body, why)) DebugLogError("Can't save downloaded json file: " + why);
     } else {
-      DebugLogError("Can't parse DOWNLOADED json file '" + result.body + "'");
+      DebugLogError("Can't parse DOWNLOADED json file " + Quoted(result.body));
     }
   } else {
     DebugLogError(fmt::format("DOWNLOAD ERROR: request.result={}", engine::HttpStatusName(result.status)));
@@ -182,12 +205,15 @@ engine::Routine RemotePriorityAndDisabling::Cor_DownloadFile(std::shared_ptr<Run
 
 void RemotePriorityAndDisabling::LoadExistsPriorities(Run& run) {
   std::optional<InfoFile> document;
-  if (std::optional<std::string> saved = ReadFile(StoreFilePath())) {
+  std::string error;
+  if (std::optional<std::string> saved = ReadSaved(StoreFilePath(), error)) {
     InfoFile read;
     if (TryParse(*saved, read))
       document = std::move(read);
     else
-      DebugLogError("Can't parse SAVED json file '" + *saved + "'");
+      DebugLogError("Can't parse SAVED json file " + Quoted(*saved));
+  } else if (!error.empty()) {
+    DebugLogError("Can't read SAVED json file '" + StoreFilePath() + "': " + error);
   }
   if (!document) {
     if (std::optional<std::string> resource = LoadResourceText()) {
@@ -195,7 +221,7 @@ void RemotePriorityAndDisabling::LoadExistsPriorities(Run& run) {
       if (TryParse(*resource, read))
         document = std::move(read);
       else
-        DebugLogError("Can't parse RESOURCE's json file '" + *resource + "'");
+        DebugLogError("Can't parse RESOURCE's json file " + Quoted(*resource));
     }
   }
   if (document) {

@@ -1,10 +1,11 @@
 // RemotePriorityAndDisabling: which ad networks the service uses, and in which order. Process
 // downloads the priority document for the app and store on the routine host (never blocking);
-// after 1 s of scaled time it answers early from the saved file ("RemotePriority.json" in the
+// after 1 s of real time it answers early from the saved file ("RemotePriority.json" in the
 // data folder) or the built-in default, and when the download ends it answers from the fresh
 // document. A document is used only when it is a JSON object whose "ads_priority" is a list of
-// texts; a refused answer (unreadable, wrong types, over 64 KiB, failed, timed out) is logged
-// and the last good order stays. The saved file is replaced only by a complete good document,
+// texts; a refused answer (unreadable, wrong types, over 64 KiB, failed, timed out) is logged,
+// cut to its first 256 bytes and its length when longer, and the last good order stays. The
+// saved file is read with the same 64 KiB bound and replaced only by a complete good document,
 // written beside it and renamed over it. Main thread. Shown by tests/remote_priority_test.cpp.
 #pragma once
 
@@ -20,6 +21,7 @@
 #include "ads/core/i_ads_implementation.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 
 namespace QuorSubmodules::QuorCommon::General::Scripts {
 
@@ -38,6 +40,8 @@ class RemotePriorityAndDisabling {
   static constexpr std::string_view LOG_NAME = "RemotePriority";
 
   static RemotePriorityAndDisabling& Inst();
+  // The real-time clock of the early answer; null: the monotonic clock (tests set their own).
+  static void SetWaitClock(const engine::Clock* clock);
 
   // Returns at once. `used` and `removed` must outlive the run (the host's routine).
   void Process(const Sources& all, std::shared_ptr<Sources> used, std::shared_ptr<Sources> removed,

@@ -138,11 +138,15 @@ bool QuestApp::Start() {
   } else {
     co.prefs = engine::SqlitePrefsStore::Open(options_.data / "prefs.db");
   }
+  // The device is configured once the printer listens, so unreadable settings are said.
+  const engine::DeviceSettings device = std::move(co.device);
+  co.device = {};
   context_ = std::make_unique<engine::Context>(std::move(co));
   context_->log().messageReceived.Add([this](const engine::LogMessage& m) {
     PrintMessage(m);
     history_.push_back(m);
   });
+  context_->device().Configure(device);
   if (!options_.fresh && dynamic_cast<engine::MemoryPrefsStore*>(&context_->prefs()))
     engine::Debug::LogError("PREFS: no store could be opened in " + options_.data.string() +
                             "; settings and progress will not be kept");
@@ -243,10 +247,17 @@ int QuestApp::Run() {
 }
 
 int QuestApp::RunScript(const Script& script) {
-  for (const ScriptLine& line : script.lines) {
-    if (!Running()) break;
-    int code = Execute(line);
-    if (code >= 0) return code;
+  for (std::size_t i = 0; i < script.lines.size(); ++i) {
+    const ScriptLine& line = script.lines[i];
+    const int code = Execute(line);
+    if (code > 0) return code;
+    // A quit (the script's or the game's own) ends the run well only on the last line.
+    if (!Running()) {
+      if (i + 1 == script.lines.size()) return 0;
+      std::fprintf(stderr, "%s:%d: %s: the game quit before the script's last line (line %d)\n", scriptName_.c_str(),
+                   line.number, line.text.c_str(), script.lines.back().number);
+      return 1;
+    }
     if (options_.frames >= 0 && framesRun_ >= options_.frames) break;
   }
   return 0;

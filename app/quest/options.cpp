@@ -29,7 +29,13 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
   cli.add_flag("--list-components", o.listComponents,
                "list every component type with its fields and bindable operations, then exit");
   cli.add_flag("--fresh", o.fresh, "start with an empty preference store");
-  cli.add_option("--device", o.device, "simulated device setting KEY=VALUE (repeatable)");
+  cli.add_option("--device", o.device, "simulated device setting KEY=VALUE (repeatable)")
+      ->check(CLI::Validator(
+          [](std::string& setting) {
+            const auto eq = setting.find('=');
+            return eq == std::string::npos || eq == 0 ? std::string("expected KEY=VALUE") : std::string();
+          },
+          "KEY=VALUE"));
   cli.add_flag("--dev", o.dev, "development build");
   try {
     cli.parse(argc, argv);

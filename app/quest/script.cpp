@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <utility>
 
@@ -25,12 +24,10 @@ std::string_view NextWord(std::string_view& rest) {
   return word;
 }
 
+// A decimal number, written out or with an exponent; no hex, no infinity, no NaN.
 bool ToDouble(std::string_view w, double& out) {
-  if (w.empty()) return false;
-  std::string s(w);
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(out);
+  auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out, std::chars_format::general);
+  return !w.empty() && ec == std::errc() && p == w.data() + w.size() && std::isfinite(out);
 }
 
 bool ToFloat(std::string_view w, float& out) {

@@ -3,10 +3,11 @@
 //   key NAME | tilt X Y Z | screenshot FILE | expect scene NAME | expect pref KEY VALUE |
 //   expect active PATH true|false | expect text PATH TEXT (the shown text of the active object at
 //   PATH) | expect log TEXT | expect pixel POINT RRGGBB (colour of the last rendered frame, within 2
-//   per channel) | quit | restart (quit, then start again on the same data; a --fresh run keeps
-//   its store) | try GESTURE (a tap, drag or hold that is skipped when it cannot be given)
-// A POINT is X Y, pixels from the bottom-left corner, or @Object/Path: the centre of the active
-// object's interface rect, else its position through the main camera; @Object/Path:FX,FY is the
+//   per channel) | quit (the end of the run: a quit, this or the game's own, before the last line
+//   fails it) | restart (quit, then start again on the same data; a --fresh run keeps its store) |
+//   try GESTURE (a tap, drag or hold that is skipped when it cannot be given)
+// Numbers are decimals, with or without an exponent (no hex, infinity or NaN). A POINT is X Y,
+// pixels from the bottom-left corner, or @Object/Path: the centre of the active object's interface rect, else its position through the main camera; @Object/Path:FX,FY is the
 // point at those fractions (0..1) of its rect or sprite from the lower-left corner. `tap` takes
 // the rest of its line as the path; elsewhere a path is one word. A script is a regular file of
 // at most kMaxScriptBytes; every duration is at most kMaxScriptSeconds and a frame count at most

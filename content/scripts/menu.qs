@@ -60,7 +60,5 @@ wait 1
 expect scene MainMenu
 expect active CanvasForUi/MainMenu/Continue false
 expect pref OptionsUseAccelerometer 0
-# Exit quits: the line after it is never played.
+# Exit quits the game, which ends the script: it is the last line.
 tap @CanvasForUi/MainMenu/Exit
-wait 1
-expect scene Nowhere

@@ -1,8 +1,10 @@
 #include "engine/core/device.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <type_traits>
 
 #include "engine/core/current.h"
 #include "engine/core/log.h"
@@ -21,33 +23,27 @@ std::string DeviceSettings::Get(std::string_view key, std::string_view fallback)
   return it == values_.end() ? std::string(fallback) : it->second;
 }
 
-int DeviceSettings::GetInt(std::string_view key, int fallback) const {
-  auto it = values_.find(std::string(key));
-  if (it == values_.end()) return fallback;
-  int v = 0;
-  auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), v);
-  return ec == std::errc() && p == it->second.data() + it->second.size() ? v : fallback;
-}
-
-float DeviceSettings::GetFloat(std::string_view key, float fallback) const {
-  auto it = values_.find(std::string(key));
-  if (it == values_.end()) return fallback;
-  char* end = nullptr;
-  float v = std::strtof(it->second.c_str(), &end);
-  return end && *end == '\0' && end != it->second.c_str() ? v : fallback;
-}
-
-bool DeviceSettings::GetBool(std::string_view key, bool fallback) const {
-  auto it = values_.find(std::string(key));
-  if (it == values_.end()) return fallback;
-  const std::string& v = it->second;
-  if (v == "1" || v == "true" || v == "yes" || v == "on") return true;
-  if (v == "0" || v == "false" || v == "no" || v == "off") return false;
-  return fallback;
-}
-
 namespace {
-bool ParseInts(const std::string& text, char sep, int* out, int count) {
+
+bool ReadInt(const std::string& text, int& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && p == text.data() + text.size();
+}
+
+// A plain decimal number (no hex, no infinity, no NaN).
+bool ReadFloat(const std::string& text, float& out) {
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+  return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
+}
+
+bool ReadBool(const std::string& v, bool& out) {
+  if (v == "1" || v == "true" || v == "yes" || v == "on") out = true;
+  else if (v == "0" || v == "false" || v == "no" || v == "off") out = false;
+  else return false;
+  return true;
+}
+
+bool ReadInts(const std::string& text, char sep, int* out, int count) {
   std::size_t pos = 0;
   for (int i = 0; i < count; ++i) {
     std::size_t end = i + 1 < count ? text.find(sep, pos) : text.size();
@@ -58,52 +54,73 @@ bool ParseInts(const std::string& text, char sep, int* out, int count) {
   }
   return true;
 }
+
+void WarnUnreadable(const std::string& key, const std::string& value, const std::string& fallback) {
+  Debug::LogWarning(fmt::format("DEVICE: unreadable setting {}={}; the default {} stays", key, value, fallback));
+}
+
+// The value of key read by read, or fallback when missing or unreadable: an unreadable value
+// warns with the key, the value and the default. Floats are plain decimals and finite.
+template <class T, class Read>
+T Typed(const std::map<std::string, std::string>& values, std::string_view key, T fallback, Read read) {
+  auto it = values.find(std::string(key));
+  if (it == values.end()) return fallback;
+  T value{};
+  if (read(it->second, value)) return value;
+  if constexpr (std::is_same_v<T, bool>) WarnUnreadable(it->first, it->second, fallback ? "1" : "0");
+  else WarnUnreadable(it->first, it->second, fmt::format("{}", fallback));
+  return fallback;
+}
+
 }  // namespace
+
+int DeviceSettings::GetInt(std::string_view key, int fallback) const { return Typed(values_, key, fallback, ReadInt); }
+float DeviceSettings::GetFloat(std::string_view key, float fallback) const {
+  return Typed(values_, key, fallback, ReadFloat);
+}
+bool DeviceSettings::GetBool(std::string_view key, bool fallback) const {
+  return Typed(values_, key, fallback, ReadBool);
+}
 
 void DeviceState::Configure(const DeviceSettings& settings) {
   settings_ = settings;
-  auto warn = [](const std::string& key, const std::string& value) {
-    Debug::LogWarning("DEVICE: unreadable setting " + key + "=" + value + "; the default stays");
-  };
   for (const auto& [key, value] : settings.values()) {
     if (key == "lang") {
       systemLanguage = value;
     } else if (key == "screen") {
       int wh[2];
-      if (ParseInts(value, 'x', wh, 2) && wh[0] > 0 && wh[1] > 0) {
+      if (ReadInts(value, 'x', wh, 2) && wh[0] > 0 && wh[1] > 0) {
         screenWidth = wh[0];
         screenHeight = wh[1];
         if (!settings.Has("safearea")) safeArea = Rect{0, 0, static_cast<float>(wh[0]), static_cast<float>(wh[1])};
         if (!settings.Has("orientation"))
           orientation = wh[0] > wh[1] ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
       } else {
-        warn(key, value);
+        WarnUnreadable(key, value, fmt::format("{}x{}", screenWidth, screenHeight));
       }
     } else if (key == "safearea") {
       int r[4];
-      if (ParseInts(value, ',', r, 4))
+      if (ReadInts(value, ',', r, 4))
         safeArea = Rect{static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]), static_cast<float>(r[3])};
       else
-        warn(key, value);
+        WarnUnreadable(key, value, "the whole screen");
     } else if (key == "dpi") {
-      float d = settings.GetFloat(key, -1);
-      if (std::isfinite(d) && d > 0) dpi = d; else warn(key, value);
+      float d = 0;
+      if (ReadFloat(value, d) && d > 0) dpi = d; else WarnUnreadable(key, value, fmt::format("{}", dpi));
     } else if (key == "orientation") {
       if (value == "portrait") orientation = ScreenOrientation::Portrait;
       else if (value == "landscape") orientation = ScreenOrientation::LandscapeLeft;
-      else warn(key, value);
+      else WarnUnreadable(key, value, "from the screen's shape");
     } else if (key == "deviceid") {
       deviceUniqueIdentifier = value;
     } else if (key == "model") {
       deviceModel = value;
     } else if (key == "accelerometer") {
-      if (settings.GetBool(key, true) == settings.GetBool(key, false))
-        supportsAccelerometer = settings.GetBool(key, false);
-      else
-        warn(key, value);
+      if (!ReadBool(value, supportsAccelerometer)) WarnUnreadable(key, value, supportsAccelerometer ? "1" : "0");
     } else if (key == "sleep") {
-      int seconds = settings.GetInt(key, -3);
-      if (seconds >= -2) sleepTimeout = seconds; else warn(key, value);  // -1 never, -2 system setting
+      int seconds = 0;  // -1 never, -2 the system setting
+      if (ReadInt(value, seconds) && seconds >= -2) sleepTimeout = seconds;
+      else WarnUnreadable(key, value, std::to_string(sleepTimeout));
     }
   }
 }

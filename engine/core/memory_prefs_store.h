@@ -1,6 +1,6 @@
 // MemoryPrefsStore: a PrefsStore that lives in memory only (tests, and the process default
-// when no context installed a store). Same contract as every PrefsStore; nothing persists.
-// Shown by tests/prefs_store_contract_test.cpp.
+// when no context installed a store). Same contract as every PrefsStore (a float that is not
+// finite is refused with a logged error); nothing persists. Shown by tests/prefs_store_contract_test.cpp.
 #pragma once
 
 #include "engine/core/detail/prefs_map.h"

@@ -1,7 +1,6 @@
 // PrefsStore: the preference store behind Prefs. Each key holds one int, float or string;
 // setting a key with another type replaces it, and reading a missing key or a key of another
-// type gives the caller's default (no conversion). A float that is not finite is refused with a
-// logged error. Main thread only.
+// type gives the caller's default (no conversion). Main thread only.
 // Shown by tests/prefs_store_contract_test.cpp.
 #pragma once
 

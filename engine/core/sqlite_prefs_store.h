@@ -1,11 +1,8 @@
-// SqlitePrefsStore: the app's PrefsStore, an SQLite file (WAL) in the data folder. Each write
-// is one transaction, durable when it returns (survives a killed process); reads come from a
-// mirror that changes only once the write is stored. A damaged file (bad rows, extra schema,
-// failed integrity check) is moved aside and rebuilt from every row that reads, each dropped
-// row logged by key; one that is no store at all is moved aside and a fresh store starts. A
-// store that cannot be written (full disk) is still read, says so, and every write tries again.
-// Data visibly gone (an emptied file, a dropped table, a log without its file) is logged.
-// Main thread only. Shown by tests/prefs_sqlite_*_test.cpp.
+// SqlitePrefsStore: the app's PrefsStore, an SQLite file (WAL) in the data folder; each write is
+// one durable transaction, reads come from a mirror of what is stored. A damaged file is moved
+// aside and rebuilt from every row that reads; one that is no store starts fresh; a full disk's
+// store is read and says so; visible data loss is logged. Main thread only.
+// Shown by tests/prefs_sqlite_*_test.cpp.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <string>
 
 #include "engine/core/current.h"
 #include "engine/core/log.h"
@@ -26,8 +28,10 @@ constexpr Release kReleases[] = {
 
 AndroidSdk AndroidSdk::FromSettings(const DeviceSettings& settings) {
   if (!settings.Has("sdk")) return AndroidSdk();
-  int level = settings.GetInt("sdk", 0);
-  if (level < kMinLevel || level > kMaxLevel) {
+  const std::string text = settings.Get("sdk");
+  int level = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+  if (ec != std::errc() || end != text.data() + text.size() || level < kMinLevel || level > kMaxLevel) {
     Debug::LogWarning(fmt::format("PLATFORM: unreadable setting sdk={}; the default {} stays",
                                   settings.Get("sdk"), kDefaultLevel));
     return AndroidSdk();

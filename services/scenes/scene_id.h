@@ -6,6 +6,7 @@
 #include <string>
 
 enum class SceneId : std::int32_t { None = 0, Main = 1 };
+inline constexpr SceneId kSceneIds[] = {SceneId::None, SceneId::Main};  // every value, in value order
 
 // The value's name; the decimal digits of an undefined value.
 std::string NameOf(SceneId id);

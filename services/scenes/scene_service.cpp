@@ -38,6 +38,10 @@ engine::Routine LoadScreen::HideYield(std::function<void()> callback) {
 }
 
 void SceneSerivce::Awake() {
+  _totalScenes = {SceneId::None};
+  for (SceneId id : kSceneIds)
+    if (id != SceneId::None && engine::Current<engine::SceneSystem>().BuildIndexOf(NameOf(id)) >= 0)
+      _totalScenes.push_back(id);
   loadedToken_ = engine::SceneManager::sceneLoaded().Add([this](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); });
 }
 

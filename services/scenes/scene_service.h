@@ -1,7 +1,8 @@
 // SceneSerivce (so spelt): the framework's scene switcher for SceneId scenes, behind its
 // LoadScreen when asked; a request while one of its loads runs is dropped. After every scene
 // load, whoever asked for it, it raises OnLoadingComplete, releases unused assets, hides its cover
-// when up and becomes idle. A scene the engine refuses leaves it idle with the cover hidden. A
+// when up and becomes idle. A scene the engine refuses leaves it idle with the cover hidden. Its
+// scenes (TotalScenes) are None and every SceneId naming a scene of the build order. A
 // component of its template, kept for the app. Main thread. Shown by tests/scene_service_test.cpp.
 #pragma once
 
@@ -43,7 +44,7 @@ class SceneSerivce final : public engine::Behaviour {
   void LoadByName(SceneId sceneId);
   void EndLoading();
 
-  std::vector<SceneId> _totalScenes{SceneId::None, SceneId::Main};
+  std::vector<SceneId> _totalScenes{SceneId::None};  // then the build's, at Awake
   SceneId _lastSceneId = SceneId::None;
   bool _loadingInProgress = false;
   engine::Multicast<engine::Scene, engine::LoadSceneMode>::Token loadedToken_ = 0;

@@ -47,8 +47,17 @@ class RemotePriorityTest : public ::testing::Test {
     server.Start();
     ads = std::make_unique<ads_test::AdsWorld>(ads_test::WorldSettings{.priorityHost = server.Host()});
     player = ads->world().CreateWith<GlobalCoroutinePlayer>("Player");
+    RemotePriorityAndDisabling::SetWaitClock(&waitClock);
   }
-  ~RemotePriorityTest() override { hold = false; }
+  ~RemotePriorityTest() override {
+    hold = false;
+    RemotePriorityAndDisabling::SetWaitClock(nullptr);
+  }
+  // Seconds of real time for the download's wait, stepped through as frames.
+  void Wait(float seconds) {
+    waitClock.Advance(seconds);
+    ads->StepFor(seconds);
+  }
 
   void Run() {
     RemotePriorityAndDisabling::Inst().Process(all, used, removed, *player, [this] { events.push_back(Ids("timeout")); },
@@ -90,6 +99,7 @@ class RemotePriorityTest : public ::testing::Test {
   std::atomic<bool> hold{false};
   std::atomic<bool> held{false};
   std::string query;
+  engine::ManualClock waitClock;
   ads_test::LocalServer server;  // last: stopped before the answer it serves goes
 };
 
@@ -172,9 +182,9 @@ TEST_F(RemotePriorityTest, ASlowAnswerGivesTheSavedOrderEarlyAndTheFreshOneAtThe
   hold = true;
   Run();
   ASSERT_TRUE(WaitUntilHeld());
-  ads->StepFor(0.9f);
+  Wait(0.9f);
   EXPECT_THAT(events, IsEmpty());
-  ads->StepFor(0.2f);
+  Wait(0.2f);
   EXPECT_THAT(events, ElementsAre("timeout: UnityAds"));
   EXPECT_THAT(Errors(), ElementsAre("RemotePriority - downloading is very long! We must confirm init system! "
                                     "Downloading will be continued and finished!"));
@@ -190,7 +200,7 @@ TEST_F(RemotePriorityTest, AStalledOrFailedSlowAnswerLeavesTheEarlyOrder) {
   status = 503;
   Run();
   ASSERT_TRUE(WaitUntilHeld());
-  ads->StepFor(5.f);
+  Wait(5.f);
   EXPECT_THAT(events, ElementsAre("timeout: UnityAds")) << "a stalled answer keeps the early order";
   hold = false;
   ASSERT_TRUE(ads->StepUntilReal([this] { return events.size() == 2; }));
@@ -203,24 +213,49 @@ TEST_F(RemotePriorityTest, ASavedFileThatDoesNotParseGivesWayToTheBuiltInDocumen
   hold = true;
   Run();
   ASSERT_TRUE(WaitUntilHeld());
-  ads->StepFor(1.2f);
+  Wait(1.2f);
   EXPECT_THAT(events, ElementsAre("timeout: Admob")) << "the built-in default";
   EXPECT_THAT(Errors(), Contains("RemotePriority - Can't parse SAVED json file '{broken'"));
   EXPECT_EQ(ReadAll(Saved()), "{broken");
   hold = false;
 }
 
-TEST_F(RemotePriorityTest, AtTimeScaleZeroThereIsNoEarlyAnswerButTheFinishComes) {
+// The wait is real time: neither a standing game clock nor a fast fixed step moves it.
+TEST_F(RemotePriorityTest, TheEarlyAnswerComesAfterASecondOfRealTimeWhateverTheGameClockDoes) {
   hold = true;
   engine::Time::SetTimeScale(0);
   Run();
   ASSERT_TRUE(WaitUntilHeld());
   ads->StepFor(3.f);
-  EXPECT_THAT(events, IsEmpty());
+  EXPECT_THAT(events, IsEmpty()) << "three seconds of game time in no real time";
+  Wait(1.1f);
+  EXPECT_THAT(events, ElementsAre("timeout: Admob")) << "at time scale 0 too";
   hold = false;
-  ASSERT_TRUE(ads->StepUntilReal([this] { return !events.empty(); }));
-  EXPECT_THAT(events, ElementsAre("finish: Kidoz Admob"));
+  ASSERT_TRUE(ads->StepUntilReal([this] { return events.size() == 2; }));
+  EXPECT_THAT(events, ElementsAre("timeout: Admob", "finish: Kidoz Admob"));
   engine::Time::SetTimeScale(1);
+}
+
+TEST_F(RemotePriorityTest, ASavedFileOverTheDownloadBoundIsNotReadAndStays) {
+  const std::string oversized = R"({"ads_priority": ["unityads_standalone"], "pad": ")" + std::string(70000, 'x') + "\"}";
+  Save(oversized);
+  hold = true;
+  Run();
+  ASSERT_TRUE(WaitUntilHeld());
+  Wait(1.2f);
+  EXPECT_THAT(events, ElementsAre("timeout: Admob")) << "the built-in default";
+  EXPECT_THAT(Errors(), Contains("RemotePriority - Can't read SAVED json file '" + Saved().string() +
+                                 "': larger than 65536 bytes"));
+  EXPECT_EQ(ReadAll(Saved()), oversized);
+  hold = false;
+}
+
+TEST_F(RemotePriorityTest, ALongUnparsableAnswerIsLoggedCutWithItsLength) {
+  body = "<html>" + std::string(60000, 'x') + "</html>";
+  RunToFinish();
+  ASSERT_FALSE(Errors().empty());
+  EXPECT_EQ(Errors()[0], "RemotePriority - Can't parse DOWNLOADED json file '<html>" + std::string(250, 'x') +
+                             "'... (60013 bytes)");
 }
 
 TEST_F(RemotePriorityTest, OfflineNothingIsAskedOrAnsweredUntilTheNetworkComes) {

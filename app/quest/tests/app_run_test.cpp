@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/quest/tests/one_scene_content.h"
@@ -72,6 +73,55 @@ TEST(App, TheSampleStartsWithoutErrors) {
     EXPECT_TRUE(m.type != engine::LogType::Error && m.type != engine::LogType::Exception &&
                 m.type != engine::LogType::Assert)
         << m.text;
+}
+
+// The menu's Exit quits the game: on the script's last line that is the end of the run, before
+// it the lines after it were never played.
+TEST(App, TheGamesOwnExitEndsTheRunWellOnlyOnTheLastLine) {
+  const std::string toExit = "wait 1.2\nexpect scene MainMenu\ntap @CanvasForUi/MainMenu/Exit\n";
+  const struct {
+    std::string script;
+    int code;
+    std::string printed;
+  } cases[] = {
+      {toExit + "# the end\n", 0, ""},
+      {toExit + "wait 1\nexpect scene Nowhere\n", 1,
+       "run.qs:3: tap @CanvasForUi/MainMenu/Exit: the game quit before the script's last line (line 5)\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir scripts;
+    Options o;
+    o.content = QUEST_DEFAULT_CONTENT;
+    o.headless = true;
+    o.fresh = true;
+    o.device = {"reachable=0"};
+    o.script = scripts.Write("run.qs", c.script);
+    QuestApp app(o);
+    ::testing::internal::CaptureStderr();
+    const int code = app.Run();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, c.code) << c.script;
+    EXPECT_TRUE(printed.ends_with(c.printed)) << printed;
+  }
+}
+
+// A device setting that cannot be read is said on the program's output with the default it keeps.
+TEST(App, UnreadableDeviceSettingsAreSaidWithTheirDefault) {
+  Fixture f;
+  Options o = f.Headless();
+  o.device = {"screen=abc", "dpi=abc"};
+  o.script = f.content.Write("run.qs", "frames 1\n");
+  QuestApp app(o);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(app.Run(), 0);
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  for (const std::string warning : {"DEVICE: unreadable setting screen=abc; the default 1080x1920 stays",
+                                    "DEVICE: unreadable setting dpi=abc; the default 420 stays"}) {
+    EXPECT_NE(printed.find("[Warning] " + warning + "\n"), std::string::npos) << printed;
+    EXPECT_TRUE(std::any_of(app.history().begin(), app.history().end(),
+                            [&](const engine::LogMessage& m) { return m.text == warning; }))
+        << warning;
+  }
 }
 
 }  // namespace

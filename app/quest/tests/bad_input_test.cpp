@@ -74,7 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"PixelBeyondAnInteger", "expect pixel 99999999999 0 FFFFFF\n", 2, "run.qs:1: cannot parse"},
         ScriptCase{"FailedScreenshot", "screenshot /nonexistent-folder/x.png\n", 1,
                    "run.qs:1: screenshot /nonexistent-folder/x.png: found no screenshot written"},
-        ScriptCase{"TooLarge", std::string(kMaxScriptBytes + 1, '#'), 2, "larger than 1048576 bytes"}),
+        ScriptCase{"TooLarge", std::string(kMaxScriptBytes + 1, '#'), 2, "larger than 1048576 bytes"},
+        ScriptCase{"HexWait", "wait 0x10\n", 2, "run.qs:1: cannot parse: wait 0x10"},
+        ScriptCase{"HexTap", "wait 0\ntap 0x10 5\n", 2, "run.qs:2: cannot parse: tap 0x10 5"},
+        ScriptCase{"HexDrag", "drag 1 1 2 2 0x1\n", 2, "run.qs:1: cannot parse: drag 1 1 2 2 0x1"},
+        ScriptCase{"HexTilt", "tilt 0 0x0p0 1\n", 2, "run.qs:1: cannot parse: tilt 0 0x0p0 1"},
+        ScriptCase{"NotANumber", "hold 1 1 nan\n", 2, "run.qs:1: cannot parse: hold 1 1 nan"},
+        ScriptCase{"QuitBeforeTheLastLine", "wait 0.1\nquit\n# the end\nexpect scene Elsewhere\n", 1,
+                   "run.qs:2: quit: the game quit before the script's last line (line 4)"}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 TEST(App, AScriptThatIsNoRegularFileExits2) {
@@ -92,7 +99,8 @@ TEST(App, AScriptThatIsNoRegularFileExits2) {
 
 TEST(App, ABadCommandLineExits2AndHelpExits0) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--fps", "0"}, {"--frames", "soon"}, {"--frames", "-1"}, {"--seed", "-1"}, {"stray"}};
+      {"--bogus"}, {"--fps", "0"}, {"--frames", "soon"}, {"--frames", "-1"}, {"--seed", "-1"}, {"stray"},
+      {"--device", "noequals"}, {"--device", "=5"}, {"--device", "lang=en", "--device", "dpi"}};
   for (std::vector<std::string> args : bad) {
     args.insert(args.begin(), "quest");
     std::vector<char*> argv;

@@ -26,6 +26,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 // The overlay of the test content, with a panel opened through it.
 class OpenedPanel : public ::testing::Test {
@@ -48,18 +49,13 @@ class OpenedPanel : public ::testing::Test {
   }
 };
 
-TEST_F(OpenedPanel, TheScenePanelOffersEveryFrameworkSceneButNone) {
+TEST_F(OpenedPanel, TheScenePanelOffersOnlyFrameworkScenesTheBuildHolds) {
   auto* panel = Open<QuorSubmodules::QuorCommon::Cheats::Panels::Scenes::ScenesCheatPanel>("Scenes");
   ASSERT_NE(panel, nullptr) << "opened with its scene service injected";
   world.Step();
-  auto buttons = panel->GetComponentsInChildren<Scenes::ScenePanelBtn>();
-  ASSERT_EQ(buttons.size(), 1u);
-  EXPECT_EQ(buttons[0]->item(), SceneId::Main);
-  engine::PointerEventData click;
-  buttons[0]->OnPointerClick(click);
-  EXPECT_FALSE(panel->gameObject().activeSelf()) << "the panel hides itself";
-  EXPECT_THAT(world.log().Errors(), ElementsAre(HasSubstr("SceneSerivce: no scene named 'Main' in the build")))
-      << "the request reached the scene service (the test build has no such scene)";
+  EXPECT_TRUE(panel->GetComponentsInChildren<Scenes::ScenePanelBtn>().empty())
+      << "the test build has no scene named Main";
+  EXPECT_THAT(world.log().Errors(), IsEmpty());
 }
 
 TEST_F(OpenedPanel, ThePopupPanelOffersEveryPopupIdNoneFirst) {

@@ -1,9 +1,7 @@
-// Opening the preference database: opens the SQLite file (a missing one is built beside it and
-// renamed into place, so a store file never exists without its table), checks that it is a
-// healthy store (a database, integrity check, nothing but the prefs table with its columns,
-// every row decodable), switches it to WAL and loads every value. A store with bad rows or extra
-// schema keeps every row that reads; one that cannot be written (full disk) is still read.
-// Shown by tests/prefs_sqlite_recovery_test.cpp and tests/prefs_sqlite_full_disk_test.cpp.
+// Opening the preference database: checks that the file is a healthy store (integrity, only the
+// prefs table, every row decodable), keeps every row that reads of a damaged one, reads one that
+// cannot be written (full disk), switches it to WAL and loads every value. A missing store is
+// built beside it and renamed into place. Shown by tests/prefs_sqlite_recovery_test.cpp.
 #pragma once
 
 #include <filesystem>

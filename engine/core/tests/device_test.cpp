@@ -80,13 +80,20 @@ TEST(DeviceState, SettingsOverrideTheDefaults) {
 }
 
 TEST(DeviceState, UnreadableSettingsWarnAndKeepTheDefault) {
-  for (const char* bad : {"screen=big", "screen=0x100", "screen=10x20x30", "safearea=1,2,3", "dpi=-5", "dpi=inf",
-                          "orientation=sideways", "accelerometer=maybe", "sleep=soon"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"screen=big", "1080x1920"},           {"screen=0x100", "1080x1920"},
+      {"screen=10x20x30", "1080x1920"},      {"safearea=1,2,3", "the whole screen"},
+      {"dpi=-5", "420"},                     {"dpi=inf", "420"},
+      {"dpi=abc", "420"},                    {"dpi=0x1A4", "420"},
+      {"orientation=sideways", "from the screen's shape"},
+      {"accelerometer=maybe", "1"},          {"sleep=soon", "-2"},
+  };
+  for (const auto& [bad, fallback] : cases) {
     LogCapture log;
     DeviceState d = Configured({bad});
     std::string text(bad);
     EXPECT_EQ(log.Texts(LogType::Warning),
-              (std::vector<std::string>{"DEVICE: unreadable setting " + text + "; the default stays"}))
+              (std::vector<std::string>{"DEVICE: unreadable setting " + text + "; the default " + fallback + " stays"}))
         << bad;
     DeviceState defaults;
     EXPECT_EQ(d.screenWidth, defaults.screenWidth) << bad;
@@ -96,6 +103,28 @@ TEST(DeviceState, UnreadableSettingsWarnAndKeepTheDefault) {
     EXPECT_EQ(d.supportsAccelerometer, defaults.supportsAccelerometer) << bad;
     EXPECT_EQ(d.sleepTimeout, defaults.sleepTimeout) << bad;
   }
+}
+
+TEST(DeviceSettings, TypedReadsOfUnreadableValuesWarnAndGiveTheDefault) {
+  DeviceSettings settings;
+  for (const char* s : {"ads.fill=abc", "ads.showtime=nan", "ads.latency=1e3", "ads.error=0x10", "ads.reward=maybe",
+                        "ads.rewardlate=0.25", "consent.updatefail=-3"})
+    settings.Parse(s);
+  LogCapture log;
+  EXPECT_EQ(settings.GetFloat("ads.fill", 0.75f), 0.75f);
+  EXPECT_EQ(settings.GetFloat("ads.showtime", 2.f), 2.f);
+  EXPECT_EQ(settings.GetFloat("ads.latency", 0.5f), 0.5f);
+  EXPECT_EQ(settings.GetInt("ads.error", 3), 3);
+  EXPECT_EQ(settings.GetBool("ads.reward", true), true);
+  EXPECT_EQ(settings.GetFloat("ads.rewardlate", 0.f), 0.25f);
+  EXPECT_EQ(settings.GetInt("consent.updatefail", 0), -3);
+  EXPECT_EQ(settings.GetInt("missing", 7), 7);
+  EXPECT_EQ(log.Texts(LogType::Warning),
+            (std::vector<std::string>{"DEVICE: unreadable setting ads.fill=abc; the default 0.75 stays",
+                                      "DEVICE: unreadable setting ads.showtime=nan; the default 2 stays",
+                                      "DEVICE: unreadable setting ads.latency=1e3; the default 0.5 stays",
+                                      "DEVICE: unreadable setting ads.error=0x10; the default 3 stays",
+                                      "DEVICE: unreadable setting ads.reward=maybe; the default 1 stays"}));
 }
 
 TEST(Application, StaticsReadTheContextsDevice) {

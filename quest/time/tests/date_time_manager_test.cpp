@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -188,11 +189,32 @@ TEST_F(DateTimeManagerTest, OnlyFiveOfTheServersAreAskedAndTheCallbackGetsNone) 
 }
 
 TEST_F(DateTimeManagerTest, TheCallbackRunsOnTheMainThreadAfterFramesOfPolling) {
-  LoopbackServer site(LoopbackServer::Http("200 OK", "Date: Sun, 06 Nov 1994 08:49:37 GMT\r\n"));
+  // The site holds its answer until frames have run with the request out, so no machine is too
+  // slow for the frames to come first.
+  std::atomic<bool> asked{false}, answer{false};
+  LoopbackServer site([&, http = LoopbackServer::Http("200 OK", "Date: Sun, 06 Nov 1994 08:49:37 GMT\r\n")](
+                          int fd, const std::atomic<bool>& stopping) {
+    asked = true;
+    while (!answer && !stopping) std::this_thread::sleep_for(milliseconds(1));
+    http(fd, stopping);
+  });
   UseWebSite(site);
-  const Outcome outcome = Query();
-  EXPECT_TRUE(outcome.onMainThread);
-  EXPECT_GE(outcome.framesBefore, 1);
+  DateTimeManager::requestsTimeoutMs = 60000;  // held on purpose: no time-out meanwhile
+  auto outcome = std::make_shared<Outcome>();
+  const auto mainThread = std::this_thread::get_id();
+  auto* polling = world_.CreateWith<DateTimeManagerDebugger>("Polling");
+  polling->StartCoroutine(DateTimeManager::GetDateTimeFromNet([outcome, mainThread](auto date) {
+    outcome->called = true;
+    outcome->date = date;
+    outcome->onMainThread = std::this_thread::get_id() == mainThread;
+  }));
+  StepUntil([&] { return asked.load(); });
+  world_.StepFrames(3);
+  EXPECT_FALSE(outcome->called) << "answered before the site did";
+  answer = true;
+  StepUntil([&] { return outcome->called; });
+  EXPECT_TRUE(outcome->onMainThread);
+  EXPECT_THAT(outcome->date, Optional(Local(1994, 11, 6, 9, 49, 37)));
 
   auto* host = world_.CreateWith<DateTimeManagerDebugger>("Without callback");
   host->StartCoroutine(DateTimeManager::GetDateTimeFromNet({}));

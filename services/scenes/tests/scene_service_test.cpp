@@ -110,6 +110,25 @@ TEST_F(SceneServiceTest, ASceneTheBuildLacksLeavesTheServiceIdleWithTheCoverHidd
   EXPECT_TRUE(service->loadingInProgress()) << "takes requests again";
 }
 
+// The scenes offered are the framework's that the build holds: None, then Main only where the
+// build order names it.
+TEST(SceneSerivceScenes, AreNoneAndEveryFrameworkSceneOfTheBuild) {
+  const struct {
+    const char* build;
+    std::vector<SceneId> scenes;
+  } cases[] = {
+      {R"({"scenes": ["Start", "Main"]})", {SceneId::None, SceneId::Main}},
+      {R"({"scenes": ["Start", "MainMenu"]})", {SceneId::None}},
+  };
+  for (const auto& c : cases) {
+    engine::testing::TempDir dir{"scene-list"};
+    dir.Write("build.json", c.build);
+    engine::testing::TestWorld world{{.contentRoot = dir.path(), .registerTypes = RegisterServicesComponents}};
+    auto* service = world.CreateWith<SceneSerivce>("SceneSerivce");
+    EXPECT_EQ(service->TotalScenes(), c.scenes) << c.build;
+  }
+}
+
 TEST_F(SceneServiceTest, TheLoadButtonAsksForItsSceneWithOrWithoutTheCover) {
   for (bool cover : {false, true}) {
     auto* button = world.CreateWith<UiButtonLoadScene>("Load");
