@@ -15,6 +15,7 @@
 #include "app/quest/desktop_url.h"
 #include "app/quest/engine_setup.h"
 #include "app/quest/kept_prefs_store.h"
+#include "app/quest/temporary_folder.h"
 #include "engine/core/data_folder_lock.h"
 #include "engine/core/file_read.h"
 #include "engine/core/find.h"
@@ -216,6 +217,16 @@ int QuestApp::Run() {
       return 2;
     }
   }
+  // A fresh run keeps its files in a folder of its own that goes at exit.
+  std::unique_ptr<TemporaryFolder> freshFolder;
+  if (options_.fresh) {
+    freshFolder = std::make_unique<TemporaryFolder>();
+    if (freshFolder->path().empty()) {
+      std::fprintf(stderr, "quest: no temporary folder for a --fresh run\n");
+      return 1;
+    }
+    options_.data = freshFolder->path();
+  }
   // The data folder belongs to one program at a time; the lock goes with the process.
   std::unique_ptr<engine::DataFolderLock> lock;
   if (!options_.data.empty()) {
@@ -287,6 +298,17 @@ int QuestApp::Execute(const ScriptLine& line) {
           [&](const QuitCommand&) {
             engine::Application::Quit();
             return 0;
+          },
+          [&](const AppStateCommand& a) {
+            using Type = engine::PlatformEventType;
+            for (Type type : a.background ? std::initializer_list<Type>{Type::FocusLost, Type::Minimized}
+                                          : std::initializer_list<Type>{Type::Restored, Type::FocusGained}) {
+              engine::PlatformEvent e;
+              e.type = type;
+              engine::InputSystem::current()->Queue(e);
+            }
+            Frame();
+            return -1;
           },
           [&](const RestartCommand&) {
             Stop();
