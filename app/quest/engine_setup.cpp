@@ -51,8 +51,14 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallLocalization(context);
   engine::InstallNetwork(context);
   engine::AdSdks& ads = engine::InstallAdSdks(context);
-  // In the window a shown simulated ad waits for its close button.
-  if (!config.headless && !context.device().settings().Has("ads.showtime")) ads.mobileAds().config().showTime = 0;
+  // In the window a shown simulated ad of every network waits for its close button.
+  if (!config.headless) {
+    const engine::DeviceSettings& settings = context.device().settings();
+    if (!settings.Has("ads.showtime")) ads.mobileAds().config().showTime = 0;
+    if (!settings.Has("yandex.showtime")) ads.yandex().config().showTime = 0;
+    if (!settings.Has("unityads.showtime")) ads.unityAds().config().showTime = 0;
+    if (!settings.Has("kidoz.showtime")) ads.kidoz().config().showTime = 0;
+  }
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
   engine::InstallPhysics2D(context);
   engine::InstallInput(context);

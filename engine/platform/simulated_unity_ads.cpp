@@ -136,10 +136,14 @@ void SimulatedUnityAds::Tick(double now) {
   shown_.Tick(now);
   if (initDue_ < 0 || now < initDue_) return;
   initDue_ = -1;
-  initialized_ = !config_.initFail;
+  // As the SDK does, an empty game id is refused.
+  const bool validId = !gameId_.empty();
+  initialized_ = validId && !config_.initFail;
   if (!initListener_) return;
   if (initialized_)
     initListener_->OnInitializationComplete();
+  else if (!validId)
+    initListener_->OnInitializationFailed(unityads::InitializationError::INVALID_ARGUMENT, "Game id is empty.");
   else
     initListener_->OnInitializationFailed(unityads::InitializationError::INTERNAL_ERROR, "Simulated initialisation failure.");
 }
