@@ -1,5 +1,6 @@
 #include "app/quest/app.h"
 
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -301,8 +302,9 @@ int QuestApp::Execute(const ScriptLine& line) {
           },
           [&](const AppStateCommand& a) {
             using Type = engine::PlatformEventType;
-            for (Type type : a.background ? std::initializer_list<Type>{Type::FocusLost, Type::Minimized}
-                                          : std::initializer_list<Type>{Type::Restored, Type::FocusGained}) {
+            const std::array<Type, 2> window = a.background ? std::array<Type, 2>{Type::FocusLost, Type::Minimized}
+                                                            : std::array<Type, 2>{Type::Restored, Type::FocusGained};
+            for (Type type : window) {
               engine::PlatformEvent e;
               e.type = type;
               engine::InputSystem::current()->Queue(e);

@@ -134,7 +134,7 @@ void SimulatedAdPanel::SyncConsent(SimulatedConsent& consent) {
   if (consentPanel_) return;
   GameObject* root = MakeRoot("SimulatedConsentForm", 32001);
   AddLabel(*AddGround(*root, {0, 0}, {1, 1}),
-           "Simulated consent form\n\nMay this app and its ad partners\nuse your data to show\npersonalised ads?", 60);
+           "Simulated consent form\n\nMay this app and its ad partners use your data to show personalised ads?", 60);
   acceptButton_ = AddButton(*root, "Accept", {0, 500}, Color(0.2f, 0.5f, 0.3f, 1.f), [&consent] { consent.AnswerForm(true); });
   declineButton_ = AddButton(*root, "Decline", {0, 300}, Color(0.35f, 0.35f, 0.4f, 1.f),
                              [&consent] { consent.AnswerForm(false); });

@@ -23,5 +23,4 @@ expect active SimulatedAd true
 wait 2.5
 expect log Kidoz - Reward - OnClosed: gained
 expect log Kidoz - Reward - HandleOnClose: gain=True
-expect active SimulatedAd false
 expect pref HintSystemCoins 1

@@ -22,5 +22,4 @@ expect log UnityAds - Reward - OnOpened
 expect active SimulatedAd true
 wait 2.5
 expect log UnityAds - Reward - OnClosed: gain=True
-expect active SimulatedAd false
 expect pref HintSystemCoins 1

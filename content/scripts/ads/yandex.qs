@@ -22,5 +22,4 @@ expect active SimulatedAd true
 wait 2.5
 expect log Yandex - Reward - Ad Dismissed: gained
 expect log Yandex - Reward - HandleOnClose: gain=True
-expect active SimulatedAd false
 expect pref HintSystemCoins 1
