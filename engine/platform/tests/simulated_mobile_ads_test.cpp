@@ -154,6 +154,7 @@ TEST(SimulatedConsent, TheShownFormIsAPanelThatAcceptOrDeclineAnswers) {
     testing::TestWorld world(
         WithSdks(testing::Settings({"consent.required=1", "consent.latency=0", "consent.formtime=0"})));
     Consent().Update({}, [](std::optional<FormError>) {});
+    world.StepFrames(2);
     std::shared_ptr<ConsentForm> form;
     Consent().LoadForm([&](std::shared_ptr<ConsentForm> f, std::optional<FormError>) { form = std::move(f); });
     world.StepFrames(2);

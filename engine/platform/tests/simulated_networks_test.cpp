@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/context.h"
+#include "engine/core/random.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_system.h"
 #include "engine/net/network_system.h"
@@ -147,6 +148,24 @@ TEST(SimulatedNetworks, TheWindowSendsTheAppToTheBackgroundAndBackOncePerChange)
   }
   EXPECT_THAT(admob, ElementsAre(AppState::Background, AppState::Foreground));
   EXPECT_THAT(yandex, ElementsAre(true, false));
+}
+
+// The simulated networks draw their fill chances from the device's own generator: loads leave
+// the game's random sequence as it was.
+TEST(SimulatedNetworks, FillChancesLeaveTheGamesRandomSequenceAlone) {
+  testing::TestWorld world(WithSdks(testing::Settings({"yandex.fill=0.5", "ads.fill=0.5", "kidoz.fill=0.5"})));
+  Random::InitState(7);
+  const float expected[] = {Random::value(), Random::value()};
+  Random::InitState(7);
+  auto loader = Sdks().yandex().CreateLoader(yandex::AdKind::Rewarded);
+  for (int i = 0; i < 4; ++i) {
+    loader->LoadAd({"unit"});
+    Sdks().mobileAds().Load(AdFormat::Rewarded, "unit", {}, nullptr);
+    Sdks().kidoz().LoadRewarded(false);
+  }
+  world.StepFrames(60);
+  EXPECT_EQ(Random::value(), expected[0]);
+  EXPECT_EQ(Random::value(), expected[1]);
 }
 
 }  // namespace
