@@ -222,11 +222,12 @@ engine::Routine AdsService::JustInCaseUnPause() {
   co_await engine::WaitForSecondsRealtime(10.f);
   while (!engine::Input::GetMouseButtonDown(0)) co_await engine::NextFrame();
   engine::Debug::Log("Clicked in emergency cor");
+  const int show = _bracketShow;
   std::function<void()> callback = std::move(emergencyCallBack);
   emergencyCallBack = nullptr;
   clickWaitForCloseAds = {};
   if (callback) callback();
-  PrepareForFullscreenAdEnd();
+  EndBracketOf(show);  // not a bracket the caller's answer may have opened meanwhile
 }
 
 void AdsService::Pause(AdsType type, const void* suspender) {
