@@ -1,6 +1,5 @@
 #include "app/quest/app.h"
 
-#include <array>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -301,14 +300,7 @@ int QuestApp::Execute(const ScriptLine& line) {
             return 0;
           },
           [&](const AppStateCommand& a) {
-            using Type = engine::PlatformEventType;
-            const std::array<Type, 2> window = a.background ? std::array<Type, 2>{Type::FocusLost, Type::Minimized}
-                                                            : std::array<Type, 2>{Type::Restored, Type::FocusGained};
-            for (Type type : window) {
-              engine::PlatformEvent e;
-              e.type = type;
-              engine::InputSystem::current()->Queue(e);
-            }
+            QueueAppState(a.background);
             Frame();
             return -1;
           },

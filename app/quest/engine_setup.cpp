@@ -1,5 +1,7 @@
 #include "app/quest/engine_setup.h"
 
+#include <array>
+
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
@@ -7,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_timer.h"
 #include "engine/input/input_module.h"
+#include "engine/input/input_system.h"
 #include "engine/locale/locale.h"
 #include "engine/locale/localization_system.h"
 #include "engine/net/network_system.h"
@@ -73,6 +76,17 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
 }  // namespace quest_app
 
 namespace quest_app {
+
+void QueueAppState(bool background) {
+  using Type = engine::PlatformEventType;
+  const std::array<Type, 2> window = background ? std::array<Type, 2>{Type::FocusLost, Type::Minimized}
+                                                : std::array<Type, 2>{Type::Restored, Type::FocusGained};
+  for (Type type : window) {
+    engine::PlatformEvent e;
+    e.type = type;
+    engine::InputSystem::current()->Queue(e);
+  }
+}
 
 void StartCompositionRoot() {
   using TestAds::Core::AppContainer;
