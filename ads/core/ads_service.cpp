@@ -27,16 +27,30 @@ using StoreImplementations::Stores::TargetStore;
 void AdsService::Construct(std::shared_ptr<engine::DiContainer> container) {
   _diContainer = std::move(container);
   const App::StoreId store = TargetStore::StoreId();
+  bool storeConfigured = true;
   if (std::find(_mobileStores.begin(), _mobileStores.end(), store) != _mobileStores.end()) {
-    _mobileStoreConfig =
-        _diContainer->Resolve<App::Provider::IAppConfigProvider>()->AppConfig().MobileStoreConfigs.at(store);
+    const App::AppConfig& appConfig = _diContainer->Resolve<App::Provider::IAppConfigProvider>()->AppConfig();
+    auto entry = appConfig.MobileStoreConfigs.find(store);
+    storeConfigured = entry != appConfig.MobileStoreConfigs.end();
+    _mobileStoreConfig = storeConfigured ? entry->second : MobileStoreConfig{};
   } else {
     _mobileStoreConfig = {};
     _mobileStoreConfig.BannerCheckDelaySeconds = 60;
   }
   _appOpenEventDispatcher = _diContainer->Resolve<IAppOpenEventDispatcher>();
   if (_appOpenEventDispatcher) _appOpenEventDispatcher->OnOnAppOpenRequestToShow().Add(this, &AdsService::ShowAppOpen);
-  _implementations = AdsImplementationsSetBuilder().Build(_crossPromoAdsView, *_diContainer);
+  if (storeConfigured) {
+    _implementations = AdsImplementationsSetBuilder().Build(_crossPromoAdsView, *_diContainer);
+    return;
+  }
+  // The network adapters cannot start without the store's settings: only the house ads serve.
+  engine::Debug::LogError(MissingStoreError());
+  _implementations = {std::make_shared<Implementations::BackFill::BackFillImplementation>(_crossPromoAdsView)};
+}
+
+std::string AdsService::MissingStoreError() {
+  return std::string("AdsService: the app configuration has no MobileStoreConfigs entry for ") +
+         std::string(App::StoreIdName(TargetStore::StoreId())) + "; only the house ads will serve";
 }
 
 void AdsService::InitAndUse(const std::shared_ptr<IAdsImplementation>& source, bool useNow) {
@@ -119,9 +133,12 @@ void AdsService::ShowRewarded(AdsType type, std::function<void(bool)> callback) 
     if (callback) callback(false);
     return;
   }
-  PrepareForFullscreenAdStart();
-  auto handler = [this, callback = std::move(callback)](bool result) {
-    PrepareForFullscreenAdEnd();
+  const int show = PrepareForFullscreenAdStart();
+  auto answered = std::make_shared<bool>(false);
+  auto handler = [this, show, answered, callback = std::move(callback)](bool result) {
+    if (*answered) return;
+    *answered = true;
+    EndBracketOf(show);
     if (callback) callback(result);
   };
   if (type == AdsType::Reward)
@@ -147,25 +164,34 @@ void AdsService::ShowInterstitial(std::function<void()> callback) {
     return;
   }
   _interstitialTimer = static_cast<float>(_mobileStoreConfig.InterstitialColdownSeconds);
-  PrepareForFullscreenAdStart();
-  emergencyCallBack = callback;
-  source->ShowInterstitial([this, callback = std::move(callback)] {
-    const bool stillWaiting = static_cast<bool>(emergencyCallBack);
+  const int show = PrepareForFullscreenAdStart();
+  // The safety net and the source's close share one answer.
+  auto answered = std::make_shared<bool>(false);
+  auto answer = [answered, callback = std::move(callback)] {
+    if (*answered) return false;
+    *answered = true;
+    if (callback) callback();
+    return true;
+  };
+  emergencyCallBack = [answer] { answer(); };
+  source->ShowInterstitial([this, show, answer] {
+    if (!answer()) return;
     _interstitialTimer = static_cast<float>(_mobileStoreConfig.InterstitialColdownSeconds);
-    if (stillWaiting && callback) callback();
-    PrepareForFullscreenAdEnd();
+    EndBracketOf(show);
   });
 }
 
-void AdsService::PrepareForFullscreenAdStart() {
+int AdsService::PrepareForFullscreenAdStart() {
   _isAnyFullscreenAdsShowing = true;
   GameSoundToggle(false);
   for (AdsType type : {AdsType::Interstitial, AdsType::Reward, AdsType::RewardedInterstitial, AdsType::AppOpen})
     Pause(type, &_otherFullscreenAdIsShowingNow);
   if (clickWaitForCloseAds) StopCoroutine(clickWaitForCloseAds);
   clickWaitForCloseAds = {};
+  _bracketShow = ++_shows;
   clickWaitForCloseAds = StartCoroutine(JustInCaseUnPause());
   OnAdsShow_.Invoke();
+  return _bracketShow;
 }
 
 void AdsService::PrepareForFullscreenAdEnd() {
@@ -174,6 +200,7 @@ void AdsService::PrepareForFullscreenAdEnd() {
     emergencyCallBack = nullptr;
     clickWaitForCloseAds = {};
   }
+  _bracketShow = 0;
   _isAnyFullscreenAdsShowing = false;
   GameSoundToggle(true);
   for (AdsType type : {AdsType::Interstitial, AdsType::Reward, AdsType::RewardedInterstitial, AdsType::AppOpen})
@@ -181,20 +208,26 @@ void AdsService::PrepareForFullscreenAdEnd() {
   OnAdsEnd_.Invoke();
 }
 
+void AdsService::EndBracketOf(int show) {
+  if (show != 0 && show == _bracketShow) PrepareForFullscreenAdEnd();
+}
+
 void AdsService::GameSoundToggle(bool on) {
   engine::AudioListener::SetPause(!on);
   engine::Debug::Log(on ? "AudioListener.pause = FALSE;" : "AudioListener.pause = TRUE;");
 }
 
+// Real time: a shop that stopped the game's clock must still get its screen back.
 engine::Routine AdsService::JustInCaseUnPause() {
-  co_await engine::WaitForSeconds(10.f);
+  co_await engine::WaitForSecondsRealtime(10.f);
   while (!engine::Input::GetMouseButtonDown(0)) co_await engine::NextFrame();
   engine::Debug::Log("Clicked in emergency cor");
+  const int show = _bracketShow;
   std::function<void()> callback = std::move(emergencyCallBack);
   emergencyCallBack = nullptr;
   clickWaitForCloseAds = {};
   if (callback) callback();
-  PrepareForFullscreenAdEnd();
+  EndBracketOf(show);  // not a bracket the caller's answer may have opened meanwhile
 }
 
 void AdsService::Pause(AdsType type, const void* suspender) {
@@ -288,20 +321,25 @@ void AdsService::ShowAppOpen(IAdsImplementation* source) {
   }
   if (Choose(AdsType::AppOpen) != source) return;
   engine::Debug::Log("AdsService: showing " + source->ImplId() + " appOpen");
-  AppOpen_BeforeShow();
-  source->ShowAppOpen([this] { AppOpen_AfterClose(); });
+  const int show = AppOpen_BeforeShow();
+  auto answered = std::make_shared<bool>(false);
+  source->ShowAppOpen([this, show, answered] {
+    if (*answered) return;
+    *answered = true;
+    AppOpen_AfterClose(show);
+  });
 }
 
-void AdsService::AppOpen_BeforeShow() {
+int AdsService::AppOpen_BeforeShow() {
   _appOpenEventDispatcher->Pause(true);
   Pause(AdsType::Banner, &_appOpenShowingNow);
-  PrepareForFullscreenAdStart();
+  return PrepareForFullscreenAdStart();
 }
 
-void AdsService::AppOpen_AfterClose() {
+void AdsService::AppOpen_AfterClose(int show) {
   _appOpenEventDispatcher->Pause(false);
   Resume(AdsType::Banner, &_appOpenShowingNow);
-  PrepareForFullscreenAdEnd();
+  EndBracketOf(show);
 }
 
 }  // namespace QuorSubmodules::QuorCommon::AdsService

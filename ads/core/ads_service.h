@@ -3,8 +3,11 @@
 // Init uses the back-fill source at once and puts the networks ahead of it in the downloaded
 // order when the priority process ends. Show requests go to the first used source ready for the
 // format, inside the full-screen bracket (audio paused, the other full-screen formats paused,
-// OnAdsShow / OnAdsEnd, a safety net that ends it on the first tap after 10 s). Pause tokens are
-// compared by address; the interstitial cooldown counts in real time. Main thread.
+// OnAdsShow / OnAdsEnd, a safety net that ends it on the first tap after 10 s of real time).
+// Each show is answered once; a close that comes after its show was answered, or after another
+// show's bracket opened, changes nothing. Without the target store's settings only the house ads
+// serve. Pause tokens are compared by address; the interstitial cooldown counts in real time.
+// Main thread.
 // Shown by tests/ads_service_test.cpp.
 #pragma once
 
@@ -13,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ads/backfill/cross_promo_ads_view.h"
@@ -63,6 +67,8 @@ class AdsService : public engine::Behaviour, public Quor_common::AdsService::IAd
   // (used count) - (index in the used list); throws for an absent or unused source.
   int GetPriority(const IAdsImplementation* source) const;
   const App::MobileStoreConfig& mobileStoreConfig() const { return _mobileStoreConfig; }
+  // The error logged when the app configuration lacks the target store's settings.
+  static std::string MissingStoreError();
 
   engine::Ref<Implementations::CrossPromo::CrossPromoAdsView> _crossPromoAdsView;  // the house-ad view of the template
   // Replaces the sources built for the target store; before Init only (tests).
@@ -81,16 +87,19 @@ class AdsService : public engine::Behaviour, public Quor_common::AdsService::IAd
   void Prewarm(const Sources& list);
   IAdsImplementation* Choose(AdsType type) const;
   void ShowRewarded(AdsType type, std::function<void(bool)> callback);
-  void PrepareForFullscreenAdStart();
+  // Opens the bracket for a new show and returns the show's number.
+  int PrepareForFullscreenAdStart();
   void PrepareForFullscreenAdEnd();
+  // Ends the bracket only while it is the one opened for `show`.
+  void EndBracketOf(int show);
   void GameSoundToggle(bool on);
   engine::Routine JustInCaseUnPause();
   void ShowBanners_Factualy();
   void HideBanners_Factualy();
   void CheckAndSelectBannerByPriority();
   void ShowAppOpen(IAdsImplementation* source);
-  void AppOpen_BeforeShow();
-  void AppOpen_AfterClose();
+  int AppOpen_BeforeShow();
+  void AppOpen_AfterClose(int show);
 
   Sources _implementations;
   std::shared_ptr<Sources> _unusedImplementations = std::make_shared<Sources>();
@@ -118,6 +127,8 @@ class AdsService : public engine::Behaviour, public Quor_common::AdsService::IAd
       App::StoreId::STORE_GOOGLEPLAY, App::StoreId::STORE_APPSTORE, App::StoreId::STORE_HUAWEI,
       App::StoreId::STORE_YANDEX,     App::StoreId::STORE_DISTRIBUTION, App::StoreId::STORE_CRAZY};
   engine::Coroutine clickWaitForCloseAds;
+  int _shows = 0;        // shows started
+  int _bracketShow = 0;  // the show whose bracket is open, 0 when none is
 };
 
 }  // namespace QuorSubmodules::QuorCommon::AdsService

@@ -5,6 +5,7 @@
 
 #include "engine/core/current.h"
 #include "engine/core/device.h"
+#include "services/app_config/app_config_provider.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::string RemotePriorityUriProvider::GameTypeAlias(QuorSubmodules::QuorCommon:
 std::string RemotePriorityUriProvider::GetLink(StoreId storeId) {
   std::string host = engine::Current<engine::DeviceState>().settings().Get("ads.priorityhost", kDefaultHost);
   while (!host.empty() && host.back() == '/') host.pop_back();
-  return host + "/ads/ads.php?id=" + Encode(engine::Application::identifier()) +
+  return host + "/ads/ads.php?id=" + Encode(QuorSubmodules::QuorCommon::App::Provider::kPackageIdentifier) +
          "&store=" + Encode(StoreAlias(storeId).value_or(""));
 }
 

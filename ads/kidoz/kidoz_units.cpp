@@ -52,7 +52,7 @@ void KidozInterstitial::Init(std::shared_ptr<Player> player, std::shared_ptr<Exe
     CallInMainThread([this] {
       ScriptLog("OnClosed");
       _isShowing = false;
-      if (_callOnClose) _callOnClose();
+      AnswerOnce(_callOnClose);
       RequestReloadAfter(static_cast<float>(_mobileStoreConfig.Kidoz_waitLoadAfterNormalSeconds),
                          _waitForStartLoadCoroutine, [this] { LoadAd(); });
     });
@@ -111,10 +111,15 @@ void KidozReward::Init(std::shared_ptr<Player> player, std::shared_ptr<Executor>
   _subscriptions.Add(sdk->rewardedShowFailed, [this](const std::string& message) {
     CallInMainThread([this, message] {
       ScriptLog("FailedToShow " + message);
-      HandleOnClose();
+      if (_showOut) HandleOnClose();
     });
   });
-  _subscriptions.Add(sdk->rewardedClosed, [this](const std::string&) { CallInMainThread([this] { OnClosed(); }); });
+  // The SDK's notices name no ad: a close or failure when no show is out belongs to one answered.
+  _subscriptions.Add(sdk->rewardedClosed, [this](const std::string&) {
+    CallInMainThread([this] {
+      if (_showOut) OnClosed();
+    });
+  });
   _subscriptions.Add(sdk->rewardReceived, [this](const std::string&) {
     CallInMainThread([this] {
       ScriptLog("OnRewardedDone");
@@ -149,6 +154,7 @@ void KidozReward::Show(std::function<void(bool)> callback) {
   _callOnClose = std::move(callback);
   _isLoaded = false;
   _isPlayerEarnReward = false;
+  _showOut = true;
   if (IKidoz* sdk = KidozSdk()) sdk->ShowRewarded();
 }
 
@@ -159,7 +165,8 @@ void KidozReward::OnClosed() {
 void KidozReward::HandleOnClose() {
   ScriptLog(fmt::format("HandleOnClose: gain={}", BoolText(_isPlayerEarnReward)));
   _isShowing = false;
-  if (_callOnClose) _callOnClose(_isPlayerEarnReward);
+  _showOut = false;
+  AnswerOnce(_callOnClose, _isPlayerEarnReward);
   RequestReloadAfter(static_cast<float>(_mobileStoreConfig.Kidoz_waitLoadAfterNormalSeconds), _waitForStartLoadCoroutine,
                      [this] { LoadAd(); });
 }

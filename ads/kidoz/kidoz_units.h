@@ -3,7 +3,7 @@
 // reads empty). KidozInterstitial and KidozReward load with auto-show off (nothing while one is
 // loaded) and are ready while loaded, a show clearing it; the rewarded unit waits up to 0.25 s
 // of real time after a close for a late reward notice, and a failed show is closed at once with
-// the flag. KidozBanner loads at the top centre and retries load failures. Reloads: error delay
+// the flag; a close or show failure while no show is out is dropped, each callback answered once. KidozBanner loads at the top centre and retries load failures. Reloads: error delay
 // after a failed load, normal delay after a show. Main thread. Shown by tests/kidoz_test.cpp.
 #pragma once
 
@@ -69,6 +69,7 @@ class KidozReward final : public BaseAdScript {
   bool _isShowing = false;
   bool _isPlayerEarnReward = false;
   std::function<void(bool)> _callOnClose;
+  bool _showOut = false;  // from Show to the close handling
   engine::Coroutine _waitForStartLoadCoroutine;
 
  private:

@@ -1,6 +1,5 @@
 #include "ads/layout/ui_save_area_anchor.h"
 
-#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -8,6 +7,7 @@
 #include "ads/layout/cross_promo_ads_banner_size.h"
 #include "engine/core/device.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "services/bootstrap/scene_injection.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService {
@@ -85,7 +85,7 @@ namespace Implementations::CrossPromo {
 
 void CrossPromoAdsBannerCorrectToSaveArea::Start() {
   _rt = &engine::GetOrAddRectTransform(gameObject());
-  _canvasInfo.Init(*this);
+  if (!_canvasInfo.Init(*this)) return;
   const ScreenInsets insets = ScreenInsets::Read(_canvasInfo);
   switch (align) {
     case Align::Bottom:
@@ -95,12 +95,12 @@ void CrossPromoAdsBannerCorrectToSaveArea::Start() {
       _rt->SetAnchoredPosition({0, -insets.top});
       break;
     default:
-      throw std::invalid_argument(fmt::format("Can't process value of allign '{}'!", AlignName(align)));
+      engine::Debug::LogError(ToString() + fmt::format(".align: Can't process value of allign '{}'!", AlignName(align)));
   }
 }
 
 engine::Vector2 CrossPromoAdsBannerSize::GetBannerSize() {
-  _canvasInfo.Init(*this);
+  if (!_canvasInfo.Init(*this)) return {0, 0};
   return {0, _bannerHeight * _canvasInfo.canvas2pixels()};
 }
 

@@ -94,12 +94,13 @@ class AdsWorld {
   void StepFor(float seconds, float dt = 1.f / 60.f) {
     for (float t = 0; t < seconds - dt / 2; t += dt) world_.Step(dt);
   }
-  // Real waits for the HTTP worker while frames step.
-  bool StepUntilReal(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  // Real waits for the HTTP worker while frames of dt step (0: the game clock stands).
+  bool StepUntilReal(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5),
+                     float dt = 1.f / 60.f) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
       if (done()) return true;
-      world_.Step(1.f / 60.f);
+      world_.Step(dt);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();

@@ -57,6 +57,13 @@ class BaseAdScript : public BaseLogScript {
   // time have passed (logs "<closed>gained" or "<closed>No reward! WAIT!", then the time spent).
   static constexpr double kLateRewardWait = 0.25;
   void HandOverAfterLateReward(const std::string& closed, const bool& earned, std::function<void()> handOver);
+  // Calls a kept close callback once: it is cleared before it runs.
+  template <class Callback, class... Args>
+  static void AnswerOnce(Callback& callback, Args... args) {
+    Callback taken = std::move(callback);
+    callback = nullptr;
+    if (taken) taken(args...);
+  }
 
   std::shared_ptr<Executor> mainThreadExecutor;
 

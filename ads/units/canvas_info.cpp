@@ -1,9 +1,9 @@
 #include "ads/units/canvas_info.h"
 
-#include <stdexcept>
 
 #include "engine/core/device.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 
 namespace {
@@ -15,10 +15,11 @@ float ScalerRectHeight(const engine::CanvasScaler& scaler) {
 
 }  // namespace
 
-void CanvasInfo::Init(const engine::Component& component) {
-  if (canScl) return;
+bool CanvasInfo::Init(const engine::Component& component) {
+  if (canScl) return true;
   canScl = component.GetComponentInParent<engine::CanvasScaler>(true);
-  if (!canScl) throw std::runtime_error("You must have CanvasScaler in up of hierarchy!");
+  if (!canScl) engine::Debug::LogError(component.ToString() + "._canvasInfo: You must have CanvasScaler in up of hierarchy!");
+  return static_cast<bool>(canScl);
 }
 
 float CanvasInfo::pixels2canvas() const {
@@ -43,7 +44,10 @@ float CanvasInfo::canvas2pixels() const {
     case Mode::MatchWidthOrHeight:
       if (s.matchWidthOrHeight == 0.f) return w / s.referenceResolution.x;
       if (s.matchWidthOrHeight == 1.f) return h / s.referenceResolution.y;
-      throw std::runtime_error("Code an improved formule for CanvasInfo.canvas2pixels.");
+      if (!_weightReported)
+        engine::Debug::LogError(s.ToString() + ".matchWidthOrHeight: Code an improved formule for CanvasInfo.canvas2pixels.");
+      _weightReported = true;
+      return s.matchWidthOrHeight >= 0.5f ? h / s.referenceResolution.y : w / s.referenceResolution.x;
     case Mode::Expand:
     case Mode::Shrink:
       return h / ScalerRectHeight(s);

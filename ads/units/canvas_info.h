@@ -1,6 +1,7 @@
 // CanvasInfo: converts between screen pixels and the units of the interface canvas above a
-// component, by the canvas scaler found on it or its parents (inactive ones included). Init
-// throws without a scaler; canvas2pixels throws for a match weight other than 0 or 1.
+// component, by the canvas scaler found on it or its parents (inactive ones included). Without a
+// scaler Init logs a data error naming the component and returns false; for a match weight other
+// than 0 or 1 canvas2pixels logs one naming the scaler's field (once) and uses the weight's side.
 // Shown by tests/canvas_info_test.cpp.
 #pragma once
 
@@ -10,7 +11,7 @@
 
 class CanvasInfo {
  public:
-  void Init(const engine::Component& component);
+  bool Init(const engine::Component& component);
   bool IsInited() const { return static_cast<bool>(canScl); }
   // Canvas units per screen pixel; 0 for a constant-size scaler.
   float pixels2canvas() const;
@@ -18,4 +19,7 @@ class CanvasInfo {
   float canvas2pixels() const;
 
   engine::Ref<engine::CanvasScaler> canScl;
+
+ private:
+  mutable bool _weightReported = false;
 };

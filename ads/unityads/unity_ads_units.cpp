@@ -92,13 +92,11 @@ void UnityAdsInterstitial::Show(std::function<void()> callback) {
 void UnityAdsInterstitial::Completed(ShowCompletionState /*state*/) {
   ScriptLog("OnClosed");
   _isShowing = false;
-  if (_callOnClose) _callOnClose();
+  AnswerOnce(_callOnClose);
   RequestNewAdAfter(static_cast<float>(_mobileStoreConfig.UnityAds_waitLoadAfterNormalSeconds));
 }
 
-void UnityAdsInterstitial::Failed() {
-  if (_callOnClose) _callOnClose();
-}
+void UnityAdsInterstitial::Failed() { AnswerOnce(_callOnClose); }
 
 void UnityAdsReward::Show(std::function<void(bool)> callback) {
   if (!ShowLoaded()) return;
@@ -111,13 +109,11 @@ void UnityAdsReward::Completed(ShowCompletionState state) {
   const bool gain = state == ShowCompletionState::COMPLETED;
   ScriptLog(fmt::format("OnClosed: gain={}", BoolText(gain)));
   _isShowing = false;
-  if (_callOnClose) _callOnClose(gain);
+  AnswerOnce(_callOnClose, gain);
   RequestNewAdAfter(static_cast<float>(_mobileStoreConfig.UnityAds_waitLoadAfterNormalSeconds));
 }
 
-void UnityAdsReward::Failed() {
-  if (_callOnClose) _callOnClose(false);
-}
+void UnityAdsReward::Failed() { AnswerOnce(_callOnClose, false); }
 
 float UnityAdsBanner::DeviceDiagonalInInches() {
   const float dpi = engine::Screen::dpi();

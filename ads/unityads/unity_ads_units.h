@@ -1,7 +1,7 @@
 // The Unity Ads units. UnityAdsInterstitial and UnityAdsReward load by placement id (nothing
 // while one is loaded), are ready while loaded (a show clears it at once) and report through
 // the SDK's load and show listeners, whose notices are handed to the main thread; the reward is
-// earned exactly when the show completes as completed. Load and show failures reload after the
+// earned exactly when the show completes as completed; each show's callback is answered once. Load and show failures reload after the
 // error delay, a finished show after the normal one. UnityAdsBanner loads once at the top
 // centre and is never reloaded after a failure. Main thread. Shown by tests/unity_ads_test.cpp.
 #pragma once

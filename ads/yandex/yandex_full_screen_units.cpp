@@ -108,18 +108,26 @@ void YandexReward::Request() {
 void YandexReward::OnLoaded(std::shared_ptr<FullScreenAd> ad) {
   _rewardedAd = std::move(ad);
   if (!_rewardedAd) return;
-  _rewardedAd->OnAdDismissed.Add([this] { CallInMainThread([this] { OnDismissed(); }); });
-  _rewardedAd->OnRewarded.Add([this] {
-    CallInMainThread([this] {
+  // Notices count only for the ad held: a reward that comes after its ad was let go is dropped.
+  const FullScreenAd* raw = _rewardedAd.get();
+  _rewardedAd->OnAdDismissed.Add([this, raw] {
+    CallInMainThread([this, raw] {
+      if (Holds(raw)) OnDismissed();
+    });
+  });
+  _rewardedAd->OnRewarded.Add([this, raw] {
+    CallInMainThread([this, raw] {
+      if (!Holds(raw)) return;
       ScriptLog("OnEarnReward");
       _isPlayerEarnReward = true;
     });
   });
-  _rewardedAd->OnAdFailedToShow.Add([this](const std::string& message) {
-    CallInMainThread([this, message] {
+  _rewardedAd->OnAdFailedToShow.Add([this, raw](const std::string& message) {
+    CallInMainThread([this, raw, message] {
+      if (!Holds(raw)) return;
       ScriptLog("OnFailedToShow " + message);
       _isShowing = false;
-      if (_onClose) _onClose(false);
+      AnswerOnce(_onClose, false);
       RequestNewAdAfter(static_cast<float>(_mobileStoreConfig.Yandex_waitLoadAfterErrorSeconds));
     });
   });
@@ -142,9 +150,7 @@ void YandexReward::OnDismissed() {
 void YandexReward::HandleOnClose() {
   ScriptLog(fmt::format("HandleOnClose: gain={}", BoolText(_isPlayerEarnReward)));
   _isShowing = false;
-  std::function<void(bool)> callback = std::move(_onClose);
-  _onClose = nullptr;
-  if (callback) callback(_isPlayerEarnReward);
+  AnswerOnce(_onClose, _isPlayerEarnReward);
   RequestNewAdAfter(static_cast<float>(_mobileStoreConfig.Yandex_waitLoadAfterNormalSeconds));
 }
 
@@ -220,9 +226,10 @@ void YandexAppOpen::Show(std::function<void()> callback) {
   _appOpenAd->Show();
 }
 
+// SDK thread: the engine log belongs to the main thread, so the arrival is logged there first.
 void YandexAppOpen::HandleAppStateChanged(bool inBackground) {
-  ScriptLog("AppChangedState");
   CallInMainThread([this, inBackground] {
+    ScriptLog("AppChangedState");
     const std::string state = inBackground ? "Background" : "Foreground";
     if (inBackground) {
       ScriptLog("App State is '" + state + "' - no actions");

@@ -2,7 +2,8 @@
 // its SDK loader at Init and loads one ad ahead for its unit id; SDK notices are handed to the
 // main thread before they touch the unit; a failed load reloads after the error delay, a used
 // ad after the normal delay, with one pending reload at a time. Readiness is "an ad is held".
-// The rewarded unit waits up to 0.25 s of real time after a dismissal for a late reward notice;
+// The rewarded unit waits up to 0.25 s of real time after a dismissal for a late reward notice
+// and hears only the notices of the ad it holds, so a reward later still pays no other ad;
 // the app-open unit without a unit id never loads, and asks to be shown when the app comes back
 // to the foreground with an ad held and not paused. Main thread.
 // Shown by tests/yandex_units_test.cpp.
@@ -67,6 +68,7 @@ class YandexReward final : public BaseAdScript {
   void OnLoaded(std::shared_ptr<engine::yandex::FullScreenAd> ad);
   void OnDismissed();
   void HandleOnClose();
+  bool Holds(const engine::yandex::FullScreenAd* ad) const { return ad != nullptr && _rewardedAd.get() == ad; }
 };
 
 class YandexAppOpen final : public BaseAdScript {

@@ -15,6 +15,7 @@
 #include "app/quest/desktop_url.h"
 #include "app/quest/engine_setup.h"
 #include "app/quest/kept_prefs_store.h"
+#include "app/quest/temporary_folder.h"
 #include "engine/core/data_folder_lock.h"
 #include "engine/core/file_read.h"
 #include "engine/core/find.h"
@@ -220,6 +221,16 @@ int QuestApp::Run() {
       return 2;
     }
   }
+  // A fresh run keeps its files in a folder of its own that goes at exit.
+  std::unique_ptr<TemporaryFolder> freshFolder;
+  if (options_.fresh) {
+    freshFolder = std::make_unique<TemporaryFolder>();
+    if (freshFolder->path().empty()) {
+      std::fprintf(stderr, "quest: no temporary folder for a --fresh run\n");
+      return 1;
+    }
+    options_.data = freshFolder->path();
+  }
   // The data folder belongs to one program at a time; the lock goes with the process.
   std::unique_ptr<engine::DataFolderLock> lock;
   if (!options_.data.empty()) {
@@ -298,6 +309,11 @@ int QuestApp::Execute(const ScriptLine& line) {
           [&](const QuitCommand&) {
             engine::Application::Quit();
             return 0;
+          },
+          [&](const AppStateCommand& a) {
+            QueueAppState(a.background);
+            Frame();
+            return -1;
           },
           [&](const RestartCommand&) {
             Stop();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ads/core/ads_service.h"
 #include "app/quest/engine_setup.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"
@@ -101,7 +102,13 @@ ContentReport CheckContent(const fs::path& contentRoot) {
   }
   // The composition root reads the app configuration when it starts.
   const std::string root = std::string(TestAds::Core::AppContainer::kTemplatePath) + ".prefab.json";
-  if (fs::is_regular_file(resources / root, ec)) QuorSubmodules::QuorCommon::App::Provider::AppConfigProvider provider;
+  if (fs::is_regular_file(resources / root, ec)) {
+    QuorSubmodules::QuorCommon::App::Provider::AppConfigProvider provider;
+    // Without the target store's settings the ad service starts the house ads alone.
+    using QuorSubmodules::QuorCommon::StoreImplementations::Stores::TargetStore;
+    if (provider.AppConfig().MobileStoreConfigs.count(TargetStore::StoreId()) == 0)
+      report.errors.push_back(QuorSubmodules::QuorCommon::AdsService::AdsService::MissingStoreError());
+  }
   return report;
 }
 

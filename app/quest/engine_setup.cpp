@@ -1,5 +1,7 @@
 #include "app/quest/engine_setup.h"
 
+#include <array>
+
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
@@ -7,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_timer.h"
 #include "engine/input/input_module.h"
+#include "engine/input/input_system.h"
 #include "engine/locale/locale.h"
 #include "engine/locale/localization_system.h"
 #include "engine/net/network_system.h"
@@ -51,8 +54,14 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
   engine::InstallLocalization(context);
   engine::InstallNetwork(context);
   engine::AdSdks& ads = engine::InstallAdSdks(context);
-  // In the window a shown simulated ad waits for its close button.
-  if (!config.headless && !context.device().settings().Has("ads.showtime")) ads.mobileAds().config().showTime = 0;
+  // In the window a shown simulated ad of every network waits for its close button.
+  if (!config.headless) {
+    const engine::DeviceSettings& settings = context.device().settings();
+    if (!settings.Has("ads.showtime")) ads.mobileAds().config().showTime = 0;
+    if (!settings.Has("yandex.showtime")) ads.yandex().config().showTime = 0;
+    if (!settings.Has("unityads.showtime")) ads.unityAds().config().showTime = 0;
+    if (!settings.Has("kidoz.showtime")) ads.kidoz().config().showTime = 0;
+  }
   engine::InstallAudio(context, config.headless ? engine::AudioOutput::Null : engine::AudioOutput::Best);
   engine::InstallPhysics2D(context);
   engine::InstallInput(context);
@@ -67,6 +76,17 @@ void InstallSystems(engine::Context& context, SystemsConfig config) {
 }  // namespace quest_app
 
 namespace quest_app {
+
+void QueueAppState(bool background) {
+  using Type = engine::PlatformEventType;
+  const std::array<Type, 2> window = background ? std::array<Type, 2>{Type::FocusLost, Type::Minimized}
+                                                : std::array<Type, 2>{Type::Restored, Type::FocusGained};
+  for (Type type : window) {
+    engine::PlatformEvent e;
+    e.type = type;
+    engine::InputSystem::current()->Queue(e);
+  }
+}
 
 void StartCompositionRoot() {
   using TestAds::Core::AppContainer;

@@ -16,6 +16,9 @@ struct SystemsConfig {
 
 void RegisterAllComponents(engine::TypeRegistry& registry);
 void InstallSystems(engine::Context& context, SystemsConfig config);
+// Queues the window events of the app leaving for the background (focus lost, minimised) or
+// coming back (restored, focus gained), as the window reports them.
+void QueueAppState(bool background);
 // Builds the app-wide container when the content has its template, before the first scene.
 void StartCompositionRoot();
 

@@ -134,6 +134,11 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
     if (!rest.empty()) return std::nullopt;
     return RestartCommand{};
   }
+  if (verb == "app") {
+    std::string_view state = NextWord(rest);
+    if ((state != "background" && state != "foreground") || !rest.empty()) return std::nullopt;
+    return AppStateCommand{state == "background"};
+  }
   if (verb == "expect") {
     std::string_view what = NextWord(rest);
     if (what == "scene") {

@@ -5,7 +5,9 @@
 //   PATH) | expect log TEXT | expect pixel POINT RRGGBB (colour of the last rendered frame, within 2
 //   per channel) | quit (the end of the run: a quit, this or the game's own, before the last line
 //   fails it) | restart (quit, then start again on the same data; a --fresh run keeps its store) |
-//   try GESTURE (a tap, drag or hold that is skipped when it cannot be given)
+//   try GESTURE (a tap, drag or hold that is skipped when it cannot be given) |
+//   app background|foreground (the window loses its focus and is minimised, or is restored and
+//   gets it back, as a player switching apps does)
 // Numbers are decimals, with or without an exponent (no hex, infinity or NaN). A POINT is X Y,
 // pixels from the bottom-left corner, or @Object/Path: the centre of the active object's interface rect, else its position through the main camera; @Object/Path:FX,FY is the
 // point at those fractions (0..1) of its rect or sprite from the lower-left corner. `tap` takes
@@ -49,11 +51,12 @@ struct ExpectLogCommand { std::string text; };
 struct ExpectPixelCommand { ScreenPoint at; unsigned rgb = 0; };
 struct QuitCommand {};
 struct RestartCommand {};
+struct AppStateCommand { bool background; };
 
 using ScriptCommand = std::variant<WaitCommand, FramesCommand, TapCommand, DragCommand, HoldCommand, KeyCommand,
                                    TiltCommand, ScreenshotCommand, ExpectSceneCommand, ExpectPrefCommand,
                                    ExpectActiveCommand, ExpectTextCommand, ExpectLogCommand, ExpectPixelCommand, QuitCommand,
-                                   RestartCommand>;
+                                   RestartCommand, AppStateCommand>;
 
 struct ScriptLine {
   int number;

@@ -8,6 +8,7 @@
 #include "engine/input/event_system.h"
 #include "engine/math/mathf.h"
 #include "engine/platform/accelerometer.h"
+#include "engine/platform/ad_sdks.h"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ void InputSystem::ApplyWindowEvent(const PlatformEvent& e) {
   switch (e.type) {
     case PlatformEventType::Quit:
       Application::Quit();
-      break;
+      return;
     case PlatformEventType::FocusGained:
       context_.SetFocused(true);
       break;
@@ -71,6 +72,9 @@ void InputSystem::ApplyWindowEvent(const PlatformEvent& e) {
       context_.SetPaused(false);
       break;
   }
+  // A window that loses its focus or is minimised sends the app to the background.
+  const bool inBackground = e.type == PlatformEventType::FocusLost || e.type == PlatformEventType::Minimized;
+  if (AdSdks* sdks = CurrentSlot<AdSdks>::instance) sdks->SetInBackground(inBackground);
 }
 
 void InputSystem::ApplyTilt(Vector3 acceleration) {

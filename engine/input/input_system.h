@@ -1,6 +1,7 @@
 // InputSystem: the input frame system, current while it lives, with its RaycasterRegistry.
 // EarlyUpdate applies the frame's samples (waiting ones, window events, queued ones, gestures),
-// carries out window events (quit, focus, pause), tilts by held window arrows, then lets the
+// carries out window events (quit, focus, pause; losing the focus or minimising sends the app to
+// the background of the ad SDKs, getting it back or restoring brings it back), tilts by held window arrows, then lets the
 // current EventSystem dispatch. Main thread. Shown by tests/touch_input_test.cpp.
 #pragma once
 

@@ -23,7 +23,14 @@ void AdSdks::EarlyUpdate() {
   unityAds_.Tick(now);
   kidoz_.Tick(now);
   thread_.Pump(now);
-  if (HasCurrent<World>()) panel_.Sync(mobileAds_, yandex_, unityAds_, kidoz_);
+  if (HasCurrent<World>()) panel_.Sync(mobileAds_, yandex_, unityAds_, kidoz_, consent_);
+}
+
+void AdSdks::SetInBackground(bool inBackground) {
+  if (inBackground == inBackground_) return;
+  inBackground_ = inBackground;
+  mobileAds_.RaiseAppState(inBackground ? AppState::Background : AppState::Foreground);
+  yandex_.RaiseAppState(inBackground);
 }
 
 AdSdks& InstallAdSdks(Context& context) {

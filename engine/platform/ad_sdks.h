@@ -1,10 +1,11 @@
 // AdSdks: the simulated ad network and consent SDKs of the device, installed as the current
 // IMobileAds, IYandexAds, IUnityAds, IKidoz and IConsentInformation for its lifetime, with their
 // one SDK thread. Its
-// EarlyUpdate closes shown ads and forms whose time is over, then delivers the due notices on
-// the SDK thread and waits for them, so handlers that queue work for the main thread see it run
-// in the same frame's update; a shown ad appears as the simulated ad panel (where the scene
-// system runs). Shown by tests/simulated_mobile_ads_test.cpp.
+// EarlyUpdate closes shown ads and forms whose time is over, then hands the due notices to the
+// SDK thread, where they run while the frame runs (as a real SDK's do); the frame's end waits for
+// them, so work they queue for the main thread runs in this frame's update or the next one. A
+// shown ad appears as the simulated ad panel, a shown consent form as the consent panel (where
+// the scene system runs). Shown by tests/simulated_mobile_ads_test.cpp.
 #pragma once
 
 #include "engine/core/current.h"
@@ -29,6 +30,10 @@ class AdSdks final : public FrameSystem {
   AdSdks& operator=(const AdSdks&) = delete;
 
   void EarlyUpdate() override;
+  void Render() override { thread_.Settle(); }
+  // The app went to the background (true) or came back: the SDKs' app-state notices, raised
+  // only when the state changes.
+  void SetInBackground(bool inBackground);
 
   SimulatedMobileAds& mobileAds() { return mobileAds_; }
   SimulatedConsent& consent() { return consent_; }
@@ -46,6 +51,7 @@ class AdSdks final : public FrameSystem {
   SimulatedUnityAds unityAds_;
   SimulatedKidoz kidoz_;
   SimulatedAdPanel panel_;
+  bool inBackground_ = false;
   CurrentScope<IMobileAds> adsScope_{&mobileAds_};
   CurrentScope<IConsentInformation> consentScope_{&consent_};
   CurrentScope<yandex::IYandexAds> yandexScope_{&yandex_};

@@ -1,8 +1,10 @@
-// SimulatedAdPanel: what the screen shows while a simulated ad network has a full-screen ad on
-// screen: a dark full-screen panel on top of everything saying it is a simulated ad, with a
-// close button that closes the ad as the player would (the first network with an ad on screen). It lives on a persistent object made
-// when an ad opens and destroyed when it closes. Main thread. Shown by
-// tests/simulated_mobile_ads_test.cpp.
+// SimulatedAdPanel: what the screen shows while a simulated SDK has something on screen. A
+// full-screen ad of a network: a dark full-screen panel on top of everything, in light text,
+// saying which network's simulated ad it is, with a close button that closes the ad as the
+// player would (the first network with an ad on screen). A shown consent form: a dark panel
+// with the form's question and Accept and Decline buttons that answer it. Each lives on a
+// persistent object made when it opens and destroyed when it closes. Main thread.
+// Shown by tests/simulated_mobile_ads_test.cpp.
 #pragma once
 
 #include "engine/core/ref.h"
@@ -14,17 +16,27 @@ class SimulatedMobileAds;
 class SimulatedYandexAds;
 class SimulatedUnityAds;
 class SimulatedKidoz;
+class SimulatedConsent;
 
 class SimulatedAdPanel {
  public:
-  // Once per frame: makes or removes the panel to match the ad on screen.
-  void Sync(SimulatedMobileAds& ads, SimulatedYandexAds& yandex, SimulatedUnityAds& unityAds, SimulatedKidoz& kidoz);
+  // Once per frame: makes or removes the panels to match the ad and the form on screen.
+  void Sync(SimulatedMobileAds& ads, SimulatedYandexAds& yandex, SimulatedUnityAds& unityAds, SimulatedKidoz& kidoz,
+            SimulatedConsent& consent);
   bool isShown() const { return static_cast<bool>(panel_); }
   GameObject* closeButton() const { return closeButton_.get(); }
+  bool isConsentShown() const { return static_cast<bool>(consentPanel_); }
+  GameObject* acceptButton() const { return acceptButton_.get(); }
+  GameObject* declineButton() const { return declineButton_.get(); }
 
  private:
+  void SyncConsent(SimulatedConsent& consent);
+
   Ref<GameObject> panel_;
   Ref<GameObject> closeButton_;
+  Ref<GameObject> consentPanel_;
+  Ref<GameObject> acceptButton_;
+  Ref<GameObject> declineButton_;
 };
 
 }  // namespace engine

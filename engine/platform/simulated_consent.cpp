@@ -86,6 +86,7 @@ bool SimulatedConsent::IsConsentFormAvailable() const { return updated_.load() &
 
 void SimulatedConsent::Reset() {
   status_.store(ConsentStatus::Unknown);
+  personalized_.store(true);
   obtained_.store(false);
   updated_.store(false);
 }
@@ -107,16 +108,17 @@ void SimulatedConsent::LoadForm(LoadHandler onLoaded) {
   });
 }
 
-bool SimulatedConsent::DismissForm() {
+bool SimulatedConsent::AnswerForm(bool accept) {
   if (!shown_) return false;
-  Dismissed(Now());
+  Dismissed(Now(), accept);
   return true;
 }
 
-void SimulatedConsent::Dismissed(double now) {
+void SimulatedConsent::Dismissed(double now, bool accept) {
   std::function<void(std::optional<FormError>)> handler = std::move(shown_);
   shown_ = nullptr;
   shownUntil_ = 0;
+  personalized_.store(accept);
   if (config_.required) {
     obtained_.store(true);
     status_.store(ConsentStatus::Obtained);
@@ -125,7 +127,7 @@ void SimulatedConsent::Dismissed(double now) {
 }
 
 void SimulatedConsent::Tick(double now) {
-  if (shown_ && shownUntil_ > 0 && now >= shownUntil_) Dismissed(now);
+  if (shown_ && shownUntil_ > 0 && now >= shownUntil_) Dismissed(now, true);
 }
 
 }  // namespace engine

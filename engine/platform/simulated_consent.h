@@ -22,7 +22,7 @@ struct SimulatedConsentConfig {
   bool required = false;     // the player must answer the consent form
   float latency = 0.2f;      // real seconds from a request to its answer
   bool formAvailable = true; // a consent form exists for this app
-  float formTime = 1.f;      // real seconds a shown form stays before the player closes it; <= 0: never
+  float formTime = 1.f;      // real seconds before a shown form accepts itself; <= 0: only the player answers
   int updateFailCode = 0;    // an update fails with this code; 0: never
   int loadFailCode = 0;      // a form load fails with this code; 0: never
 
@@ -46,8 +46,11 @@ class SimulatedConsent final : public IConsentInformation {
   int formsLoaded() const { return formsLoaded_; }
   int formsShown() const { return formsShown_; }
   bool isFormShown() const { return static_cast<bool>(shown_); }
-  // The player closes the form on screen; false when none is shown.
-  bool DismissForm();
+  // The player answers the form on screen; false when none is shown. DismissForm accepts.
+  bool AnswerForm(bool accept);
+  bool DismissForm() { return AnswerForm(true); }
+  // The last answer: personalised ads allowed (true until a decline).
+  bool personalizedAds() const { return personalized_.load(); }
   // Main thread, once per frame: dismisses a shown form whose time is over.
   void Tick(double now);
 
@@ -55,13 +58,14 @@ class SimulatedConsent final : public IConsentInformation {
   class Form;
 
   double Now() const;
-  void Dismissed(double now);
+  void Dismissed(double now, bool accept);
 
   detail::SdkThread& thread_;
   SimulatedConsentConfig config_;
   std::atomic<ConsentStatus> status_{ConsentStatus::Unknown};
   std::atomic<bool> obtained_{false};
   std::atomic<bool> updated_{false};
+  std::atomic<bool> personalized_{true};
   std::vector<ConsentRequestParameters> updates_;
   int formsLoaded_ = 0;
   int formsShown_ = 0;

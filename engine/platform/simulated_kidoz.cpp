@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/current.h"
-#include "engine/core/random.h"
 #include "engine/net/network_status.h"
 
 namespace engine {
@@ -27,7 +26,7 @@ void SimulatedKidoz::Load(Multicast<const kidoz::Text&>& loaded, Multicast<const
   ++loads_;
   const bool reachable = Current<NetworkStatus>().isReachable();
   const double due = SdkNow() + config_.latency;
-  if (initialized_ && reachable && Random::value() < config_.fill)
+  if (initialized_ && reachable && detail::Fills(config_.fill))
     Post(loaded, kidoz::Text("ok"), due);
   else
     Post(failed, reachable ? kidoz::Text("No offers.") : kidoz::Text(), due);
@@ -35,7 +34,7 @@ void SimulatedKidoz::Load(Multicast<const kidoz::Text&>& loaded, Multicast<const
 
 void SimulatedKidoz::LoadBanner(bool /*autoShow*/, kidoz::BannerPosition /*position*/) {
   ++loads_;
-  const bool filled = initialized_ && Current<NetworkStatus>().isReachable() && Random::value() < config_.fill;
+  const bool filled = initialized_ && Current<NetworkStatus>().isReachable() && detail::Fills(config_.fill);
   bannerLoaded_ = bannerLoaded_ || filled;
   if (filled)
     Post(bannerLoaded, kidoz::Text("ok"), SdkNow() + config_.latency);

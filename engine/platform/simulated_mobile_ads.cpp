@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/current.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/net/network_status.h"
+#include "engine/platform/detail/simulated_network.h"
 
 namespace engine {
 
@@ -62,7 +62,7 @@ class SimulatedMobileAds::Banner final : public BannerView, public std::enable_s
   void LoadAd(const AdRequest& /*request*/) override {
     std::shared_ptr<Banner> self = shared_from_this();
     const bool reachable = Current<NetworkStatus>().isReachable();
-    const bool filled = reachable && Random::value() < sdk_.config_.fill;
+    const bool filled = reachable && detail::Fills(sdk_.config_.fill);
     AdError error = reachable ? AdError{sdk_.config_.noFillCode, "No fill."} : AdError{2, "Network error."};
     sdk_.thread_.Post(sdk_.Now() + sdk_.config_.latency, [self, filled, error] {
       if (filled)
@@ -104,7 +104,7 @@ void SimulatedMobileAds::Load(AdFormat format, const std::string& unitId, const 
   std::optional<AdError> error;
   if (!Current<NetworkStatus>().isReachable())
     error = AdError{2, "Network error."};
-  else if (Random::value() < config_.fill)
+  else if (detail::Fills(config_.fill))
     ad = std::make_shared<Ad>(*this, format);
   else
     error = AdError{config_.noFillCode, "No fill."};

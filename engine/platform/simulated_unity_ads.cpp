@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/current.h"
-#include "engine/core/random.h"
 #include "engine/net/network_status.h"
 
 namespace engine {
@@ -61,7 +60,7 @@ void SimulatedUnityAds::Initialize(const std::string& gameId, bool testMode,
 void SimulatedUnityAds::Load(const std::string& placementId, unityads::ILoadListener* listener) {
   loads_.push_back(placementId);
   const bool reachable = Current<NetworkStatus>().isReachable();
-  const bool filled = initialized_ && reachable && Random::value() < config_.fill;
+  const bool filled = initialized_ && reachable && detail::Fills(config_.fill);
   const unityads::LoadError error = !initialized_ ? unityads::LoadError::INITIALIZE_FAILED
                                     : reachable   ? unityads::LoadError::NO_FILL
                                                   : unityads::LoadError::INTERNAL_ERROR;
@@ -105,7 +104,7 @@ bool SimulatedUnityAds::CloseShownAd(unityads::ShowCompletionState state) {
 
 void SimulatedUnityAds::BannerLoad(const std::string& placementId, unityads::BannerLoadOptions options) {
   loads_.push_back(placementId);
-  const bool filled = initialized_ && Current<NetworkStatus>().isReachable() && Random::value() < config_.fill;
+  const bool filled = initialized_ && Current<NetworkStatus>().isReachable() && detail::Fills(config_.fill);
   thread_.Post(SdkNow() + config_.latency, [this, filled, options = std::move(options)] {
     bannerLoaded_ = filled;
     if (filled && options.loadCallback) options.loadCallback();
@@ -136,10 +135,14 @@ void SimulatedUnityAds::Tick(double now) {
   shown_.Tick(now);
   if (initDue_ < 0 || now < initDue_) return;
   initDue_ = -1;
-  initialized_ = !config_.initFail;
+  // As the SDK does, an empty game id is refused.
+  const bool validId = !gameId_.empty();
+  initialized_ = validId && !config_.initFail;
   if (!initListener_) return;
   if (initialized_)
     initListener_->OnInitializationComplete();
+  else if (!validId)
+    initListener_->OnInitializationFailed(unityads::InitializationError::INVALID_ARGUMENT, "Game id is empty.");
   else
     initListener_->OnInitializationFailed(unityads::InitializationError::INTERNAL_ERROR, "Simulated initialisation failure.");
 }

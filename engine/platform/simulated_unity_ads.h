@@ -7,6 +7,7 @@
 // Shown by tests/simulated_networks_test.cpp.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,7 +59,7 @@ class SimulatedUnityAds final : public unityads::IUnityAds {
   std::optional<unityads::ShowCompletionState> endNext_;
   detail::ShownSlot shown_;
   unityads::BannerPosition bannerPosition_ = unityads::BannerPosition::BOTTOM_CENTER;
-  bool bannerLoaded_ = false;
+  std::atomic<bool> bannerLoaded_{false};  // written by the load notice on the SDK thread
   bool bannerVisible_ = false;
   std::function<void()> bannerHide_;
 };

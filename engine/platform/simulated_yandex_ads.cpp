@@ -4,7 +4,6 @@
 
 #include "engine/core/current.h"
 #include "engine/core/device.h"
-#include "engine/core/random.h"
 #include "engine/net/network_status.h"
 
 namespace engine {
@@ -57,7 +56,7 @@ class SimulatedYandexAds::Loader final : public yandex::AdLoader, public std::en
     std::shared_ptr<Loader> self = shared_from_this();
     const bool reachable = Current<NetworkStatus>().isReachable();
     std::shared_ptr<Ad> ad;
-    if (reachable && !request.adUnitId.empty() && Random::value() < sdk_.config_.fill)
+    if (reachable && !request.adUnitId.empty() && detail::Fills(sdk_.config_.fill))
       ad = std::make_shared<Ad>(sdk_, kind_);
     const std::string message = !reachable ? "Network error." : request.adUnitId.empty() ? "Invalid ad unit id." : "No fill.";
     sdk_.thread_.Post(SdkNow() + sdk_.config_.latency, [self, ad, message] {
@@ -80,7 +79,7 @@ class SimulatedYandexAds::SimBanner final : public yandex::Banner, public std::e
     sdk_.loads_.push_back(unitId_);
     std::shared_ptr<SimBanner> self = shared_from_this();
     const bool reachable = Current<NetworkStatus>().isReachable();
-    const bool filled = reachable && Random::value() < sdk_.config_.fill;
+    const bool filled = reachable && detail::Fills(sdk_.config_.fill);
     const std::string message = reachable ? "No fill." : "Network error.";
     sdk_.thread_.Post(SdkNow() + sdk_.config_.latency, [self, filled, message] {
       if (filled)

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "engine/core/asset.h"
-#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
 namespace QuorSubmodules::QuorCommon::App::Provider {
 
 AppConfigProvider::AppConfigProvider() {
-  const std::string path = "AppConfig/" + engine::Application::identifier();
+  const std::string path = std::string("AppConfig/") + kPackageIdentifier;
   std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(path);
   if (!text) {
     engine::Debug::LogError("AppConfigProvider: no app configuration at Resources/" + path);

@@ -1,12 +1,15 @@
 // IAppConfigProvider / AppConfigProvider: the app configuration, read once when the provider
-// is made from the text resource "AppConfig/" + the app's package identifier; the same record
-// on every call. A missing resource logs an error and leaves the record empty.
+// is made from the text resource "AppConfig/" + the app's package identifier (a constant of the
+// build, not the platform's); the same record on every call. A missing resource logs an error and leaves the record empty.
 // Shown by tests/app_config_provider_test.cpp.
 #pragma once
 
 #include "services/app_config/app_config.h"
 
 namespace QuorSubmodules::QuorCommon::App::Provider {
+
+// The package identifier of this build.
+inline constexpr const char* kPackageIdentifier = "com.orbit.quest.morvent";
 
 class IAppConfigProvider {
  public:

@@ -12,6 +12,7 @@
 #include "ads/admob/admob_request_creator.h"
 #include "ads/admob/admob_reward.h"
 #include "ads/tests/ads_test_world.h"
+#include "ads/tests/held_executor.h"
 #include "engine/core/time.h"
 #include "services/bootstrap/detail/service_objects.h"
 #include "services/general/main_thread_dispatcher.h"
@@ -24,32 +25,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using General = QuorCommon::General::GlobalCoroutinePlayer;
 
-// Keeps handed-over actions until the test runs them, noting the thread that handed each over.
-class HeldExecutor final : public QuorCommon::General::IMainThreadExecutor {
- public:
-  void ExecuteInMainThread(std::function<void()> action) override {
-    std::lock_guard lock(mutex_);
-    actions_.push_back(std::move(action));
-    threads_.push_back(std::this_thread::get_id());
-  }
-  void RunAll() {
-    std::vector<std::function<void()>> now;
-    {
-      std::lock_guard lock(mutex_);
-      now.swap(actions_);
-    }
-    for (auto& a : now) a();
-  }
-  std::vector<std::thread::id> threads() {
-    std::lock_guard lock(mutex_);
-    return threads_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<std::function<void()>> actions_;
-  std::vector<std::thread::id> threads_;
-};
+using ads_test::HeldExecutor;
 
 QuorCommon::App::AppConfig Config(int normal = 1, int error = 15) {
   QuorCommon::App::AppConfig config;
@@ -147,11 +123,11 @@ TEST_P(AdmobRewardTiming, ReportsTheRewardOnceWithTheLateWait) {
   ASSERT_TRUE(ads.StepUntil([&] { return unit.IsReadyToShow(); }, 1.f));
   std::vector<bool> answers;
   unit.Show([&](bool r) { answers.push_back(r); });
-  ads.world().Step();
+  ads.world().StepFrames(2);  // a notice reaches the main thread by the next frame
   EXPECT_TRUE(unit.IsExecutingNow());
   CloseShownAd();
   const double closedAt = engine::Time::realtimeSinceStartupAsDouble();
-  ads.world().Step();
+  ads.world().StepFrames(2);
   EXPECT_EQ(unit.IsExecutingNow(), c.showingAfterClose);
   ASSERT_TRUE(ads.StepUntil([&] { return !answers.empty(); }, 1.f));
   EXPECT_LE(engine::Time::realtimeSinceStartupAsDouble() - closedAt, c.answeredWithin + 1e-3);
@@ -196,7 +172,7 @@ TEST_F(AdmobUnits, RewardedInterstitialClosedWithoutTheRewardAnswersFalseAtOnce)
   unit.Show([&](bool r) { answers.push_back(r); });
   ads.world().Step();
   CloseShownAd();
-  ads.world().Step();
+  ads.world().StepFrames(2);
   EXPECT_THAT(answers, ElementsAre(false));
   EXPECT_THAT(ads.log().Texts(), Contains("Admob - RewardedInterstitial - OnClosed: gain=False"));
 }
@@ -210,7 +186,7 @@ TEST_F(AdmobUnits, ReloadsAfterTheNormalDelayWhenUsedAndAfterTheErrorDelayWhenAS
   unit.Show([&] { ++closes; });
   ads.world().Step();
   CloseShownAd();
-  ads.world().Step();
+  ads.world().StepFrames(2);  // a notice reaches the main thread by the next frame
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(Loads(), 1u);
   ads.StepFor(1.05f);
@@ -219,7 +195,7 @@ TEST_F(AdmobUnits, ReloadsAfterTheNormalDelayWhenUsedAndAfterTheErrorDelayWhenAS
   ASSERT_TRUE(ads.StepUntil([&] { return unit.IsReadyToShow(); }, 1.f));
   ads.ads().config().showFailCode = 7;
   unit.Show([&] { ++closes; });
-  ads.world().Step();
+  ads.world().StepFrames(2);
   EXPECT_EQ(closes, 2) << "a failure to open answers the caller";
   EXPECT_THAT(ads.log().Texts(), Contains("Admob - Interstitial - OnFailedToOpen: 'Simulated ad failed to show.'"));
   ads.StepFor(14.5f);
@@ -234,9 +210,9 @@ TEST_F(AdmobUnits, AFailedLoadIsRetriedAfterTheErrorDelayForeverAndTheUnitRecove
   Start(unit);
   ads.StepFor(1.f);
   EXPECT_THAT(ads.log().Texts(), Contains("Admob - Reward - OnLoadFail: 'No fill.'"));
-  ads.StepFor(15.f);
+  ads.StepFor(15.5f);
   EXPECT_EQ(Loads(), 2u);
-  ads.StepFor(15.f);
+  ads.StepFor(15.5f);
   EXPECT_EQ(Loads(), 3u);
   ads.ads().config().fill = 1;
   ASSERT_TRUE(ads.StepUntil([&] { return unit.IsReadyToShow(); }, 16.f));

@@ -102,6 +102,24 @@ TEST_F(ConsentServiceTest, RequiredShowsTheFormOnceThenLoadsAFreshOneAndTheButto
   EXPECT_EQ(ads.consent().formsLoaded(), 3) << "the routine reloads a form after a revoke";
 }
 
+// A decline is an answer like an accept: the choice is made (Obtained), ads may be requested
+// (without personalisation), the revoke button shows and a fresh form is kept for a change of mind.
+TEST_F(ConsentServiceTest, ADeclinedFormStillLetsAdsBeRequestedAndKeepsAFormForARevoke) {
+  ads.consent().config().required = true;
+  ads.consent().config().formTime = 0;
+  service->Initialize();
+  ASSERT_TRUE(ads.StepUntil([&] { return ads.consent().isFormShown(); }, 2.f));
+  ads.StepFor(5.f);
+  ASSERT_TRUE(ads.consent().isFormShown()) << "waits for the player's answer";
+  ASSERT_TRUE(ads.consent().AnswerForm(false));
+  ads.StepFor(1.f);
+  EXPECT_EQ(Logged("OnShowConsentFrom"), 1);
+  EXPECT_TRUE(ads.consent().CanRequestAds());
+  EXPECT_FALSE(ads.consent().personalizedAds());
+  EXPECT_TRUE(service->IsNeedRevokeButton());
+  EXPECT_EQ(ads.consent().formsLoaded(), 2);
+}
+
 TEST_F(ConsentServiceTest, RevokeWithoutALoadedFormOnlyComplains) {
   service->Revoke();
   EXPECT_THAT(ads.log().Texts(), ElementsAre("AdmobConsentManager - ShowConsentForm - error: Is not loaded now!"));

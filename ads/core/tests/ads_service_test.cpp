@@ -207,14 +207,16 @@ TEST_F(AdsServiceTest, TheSafetyNetEndsAHungBracketOnTheFirstTapAfterTenSecondsA
   log().Clear();
   x->Close();
   EXPECT_EQ(closes, 1) << "the late close does not answer the caller again";
-  EXPECT_EQ(ends, 2) << "but ends the bracket again";
-  EXPECT_THAT(log().Texts(), Contains("AdsService can't resume 'Reward'. Because it's not paused earlier."));
+  EXPECT_EQ(ends, 1) << "nor ends the bracket again";
+  EXPECT_THAT(log().Errors(), IsEmpty());
 }
 
-TEST_F(AdsServiceTest, AfterTheSafetyNetARewardStillComesOnlyFromTheSourcesClose) {
+TEST_F(AdsServiceTest, AfterTheSafetyNetARewardStillComesOnlyFromTheSourcesCloseAndTheBracketEndsOnce) {
   Start();
   Settle();
   x->ready = {AdsType::Reward};
+  int ends = 0;
+  service_->OnAdsEnd().Add([&] { ++ends; });
   std::vector<bool> answers;
   service_->ShowReward([&](bool r) { answers.push_back(r); });
   ads_->StepFor(10.5f);
@@ -224,18 +226,54 @@ TEST_F(AdsServiceTest, AfterTheSafetyNetARewardStillComesOnlyFromTheSourcesClose
   EXPECT_THAT(answers, IsEmpty());
   x->Close(true);
   EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_EQ(ends, 1);
+  EXPECT_THAT(log().Errors(), IsEmpty()) << "no resume of formats the net already freed";
 }
 
-TEST_F(AdsServiceTest, AtTimeScaleZeroTheSafetyNetNeverFires) {
+// A network ad that never closes, then the house ad: the hung ad's late close must not end the
+// house ad's bracket, and each caller hears exactly one answer, its own.
+TEST_F(AdsServiceTest, ALateCloseOfAnEarlierShowLeavesTheShowOnScreenAlone) {
+  Start();
+  Settle();
+  x->ready = {AdsType::Reward};
+  std::vector<std::string> answers;
+  service_->ShowReward([&](bool r) { answers.push_back(r ? "first: reward" : "first: none"); });
+  std::function<void(bool)> hung = std::move(x->pendingReward);
+  ads_->StepFor(10.5f);
+  Tap();
+  ads_->StepFor(0.1f);
+  ASSERT_FALSE(service_->IsAnyFullscreenAdsShowing());
+  x->ready = {};
+  y->ready = {AdsType::Reward};
+  service_->ShowReward([&](bool r) { answers.push_back(r ? "second: reward" : "second: none"); });
+  ASSERT_TRUE(service_->IsAnyFullscreenAdsShowing());
+  hung(false);
+  hung(true);
+  EXPECT_TRUE(service_->IsAnyFullscreenAdsShowing()) << "the second show's bracket stays open";
+  EXPECT_TRUE(engine::AudioListener::pause());
+  EXPECT_THAT(answers, ElementsAre("first: none"));
+  y->Close(true);
+  EXPECT_FALSE(service_->IsAnyFullscreenAdsShowing());
+  EXPECT_THAT(answers, ElementsAre("first: none", "second: reward"));
+  EXPECT_THAT(log().Errors(), IsEmpty());
+}
+
+// The game's clock stopped (the hint shop) does not stop the safety net: it counts real time.
+TEST_F(AdsServiceTest, AtTimeScaleZeroTheSafetyNetStillFiresAfterTenSecondsOfRealTime) {
   Start();
   Settle();
   x->ready = {AdsType::Reward};
   service_->ShowReward([](bool) {});
   engine::Time::SetTimeScale(0);
-  ads_->StepFor(12.f);
+  ads_->StepFor(9.5f);
   Tap();
-  ads_->StepFor(0.5f);
-  EXPECT_TRUE(service_->IsAnyFullscreenAdsShowing());
+  ads_->StepFor(0.1f);
+  EXPECT_TRUE(service_->IsAnyFullscreenAdsShowing()) << "not before 10 s";
+  ads_->StepFor(1.f);
+  Tap();
+  ads_->StepFor(0.1f);
+  EXPECT_FALSE(service_->IsAnyFullscreenAdsShowing());
+  EXPECT_FALSE(engine::AudioListener::pause());
   engine::Time::SetTimeScale(1);
 }
 

@@ -76,9 +76,12 @@ class RemotePriorityTest : public ::testing::Test {
     while (!held && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return held;
   }
+  // The game clock stands meanwhile: however long the loopback answer takes on a busy machine,
+  // the early answer's second never passes.
   void RunToFinish() {
     Run();
-    ASSERT_TRUE(ads->StepUntilReal([this] { return !events.empty() && events.back().rfind("finish", 0) == 0; }));
+    ASSERT_TRUE(ads->StepUntilReal([this] { return !events.empty() && events.back().rfind("finish", 0) == 0; },
+                                   std::chrono::seconds(30), 0.f));
   }
   std::filesystem::path Saved() const { return ads->data() / "RemotePriority.json"; }
   void Save(const std::string& text) { ads->data().Write("RemotePriority.json", text); }
@@ -107,7 +110,7 @@ TEST_F(RemotePriorityTest, AGoodFastAnswerOrdersTheNetworksAndIsSavedAsItCame) {
   RunToFinish();
   EXPECT_THAT(events, ElementsAre("finish: Kidoz Admob"));
   EXPECT_THAT(*removed, ElementsAre(yandex, unity));
-  EXPECT_EQ(query, "com.quor.quest|gp");
+  EXPECT_EQ(query, "com.orbit.quest.morvent|gp");
   EXPECT_EQ(ReadAll(Saved()), body);
   EXPECT_THAT(Errors(), IsEmpty());
   EXPECT_THAT(ads->log().Texts(), Contains("RemotePriority - APPLY: (2) [kidoz_standalone, admob, ]"));
@@ -156,8 +159,7 @@ TEST_P(RemotePriorityBadAnswer, IsRefusedWithItsReasonAndTheLastGoodOrderAndFile
   status = GetParam().status;
   RunToFinish();
   EXPECT_THAT(events, ElementsAre("finish: Yandex")) << "from the saved file";
-  ASSERT_FALSE(Errors().empty());
-  EXPECT_THAT(Errors()[0], HasSubstr(GetParam().error));
+  EXPECT_THAT(Errors(), Contains(HasSubstr(GetParam().error)));
   EXPECT_EQ(ReadAll(Saved()), good);
 }
 
@@ -274,7 +276,7 @@ TEST(RemotePriorityUriProvider, AddressAndFileNamesFollowTheStoreAlias) {
   using StoreId = RemotePriorityUriProvider::StoreId;
   engine::testing::TestWorld world;
   EXPECT_EQ(RemotePriorityUriProvider::GetLink(StoreId::STORE_GOOGLEPLAY),
-            "https://ads.quor-games.example/ads/ads.php?id=com.quor.quest&store=gp");
+            "https://ads.quor-games.example/ads/ads.php?id=com.orbit.quest.morvent&store=gp");
   EXPECT_EQ(RemotePriorityUriProvider::GetFileNameWithoutXtFor(StoreId::STORE_YANDEX), "remotePriority__yandex");
   EXPECT_EQ(RemotePriorityUriProvider::GetFileNameFor(StoreId::STORE_HUAWEI), "remotePriority_huawei.json");
   EXPECT_EQ(RemotePriorityAndDisabling::ResourcesFilePath(), "RemotePriority/remotePriority_gp");

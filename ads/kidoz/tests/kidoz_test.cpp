@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "ads/tests/held_executor.h"
 #include "ads/tests/network_fixture.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService::Implementations::Kidoz {
@@ -140,6 +144,41 @@ TEST_F(KidozTest, DisposedUnitsNoLongerHearTheSdk) {
   sdk().interstitialLoadFailed.Invoke(std::string("late"));
   ads.StepFor(0.05f);
   EXPECT_THAT(ads.log().Texts(), IsEmpty());
+}
+
+// Nothing of an SDK notice reaches the unit before the hand-over to the main thread runs.
+TEST_F(KidozTest, SdkNoticesChangeNothingUntilTheMainThreadRunsThem) {
+  sdk().Init("k-publisher", "k-secret-token");
+  ads.StepFor(1.f);
+  auto held = std::make_shared<ads_test::HeldExecutor>();
+  KidozReward unit;
+  unit.Init(Player(), held, provider->config);
+  ads.StepFor(1.f);
+  ASSERT_EQ(held->threads().size(), 1u) << "the load answer was handed over";
+  EXPECT_NE(held->threads()[0], std::this_thread::get_id());
+  EXPECT_FALSE(unit.IsReadyToShow());
+  held->RunAll();
+  EXPECT_TRUE(unit.IsReadyToShow());
+  unit.Dispose();
+}
+
+// The SDK's notices name no ad: a close or a failed show that comes when no show is out belongs
+// to one already answered, and no caller hears twice.
+TEST_F(KidozTest, ACloseForAnAnsweredShowChangesNothing) {
+  sdk().config().reward = false;
+  KidozImplementation kidoz(container);
+  Start(kidoz, {AdsType::Reward}, AdsType::Reward);
+  std::vector<bool> answers;
+  kidoz.ShowReward([&](bool r) { answers.push_back(r); });
+  ads.StepFor(2.5f);
+  ASSERT_THAT(answers, ElementsAre(false));
+  const int loads = sdk().loads();
+  sdk().rewardedClosed.Invoke(std::string("again"));
+  sdk().rewardedShowFailed.Invoke(std::string("late"));
+  ads.StepFor(2.f);
+  EXPECT_THAT(answers, ElementsAre(false)) << "answered once";
+  EXPECT_EQ(Count("Kidoz - Reward - HandleOnClose: gain=False"), 1);
+  EXPECT_LE(sdk().loads(), loads + 1);
 }
 
 }  // namespace

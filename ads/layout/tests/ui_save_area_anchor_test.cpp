@@ -123,7 +123,8 @@ TEST_F(PortraitWithNotch, BannerCorrectionPlacesOnceAndRefusesOtherAligns) {
   ads.world().Step(1.f / 60);
   EXPECT_EQ(engine::GetOrAddRectTransform(made[0]->gameObject()).anchoredPosition, (engine::Vector2{0, -20}));
   EXPECT_EQ(engine::GetOrAddRectTransform(made[1]->gameObject()).anchoredPosition, (engine::Vector2{0, 30}));
-  EXPECT_THAT(ads.log().Errors(), ::testing::Contains(HasSubstr("Can't process value of allign 'Full'!")));
+  EXPECT_THAT(ads.log().Errors(),
+              ::testing::ElementsAre("Banner (CrossPromoAdsBannerCorrectToSaveArea).align: Can't process value of allign 'Full'!"));
 }
 
 TEST_F(PlainPortrait, BannerSizeIsItsHeightInScreenPixels) {
@@ -134,12 +135,23 @@ TEST_F(PlainPortrait, BannerSizeIsItsHeightInScreenPixels) {
   EXPECT_EQ(size->GetBannerSize().y, 150.f);
 }
 
-TEST_F(PlainPortrait, WithoutAScalerAboveTheAnchorFails) {
+// Scene data without a scaler above: a data error naming the object and field, no exception.
+TEST_F(PlainPortrait, WithoutAScalerAboveEachComponentReportsItsObjectAndStaysPut) {
   engine::GameObject* o = engine::GameObject::Create("Loose");
   o->SetActive(false);
   o->AddComponent<UiSaveAreaAnchor>()->Construct(service);
   o->SetActive(true);
-  EXPECT_THAT(ads.log().Errors(), ::testing::Contains(HasSubstr("You must have CanvasScaler in up of hierarchy!")));
+  auto* size = engine::GameObject::Create("LooseSize")->AddComponent<Implementations::CrossPromo::CrossPromoAdsBannerSize>();
+  size->_bannerHeight = 75.f;
+  EXPECT_EQ(size->GetBannerSize(), (engine::Vector2{0, 0}));
+  engine::GameObject::Create("LooseBanner")->AddComponent<Implementations::CrossPromo::CrossPromoAdsBannerCorrectToSaveArea>();
+  ads.world().Step(1.f / 60);
+  EXPECT_THAT(ads.log().Errors(),
+              ::testing::ElementsAre(
+                  "Loose (UiSaveAreaAnchor)._canvasInfo: You must have CanvasScaler in up of hierarchy!",
+                  "LooseSize (CrossPromoAdsBannerSize)._canvasInfo: You must have CanvasScaler in up of hierarchy!",
+                  "LooseBanner (CrossPromoAdsBannerCorrectToSaveArea)._canvasInfo: You must have CanvasScaler in up of "
+                  "hierarchy!"));
 }
 
 }  // namespace

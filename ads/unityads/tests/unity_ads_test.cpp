@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
 #include <vector>
 
+#include "ads/tests/held_executor.h"
 #include "ads/tests/network_fixture.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService::Implementations::UnityAds {
@@ -137,6 +140,35 @@ TEST_F(UnityAdsTablet, ABannerWhoseFirstLoadFailsIsNeverReadyAndSizesFollowTheDi
   EXPECT_GT(UnityAdsBanner::DeviceDiagonalInInches(), 6.5f);
   EXPECT_EQ(UnityAdsBanner::BannerSizeFor(true, 7.f), (engine::Vector2{1200, 180}));
   EXPECT_EQ(UnityAdsBanner::BannerSizeFor(true, 5.f), (engine::Vector2{1200, 100}));
+}
+
+// Nothing of an SDK notice reaches the unit before the hand-over to the main thread runs.
+TEST_F(UnityAdsTest, SdkNoticesChangeNothingUntilTheMainThreadRunsThem) {
+  sdk().Initialize("u-game", true, nullptr);
+  ads.StepFor(1.f);
+  ASSERT_TRUE(sdk().isInitialized());
+  auto held = std::make_shared<ads_test::HeldExecutor>();
+  UnityAdsReward unit;
+  unit.Init(Player(), held, provider->config);
+  ads.StepFor(1.f);
+  ASSERT_EQ(held->threads().size(), 1u) << "the load answer was handed over";
+  EXPECT_NE(held->threads()[0], std::this_thread::get_id());
+  EXPECT_FALSE(unit.IsReadyToShow());
+  held->RunAll();
+  EXPECT_TRUE(unit.IsReadyToShow());
+}
+
+TEST_F(UnityAdsTest, AShowIsAnsweredOnceHoweverOftenTheSdkCompletesIt) {
+  UnityAdsImplementation unity(container);
+  StartReward(unity);
+  std::vector<bool> answers;
+  unity.ShowReward([&](bool r) { answers.push_back(r); });
+  ads.StepFor(0.1f);
+  unity.reward().OnShowComplete("u-reward", ShowCompletionState::COMPLETED);
+  unity.reward().OnShowComplete("u-reward", ShowCompletionState::SKIPPED);
+  unity.reward().OnShowFailure("u-reward", engine::unityads::ShowError::INTERNAL_ERROR, "late");
+  ads.StepFor(0.1f);
+  EXPECT_THAT(answers, ElementsAre(true));
 }
 
 }  // namespace

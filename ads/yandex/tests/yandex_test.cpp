@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
 #include <vector>
 
+#include "ads/tests/held_executor.h"
 #include "ads/tests/network_fixture.h"
 #include "engine/core/time.h"
 
@@ -162,6 +165,42 @@ TEST_F(YandexTest, ABannerHiddenPastItsRefreshIsReplacedWhenShownAgainButNotWhil
   EXPECT_THAT(ads.log().Texts(), Contains("Yandex - Banner - Updating exist banner"));
   yandex.HideBanner();
   EXPECT_EQ(yandex.GetBannerSize(), size) << "the stored size, also while hidden";
+}
+
+// Nothing of an SDK notice reaches the unit before the hand-over to the main thread runs.
+TEST_F(YandexTest, SdkNoticesChangeNothingUntilTheMainThreadRunsThem) {
+  auto held = std::make_shared<ads_test::HeldExecutor>();
+  YandexReward unit;
+  unit.Init(Player(), held, provider->config);
+  ads.StepFor(1.f);
+  ASSERT_EQ(held->threads().size(), 1u) << "the load answer was handed over";
+  EXPECT_NE(held->threads()[0], std::this_thread::get_id());
+  EXPECT_FALSE(unit.IsReadyToShow());
+  EXPECT_THAT(ads.log().Texts(), Not(Contains("Yandex - Reward - Loaded")));
+  held->RunAll();
+  EXPECT_TRUE(unit.IsReadyToShow());
+}
+
+// A reward that comes after its ad was answered and let go pays no later ad.
+TEST_F(YandexTest, ARewardThatComesAfterTheWaitIsNotCountedForTheNextAd) {
+  sdk().config().rewardLate = 2.5f;
+  sdk().config().showTime = 0.f;
+  YandexReward unit;
+  unit.Init(Player(), Executor(), provider->config);
+  std::vector<bool> answers;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(ads.StepUntil([&] { return unit.IsReadyToShow(); }, 20.f)) << round;
+    unit.ShowReward([&](bool r) { answers.push_back(r); });
+    ads.world().Step();
+    if (round == 1) {
+      ads.StepFor(1.f);  // the first ad's late reward arrives while the second one shows
+      sdk().config().reward = false;
+    }
+    ASSERT_TRUE(sdk().CloseShownAd()) << round;
+    ads.StepFor(0.5f);
+  }
+  ads.StepFor(2.f);
+  EXPECT_THAT(answers, ElementsAre(false, false));
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/quest/tests/one_scene_content.h"
 #include "engine/testing/temp_dir.h"
@@ -122,6 +126,33 @@ TEST(App, UnreadableDeviceSettingsAreSaidWithTheirDefault) {
                             [&](const engine::LogMessage& m) { return m.text == warning; }))
         << warning;
   }
+}
+
+// A --fresh run neither reads nor writes the data folder it was given: the stale order saved
+// there is not applied, no lock is left, and its own temporary folder is gone at exit.
+TEST(App, AFreshRunKeepsItsFilesInATemporaryFolderThatGoesAtExit) {
+  TempDir scripts, data, temporary;
+  const std::string stale = R"({"ads_priority": ["unityads_standalone"]})";
+  data.Write("RemotePriority.json", stale);
+  ASSERT_EQ(::setenv("TMPDIR", temporary.path().c_str(), 1), 0);
+  Options o;
+  o.content = QUEST_DEFAULT_CONTENT;
+  o.data = data.path();
+  o.headless = true;
+  o.fresh = true;
+  o.device = {"ads.priorityhost=http://127.0.0.1:1"};
+  o.script = scripts.Write("run.qs", "wait 2\nexpect log RemotePriority.Process DONE\n");
+  QuestApp app(o);
+  const int code = app.Run();
+  ::unsetenv("TMPDIR");
+  ASSERT_EQ(code, 0);
+  for (const engine::LogMessage& m : app.history())
+    EXPECT_NE(m.text, "RemotePriority - APPLY: (1) [unityads_standalone, ]") << "the stale order was read";
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(data.path())) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"RemotePriority.json"});
+  EXPECT_EQ(engine::testing::ReadFile(data.path() / "RemotePriority.json"), stale);
+  EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 }  // namespace

@@ -104,4 +104,14 @@ TEST(Script, FirstUnreadableLineIsReportedWithItsNumberAndText) {
 }
 
 }  // namespace
+TEST(Script, AppStateSwitchesBetweenTheBackgroundAndTheForeground) {
+  Script s = ParseScript("app background\napp foreground\n");
+  ASSERT_FALSE(s.error) << s.error->line << ": " << s.error->text;
+  ASSERT_EQ(s.lines.size(), 2u);
+  EXPECT_TRUE(std::get<AppStateCommand>(s.lines[0].command).background);
+  EXPECT_FALSE(std::get<AppStateCommand>(s.lines[1].command).background);
+  for (const char* line : {"app", "app sideways", "app background now"})
+    EXPECT_TRUE(ParseScript(std::string(line) + "\n").error) << line;
+}
+
 }  // namespace quest_app

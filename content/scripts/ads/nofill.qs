@@ -1,5 +1,5 @@
-# Run with --device ads.fill=0: the simulated network never fills, so a press waits 10 s with
-# the wait panel and its bar, then asks the ad service, which has nothing: no reward.
+# Run with no network filling (see devices.txt): a press waits 10 s with
+# the wait panel and its bar, then the ad service shows the house ad: no coin until it is closed.
 expect scene Preloader
 wait 1
 expect scene MainMenu

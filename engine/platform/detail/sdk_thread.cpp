@@ -43,6 +43,10 @@ void SdkThread::Pump(double now) {
   });
   for (Scheduled& s : due) running_.push_back(std::move(s.notice));
   changed_.notify_all();
+}
+
+void SdkThread::Settle() {
+  std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return running_.empty() && !busy_; });
 }
 

@@ -1,7 +1,8 @@
 // SdkThread: the thread on which the simulated ad and consent SDKs deliver their notices, as
 // real SDKs do. Notices are posted with a due time in real seconds; Pump (main thread, once per
-// frame) hands the due ones to the thread in due order and returns once they have run, so a
-// test sees them at a known frame. Shown by ../tests/simulated_mobile_ads_test.cpp.
+// frame) hands the due ones to the thread in due order and returns at once, so they run while
+// the frame runs; Settle (at the frame's end) waits until the handed-over ones have run, so a
+// test sees each notice's hand-over by the next frame. Shown by ../tests/simulated_mobile_ads_test.cpp.
 #pragma once
 
 #include <condition_variable>
@@ -23,8 +24,10 @@ class SdkThread {
 
   // Any thread. `notice` runs on the SDK thread at the first Pump at or after `due`.
   void Post(double due, std::function<void()> notice);
-  // Main thread. Runs every notice due by `now` on the SDK thread and waits for them.
+  // Main thread. Hands every notice due by `now` to the SDK thread, which runs them meanwhile.
   void Pump(double now);
+  // Main thread. Waits until the notices handed over have run.
+  void Settle();
   // Notices posted and not yet run.
   std::size_t pending() const;
   // True on the SDK thread itself.

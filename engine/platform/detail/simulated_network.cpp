@@ -1,6 +1,7 @@
 #include "engine/platform/detail/simulated_network.h"
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -39,5 +40,12 @@ void ShownSlot::Tick(double now) {
 }
 
 double SdkNow() { return Time::realtimeSinceStartupAsDouble(); }
+
+bool Fills(float chance) {
+  if (chance >= 1.f) return true;
+  if (chance <= 0.f) return false;
+  static std::minstd_rand device(20260101);
+  return std::uniform_real_distribution<float>(0.f, 1.f)(device) < chance;
+}
 
 }  // namespace engine::detail

@@ -42,4 +42,8 @@ class ShownSlot {
 
 double SdkNow();
 
+// Whether a load fills at this chance (0..1). The simulated device draws from a generator of its
+// own, so its ads leave the game's random sequence alone. Main thread.
+bool Fills(float chance);
+
 }  // namespace engine::detail

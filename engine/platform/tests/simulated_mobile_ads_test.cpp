@@ -12,7 +12,9 @@
 #include "engine/core/context.h"
 #include "engine/net/network_system.h"
 #include "engine/platform/tests/device_settings.h"
+#include "engine/core/find.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/testing/test_world.h"
 
 namespace engine {
@@ -91,6 +93,10 @@ TEST(SimulatedMobileAds, AShownAdIsAPanelWhoseCloseButtonClosesIt) {
   world.Step();
   SimulatedAdPanel& panel = CurrentSlot<AdSdks>::instance->panel();
   ASSERT_TRUE(panel.isShown());
+  GameObject* root = Find("SimulatedAd");
+  ASSERT_NE(root, nullptr);
+  for (Text* text : root->GetComponentsInChildren<Text>())
+    EXPECT_GT(text->color.r + text->color.g + text->color.b, 2.4f) << "light text on the dark ground";
   world.StepFrames(120);
   EXPECT_TRUE(panel.isShown()) << "waits for its close button";
   panel.closeButton()->GetComponent<Button>()->onClick.Invoke();
@@ -134,6 +140,40 @@ TEST(SimulatedConsent, RequiredUntilTheShownFormIsDismissedThenObtained) {
   EXPECT_THAT(events, ElementsAre("updated", "dismissed", "error")) << "a form is shown once";
   Consent().Reset();
   EXPECT_EQ(Consent().consentStatus(), ConsentStatus::Unknown);
+}
+
+// With consent.formtime=0 the form waits for the player: its panel's Accept or Decline answers
+// it; either answer is a choice made (Obtained, ads may be requested), a decline without
+// personalisation.
+TEST(SimulatedConsent, TheShownFormIsAPanelThatAcceptOrDeclineAnswers) {
+  struct Case {
+    bool accept;
+    bool personalized;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    testing::TestWorld world(
+        WithSdks(testing::Settings({"consent.required=1", "consent.latency=0", "consent.formtime=0"})));
+    Consent().Update({}, [](std::optional<FormError>) {});
+    world.StepFrames(2);
+    std::shared_ptr<ConsentForm> form;
+    Consent().LoadForm([&](std::shared_ptr<ConsentForm> f, std::optional<FormError>) { form = std::move(f); });
+    world.StepFrames(2);
+    ASSERT_NE(form, nullptr);
+    std::atomic<int> dismissed{0};
+    form->Show([&](std::optional<FormError> e) { dismissed += e ? 100 : 1; });
+    world.StepFrames(600);
+    SimulatedAdPanel& panel = CurrentSlot<AdSdks>::instance->panel();
+    ASSERT_TRUE(panel.isConsentShown()) << "still up after ten seconds, waiting for the player";
+    EXPECT_EQ(dismissed, 0);
+    GameObject* button = c.accept ? panel.acceptButton() : panel.declineButton();
+    button->GetComponent<Button>()->onClick.Invoke();
+    world.StepFrames(2);
+    EXPECT_EQ(dismissed, 1) << c.accept;
+    EXPECT_FALSE(panel.isConsentShown());
+    EXPECT_EQ(Consent().consentStatus(), ConsentStatus::Obtained);
+    EXPECT_TRUE(Consent().CanRequestAds());
+    EXPECT_EQ(Consent().personalizedAds(), c.personalized);
+  }
 }
 
 }  // namespace

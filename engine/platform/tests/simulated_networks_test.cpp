@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/context.h"
+#include "engine/core/random.h"
+#include "engine/input/input_module.h"
+#include "engine/input/input_system.h"
 #include "engine/net/network_system.h"
 #include "engine/platform/ad_sdks.h"
 #include "engine/platform/tests/device_settings.h"
@@ -45,9 +51,49 @@ TEST(SimulatedNetworks, EachNetworkReadsItsOwnSettings) {
 class Listener final : public unityads::IInitializationListener {
  public:
   void OnInitializationComplete() override { threads.push_back(std::this_thread::get_id()); }
-  void OnInitializationFailed(unityads::InitializationError, const std::string&) override {}
+  void OnInitializationFailed(unityads::InitializationError error, const std::string& message) override {
+    failures.push_back(std::string(unityads::Name(error)) + " " + message);
+  }
   std::vector<std::thread::id> threads;
+  std::vector<std::string> failures;
 };
+
+TEST(SimulatedNetworks, UnityAdsRefusesAnEmptyGameId) {
+  testing::TestWorld world(WithSdks());
+  Listener listener;
+  Sdks().unityAds().Initialize("", true, &listener);
+  for (int i = 0; i < 60; ++i) world.Step(1.f / 60);
+  EXPECT_THAT(listener.failures, ElementsAre("INVALID_ARGUMENT Game id is empty."));
+  EXPECT_TRUE(listener.threads.empty());
+  EXPECT_FALSE(Sdks().unityAds().isInitialized());
+}
+
+// A behaviour whose update tells a waiting SDK notice that the frame has gone on.
+class FrameGoesOn final : public Behaviour {
+ public:
+  std::atomic<bool>* updated = nullptr;
+
+ protected:
+  void Update() override { updated->store(true); }
+};
+
+// The notices of the SDK thread run beside the frame, not before it: a notice that waits for
+// this frame's update sees it happen; the frame's end still waits for the notice.
+TEST(SimulatedNetworks, NoticesRunWhileTheFrameRuns) {
+  testing::TestWorld world(WithSdks());
+  std::atomic<bool> updated{false}, sawUpdate{false}, done{false};
+  detail::SdkThread& thread = Sdks().thread();
+  thread.Post(0, [&] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!updated.load() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    sawUpdate = updated.load();
+    done = true;
+  });
+  world.CreateObject("Frame")->AddComponent<FrameGoesOn>()->updated = &updated;
+  world.Step();
+  EXPECT_TRUE(done) << "the frame's end waits for the notice";
+  EXPECT_TRUE(sawUpdate);
+}
 
 TEST(SimulatedNetworks, InitialisationAnswersComeOnTheMainThreadAndAdNoticesOnTheSdkThread) {
   testing::TestWorld world(WithSdks());
@@ -79,6 +125,47 @@ TEST(SimulatedNetworks, AShownKidozAdIsThePanelWhoseCloseButtonClosesIt) {
   world.StepFrames(2);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(panel.isShown());
+}
+
+// The window's focus and minimise events are the app's background and foreground for the
+// SDKs' app-state notices, each change once.
+TEST(SimulatedNetworks, TheWindowSendsTheAppToTheBackgroundAndBackOncePerChange) {
+  testing::TestWorld world({.install = [](Context& c) {
+    InstallNetwork(c);
+    InstallInput(c);
+    InstallAdSdks(c);
+  }});
+  std::vector<AppState> admob;
+  std::vector<bool> yandex;
+  Sdks().mobileAds().AppStateChanged().Add([&](AppState s) { admob.push_back(s); });
+  Sdks().yandex().AppStateChanged().Add([&](bool inBackground) { yandex.push_back(inBackground); });
+  for (PlatformEventType type : {PlatformEventType::FocusLost, PlatformEventType::Minimized,
+                                 PlatformEventType::Restored, PlatformEventType::FocusGained}) {
+    PlatformEvent e;
+    e.type = type;
+    InputSystem::current()->Queue(e);
+    world.StepFrames(2);
+  }
+  EXPECT_THAT(admob, ElementsAre(AppState::Background, AppState::Foreground));
+  EXPECT_THAT(yandex, ElementsAre(true, false));
+}
+
+// The simulated networks draw their fill chances from the device's own generator: loads leave
+// the game's random sequence as it was.
+TEST(SimulatedNetworks, FillChancesLeaveTheGamesRandomSequenceAlone) {
+  testing::TestWorld world(WithSdks(testing::Settings({"yandex.fill=0.5", "ads.fill=0.5", "kidoz.fill=0.5"})));
+  Random::InitState(7);
+  const float expected[] = {Random::value(), Random::value()};
+  Random::InitState(7);
+  auto loader = Sdks().yandex().CreateLoader(yandex::AdKind::Rewarded);
+  for (int i = 0; i < 4; ++i) {
+    loader->LoadAd({"unit"});
+    Sdks().mobileAds().Load(AdFormat::Rewarded, "unit", {}, nullptr);
+    Sdks().kidoz().LoadRewarded(false);
+  }
+  world.StepFrames(60);
+  EXPECT_EQ(Random::value(), expected[0]);
+  EXPECT_EQ(Random::value(), expected[1]);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(AppConfigProvider, MissingConfigurationIsReportedAndLeavesNoLinks) {
   Provider::AppConfigProvider provider;
   EXPECT_TRUE(provider.AppConfig().Links.empty());
   EXPECT_THAT(world.log().Errors(),
-              ElementsAre("AppConfigProvider: no app configuration at Resources/AppConfig/com.quor.quest"));
+              ElementsAre("AppConfigProvider: no app configuration at Resources/AppConfig/com.orbit.quest.morvent"));
 }
 
 TEST(AppConfig, UnreadableDocumentsAreReportedByWhere) {

@@ -169,7 +169,7 @@ TEST(AppContainer, MissingTemplatesAreReportedAndNewObjectsCarryTheServices) {
   EXPECT_THAT(
       world.log().Errors(),
       ElementsAre("AppContainer: no template at Resources/AppContainer; the composition root runs without its object templates",
-                  "AppConfigProvider: no app configuration at Resources/AppConfig/com.quor.quest",
+                  "AppConfigProvider: no app configuration at Resources/AppConfig/com.orbit.quest.morvent",
                   "BootStrapInstaller: _popupService holds no template carrying a PopupService" + fallback,
                   "BootStrapInstaller: _sceneService holds no template carrying a SceneSerivce" + fallback,
                   "BootStrapInstaller: _soundService holds no template carrying a SoundService" + fallback));

@@ -31,7 +31,7 @@ using StoreImplementations::Stores::StoreId;
 struct StoreContent {
   engine::testing::TempDir dir{"stores"};
   StoreContent() {
-    dir.Write("Resources/AppConfig/com.quor.quest.json",
+    dir.Write("Resources/AppConfig/com.orbit.quest.morvent.json",
               R"({"Links": {"STORE_GOOGLEPLAY": "market://details?id=com.quor.quest", "STORE_HUAWEI": "appmarket://quest"}})");
   }
 };
@@ -77,7 +77,7 @@ TEST_F(StoresTest, ABadVoteCountsAsRatedWithoutOpeningAnything) {
 
 TEST_F(StoresTest, RatingWithoutAStoreLinkIsStillRememberedAndReportsTheMissingLink) {
   engine::testing::TempDir empty;
-  empty.Write("Resources/AppConfig/com.quor.quest.json", R"({"Links": {}})");
+  empty.Write("Resources/AppConfig/com.orbit.quest.morvent.json", R"({"Links": {}})");
   engine::testing::TestWorld w{{.contentRoot = empty.path()}};
   Rate::RateService rate;
   rate.Construct(nullptr, nullptr, std::make_shared<App::Provider::AppConfigProvider>());
