@@ -30,9 +30,9 @@ constexpr const char* kDoor = R"(
      "onWin": [{"target": 9004, "call": "Hit", "arg": "win"}], "onWinAfterSec": [{"target": 9004, "call": "Hit", "arg": "later"}]}}],
    "children": [
      {"id": 5, "name": "Turned", "transform": {"rotation": [0, 0, 90]}, "children": [
-       {"id": 10, "name": "Up", "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Up"}}, {"type": "CircleCollider2D"}]},
-       {"id": 11, "name": "Middle", "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Middle"}}, {"type": "CircleCollider2D"}]},
-       {"id": 12, "name": "Down", "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Down"}}, {"type": "CircleCollider2D"}]}]},
+       {"id": 10, "name": "Up", "transform": {"position": [1.5, 0, 0]}, "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Up"}}, {"type": "CircleCollider2D", "fields": {"radius": 0.6}}]},
+       {"id": 11, "name": "Middle", "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Middle"}}, {"type": "CircleCollider2D", "fields": {"radius": 0.6}}]},
+       {"id": 12, "name": "Down", "transform": {"position": [-1.5, 0, 0]}, "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Down"}}, {"type": "CircleCollider2D", "fields": {"radius": 0.6}}]}]},
      {"id": 13, "name": "Temp", "children": [{"id": 21, "name": "b"}, {"id": 22, "name": "w"}, {"id": 23, "name": "e"}, {"id": 24, "name": "y"}]},
      {"id": 14, "name": "Block", "active": false}]})";
 
@@ -40,7 +40,7 @@ class RotatingSlotsDoor : public BoardsTest {
  protected:
   void SetUp() override {
     Load(kDoor);
-    world.Step();
+    world.StepFrames(20);  // presses count from 0.25 s of game time on
     door = engine::Find("Door")->GetComponent<DoorCirclesMiniGameManager>();
   }
   engine::GameObject* Ring(const char* name) { return engine::Find(std::string("Door/Turned/") + name); }
@@ -52,11 +52,14 @@ class RotatingSlotsDoor : public BoardsTest {
     return out;
   }
 
+  // A finger tap on the ring, then the frames of its turn.
+  void Tap(engine::GameObject* ring) { room.Tap(*ring); }
+
   DoorCirclesMiniGameManager* door = nullptr;
 };
 
 TEST_F(RotatingSlotsDoor, ATurnCarriesTheRingsMarkersAndTradesTheirReferences) {
-  Press(Ring("Middle"));
+  Tap(Ring("Middle"));
   EXPECT_EQ(engine::Find("Door/Turned/Middle/w"), door->childMiddleCircle1.get()) << "the ring carries its markers";
   EXPECT_FALSE(Ring("Middle")->GetComponent<engine::CircleCollider2D>()->enabled());
   EXPECT_NE(engine::Find("Door/Block"), nullptr);
@@ -67,21 +70,28 @@ TEST_F(RotatingSlotsDoor, ATurnCarriesTheRingsMarkersAndTradesTheirReferences) {
   EXPECT_THAT(Hits(), IsEmpty());
 }
 
-TEST_F(RotatingSlotsDoor, TheWinningNamesFireAtOnceAndAgainLater) {
-  Press(Ring("Up"));
+TEST_F(RotatingSlotsDoor, TheWinningNamesFireAtOnceAndAgainLaterOnlyTheFirstTime) {
+  Tap(Ring("Up"));
   world.StepFrames(40);
   EXPECT_THAT(Markers(), ElementsAre("w", "b", "b", "e", "e", "y"));
   EXPECT_THAT(Hits(), ElementsAre("win"));
   world.StepFrames(95);
   EXPECT_THAT(Hits(), ElementsAre("win", "later"));
+  for (int i = 0; i < 2; ++i) {
+    Tap(Ring("Up"));
+    world.StepFrames(40);
+  }
+  EXPECT_THAT(Markers(), ElementsAre("w", "b", "b", "e", "e", "y")) << "the winning names again";
+  world.StepFrames(95);
+  EXPECT_THAT(Hits(), ElementsAre("win", "later"));
 }
 
 TEST_F(RotatingSlotsDoor, ARingUnderATurnedParentEndsOnItsWorldPose) {
-  Press(Ring("Down"));
+  Tap(Ring("Down"));
   world.StepFrames(40);
   EXPECT_NEAR(AngleZ(Ring("Down")->transform()), 180.f, 0.01f);
   for (int i = 0; i < 3; ++i) {
-    Press(Ring("Down"));
+    Tap(Ring("Down"));
     world.StepFrames(40);
   }
   EXPECT_NEAR(AngleZ(Ring("Down")->transform()), 90.f, 0.01f) << "four quarter turns: back at the start";
