@@ -37,7 +37,7 @@ class DialFamiliesTemplatesTest : public puzzle_test::PuzzleTest {
 };
 
 TEST_F(DialFamiliesTemplatesTest, DialLockOpensItsLampWhenTurnedAQuarterCounterClockwise) {
-  engine::GameObject* lock = Place("Sample/Minigames/dial_lock/DialLock");
+  engine::GameObject* lock = Place("Sample/Minigames/DialLock/DialLock");
   ASSERT_NE(lock, nullptr);
   EXPECT_THAT(world.log().Errors(), IsEmpty());
   DragWorld({1.2f, 0, 0}, {0, 1.2f, 0}, 1.f);
