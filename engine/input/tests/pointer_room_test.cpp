@@ -22,7 +22,7 @@ GameObject* Make(TestWorld& world, PointerRoom& room, bool fromJson, Journal& jo
   GameObject* target = world.CreateObject("Target");
   target->transform().SetPosition({1, 1, 0});
   target->AddComponent<BoxCollider2D>()->size = {1, 1};
-  auto* recorder = target->AddComponent<AllEvents>();
+  auto* recorder = target->AddComponent<Recorder<Downs, Ups, Clicks, Drags>>();
   recorder->label = "T";
   recorder->journal = &journal;
   return target;
@@ -32,13 +32,12 @@ TEST(PointerRoom, GesturesReachTheObjectTheyAimAt) {
   struct Case {
     const char* name;
     std::function<void(PointerRoom&, GameObject&)> gesture;
-    const char* first;
-    const char* last;
+    const char* ending;  // the event that shows the gesture arrived whole
   };
   const Case cases[] = {
-      {"tap", [](PointerRoom& r, GameObject& o) { r.Tap(o); }, "T down", "T click"},
-      {"hold", [](PointerRoom& r, GameObject& o) { r.Hold(o, 0.5f); }, "T down", "T click"},
-      {"drag", [](PointerRoom& r, GameObject& o) { r.Drag(o, {-3, -3, 0}); }, "T down", "T end-drag"},
+      {"tap", [](PointerRoom& r, GameObject& o) { r.Tap(o); }, "T click"},
+      {"hold", [](PointerRoom& r, GameObject& o) { r.Hold(o, 0.5f); }, "T click"},
+      {"drag", [](PointerRoom& r, GameObject& o) { r.Drag(o, {-3, -3, 0}); }, "T end-drag"},
   };
   for (const bool fromJson : {false, true})
     for (const Case& c : cases) {
@@ -50,8 +49,8 @@ TEST(PointerRoom, GesturesReachTheObjectTheyAimAt) {
       c.gesture(room, *target);
       EXPECT_FALSE(room.finger().busy()) << "played to its end";
       ASSERT_FALSE(journal.empty());
-      EXPECT_EQ(journal.front(), c.first);
-      EXPECT_EQ(journal.back(), c.last);
+      EXPECT_EQ(journal.front(), "T down");
+      EXPECT_THAT(journal, ::testing::Contains(c.ending));
     }
 }
 

@@ -81,8 +81,8 @@ TEST_F(RotatingSlotsBox, APressShiftsEveryPieceOnAndTheLastToTheFirstSlot) {
 
 TEST_F(RotatingSlotsBox, TheWinKeepsTheButtonsOffAndTheBackButtonHidden) {
   Make();
-  Press(engine::Find("Box/Rotate"));
-  world.StepFrames(40);
+  Press(engine::Find("Box/Rotate"));  // the tap's own frames count: the last piece lands 30 frames after the press
+  world.StepFrames(34);
   EXPECT_THAT(Hits(), IsEmpty()) << "the check waits 0.2 s after the last piece arrived";
   world.StepFrames(30);
   EXPECT_THAT(Hits(), ElementsAre("win"));
