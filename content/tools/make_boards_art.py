@@ -368,6 +368,22 @@ def workshop():
     c.triangle((14, 60), (46, 60), (30, 84), rgba("#F0E8D8"))
     yield "Turn", c
 
+    # The stations of the head grid and the ring box, closed and done.
+    for state in ("Closed", "Open"):
+        c = Canvas(150, 150, rgba("#2A3440"))
+        for i in range(4):
+            for j in range(4):
+                c.rect(10 + i * 33, 10 + j * 33, 38 + i * 33, 38 + j * 33, rgba("#40C060" if state == "Open" else "#3A4A5A"))
+        if state == "Closed":
+            c.circle(24, 124, 10, rgba("#E8C890"))
+            c.circle(90, 124, 10, rgba("#E8C890"))
+        yield "Grid" + state, c
+        c = Canvas(160, 140, rgba("#4A3A4A"))
+        c.frame(0, 0, 160, 140, rgba("#2A2030"), 8)
+        for cx in (55, 105):
+            c.circle(cx, 70, 40, rgba("#8A8A96" if state == "Closed" else "#40C060"), inner=30)
+        yield "RingBox" + state, c
+
     # The control panel: its dials (a pointer on a disc) and the clue plate; the seal.
     c = Canvas(120, 120)
     c.circle(60, 60, 56, rgba("#3A3A44"))
