@@ -224,6 +224,32 @@ def library():
             sun(c, 100, 50, 26, rgba("#F8C830"))
         yield "Easel" + state, c
 
+    # The cabinet: its glasses (a cup whose foot shows which way is up), the card that shows three
+    # of four upright, and the cabinet itself.
+    c = Canvas(80, 80)
+    c.triangle((12, 8), (68, 8), (40, 52), rgba("#B8D8E8"))
+    c.rect(36, 50, 44, 68, rgba("#B8D8E8"))
+    c.rect(22, 66, 58, 74, rgba("#B8D8E8"))
+    yield "Glass", c
+    c = Canvas(200, 70, rgba("#E8DCC0"))
+    for i in range(4):
+        x = 28 + i * 48
+        if i == 3:
+            c.triangle((x - 16, 20), (x - 16, 50), (x + 14, 35), rgba("#5A7A9A"))
+            c.rect(x + 12, 31, x + 22, 39, rgba("#5A7A9A"))
+        else:
+            c.triangle((x - 15, 10), (x + 15, 10), (x, 40), rgba("#5A7A9A"))
+            c.rect(x - 3, 40, x + 3, 52, rgba("#5A7A9A"))
+            c.rect(x - 10, 52, x + 10, 58, rgba("#5A7A9A"))
+    yield "GlassCard", c
+    for state in ("Closed", "Open"):
+        c = Canvas(150, 170, rgba(WOOD))
+        c.frame(0, 0, 150, 170, rgba("#3A2618"), 6)
+        c.rect(12, 12, 138, 158, rgba("#8A6A48" if state == "Closed" else "#1A120C"))
+        if state == "Open":
+            c.triangle((50, 60), (100, 60), (75, 100), rgba("#B8D8E8"))
+        yield "Cabinet" + state, c
+
     # The vault door's rings and markers, the clue of the markers' order, the door itself.
     for name, r in (("RingUp", 100), ("RingMiddle", 100), ("RingDown", 100)):
         c = Canvas(2 * r, 2 * r)

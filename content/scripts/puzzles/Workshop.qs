@@ -179,6 +179,45 @@ expect pref CHECKPOINT_LibraryPictureDone 1
 tap @Room/EaselView/Close
 wait 1
 
+# The cabinet: the tiles 1 3 5 2 4 1 2 5; the glasses turned until three stand up, then the bell.
+tap @Room/Things/CabinetClosed
+wait 1
+tap @Room/CabinetView/Tiles/L1
+wait 1
+tap @Room/CabinetView/Tiles/L3
+wait 1
+tap @Room/CabinetView/Tiles/L5
+wait 1
+tap @Room/CabinetView/Tiles/L2
+wait 1
+tap @Room/CabinetView/Tiles/L4
+wait 1
+tap @Room/CabinetView/Tiles/L1
+wait 1
+tap @Room/CabinetView/Tiles/L2
+wait 1
+tap @Room/CabinetView/Tiles/L5
+wait 1
+wait 1
+expect pref CHECKPOINT_LibraryLinkedDone 1
+tap @Room/CabinetView/Glasses/Glass1
+wait 1
+tap @Room/CabinetView/Glasses/Glass1
+wait 1
+tap @Room/CabinetView/Glasses/Glass1
+wait 1
+tap @Room/CabinetView/Glasses/Glass2
+wait 1
+tap @Room/CabinetView/Glasses/Glass2
+wait 1
+tap @Room/CabinetView/Glasses/Bell
+wait 1
+expect pref CHECKPOINT_LibraryGlassesDone 1
+expect pref CHECKPOINT_LibraryCabinetOpen 1
+tap @Room/CabinetView/Close
+wait 1
+expect active Room/Things/CabinetOpen true
+
 # The vault: four lamps lit, the rings turned middle, upper, lower, middle.
 expect active Room/Things/VaultClosed true
 tap @Room/Things/VaultClosed
