@@ -410,6 +410,34 @@ def workshop():
             c.circle(cx, 70, 40, rgba("#8A8A96" if state == "Closed" else "#40C060"), inner=30)
         yield "RingBox" + state, c
 
+    # The bench: four figures numbered by their dots and the shelf that shows their order, the
+    # maze's ball, its holes and its goal.
+    for n in range(1, 5):
+        c = Canvas(70, 100)
+        c.circle(35, 22, 18, rgba("#C88A50"))
+        c.rect(15, 40, 55, 96, rgba("#C88A50"))
+        for k in range(n):
+            c.circle(35, 50 + k * 11, 4, rgba("#2A1A10"))
+        yield "Figure%d" % n, c
+    c = Canvas(80, 80)
+    c.circle(40, 40, 34, rgba("#D8D8E0"))
+    c.circle(30, 30, 10, rgba("#FFFFFF"))
+    yield "Ball", c
+    c = Canvas(80, 80)
+    c.circle(40, 40, 36, rgba("#0A0A0A"))
+    yield "Hole", c
+    c = Canvas(80, 80)
+    c.circle(40, 40, 36, rgba("#40C060"))
+    c.circle(40, 40, 24, rgba("#0A2A10"))
+    yield "WinHole", c
+    for state in ("Closed", "Open"):
+        c = Canvas(170, 130, rgba("#5A4A3A"))
+        c.frame(0, 0, 170, 130, rgba("#2A2018"), 8)
+        for i in range(4):
+            c.circle(30 + i * 37, 45, 12, rgba("#C88A50"))
+        c.circle(85, 100, 12, rgba("#40C060" if state == "Open" else "#D8D8E0"))
+        yield "Bench" + state, c
+
     # The control panel: its dials (a pointer on a disc) and the clue plate; the seal.
     c = Canvas(120, 120)
     c.circle(60, 60, 56, rgba("#3A3A44"))

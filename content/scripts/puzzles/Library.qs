@@ -58,6 +58,11 @@ expect pref SavedScene Library
 tap @Room/Things/BookcaseClosed
 wait 1
 expect active Room/ShelfView true
+# The open close-up takes every press: the door under it stays shut.
+tap @Room/DoorToGallery
+wait 1
+expect scene Library
+expect active Room/ShelfView true
 drag @Room/ShelfView/Sliders/Slider1/Handle @Room/ShelfView/Sliders/Slider1/Target 0.6
 wait 1
 drag @Room/ShelfView/Sliders/Slider2/Handle @Room/ShelfView/Sliders/Slider2/Target 0.6

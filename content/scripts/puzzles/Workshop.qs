@@ -57,6 +57,11 @@ expect scene Library
 tap @Room/Things/BookcaseClosed
 wait 1
 expect active Room/ShelfView true
+# The open close-up takes every press: the door under it stays shut.
+tap @Room/DoorToGallery
+wait 1
+expect scene Library
+expect active Room/ShelfView true
 drag @Room/ShelfView/Sliders/Slider1/Handle @Room/ShelfView/Sliders/Slider1/Target 0.6
 wait 1
 drag @Room/ShelfView/Sliders/Slider2/Handle @Room/ShelfView/Sliders/Slider2/Target 0.6
@@ -335,6 +340,33 @@ expect pref CHECKPOINT_WorkshopBoxDone 1
 tap @Room/BoxView/Close
 wait 1
 
+# The bench: the figures swapped into the order of their dots; the maze tilted right, then up.
+tap @Room/Things/BenchClosed
+wait 1
+tap @Room/BenchView/Figures/Figure1
+wait 1
+tap @Room/BenchView/Figures/Figure2
+wait 1
+tap @Room/BenchView/Figures/Figure2
+wait 1
+tap @Room/BenchView/Figures/Figure4
+wait 1
+tap @Room/BenchView/Figures/Figure4
+wait 1
+tap @Room/BenchView/Figures/Figure3
+wait 1
+expect pref CHECKPOINT_WorkshopFiguresDone 1
+tilt 0.6 0 0
+wait 2.5
+tilt 0 0.6 0
+wait 2.5
+tilt 0 0 0
+wait 1
+expect pref CHECKPOINT_WorkshopMazeDone 1
+expect pref CHECKPOINT_WorkshopBenchDone 1
+tap @Room/BenchView/Close
+wait 1
+
 # The console: the left dial dragged a quarter round, the right one half round, the sliders to their marks.
 expect active Room/Things/ConsoleClosed true
 tap @Room/Things/ConsoleClosed
@@ -368,6 +400,7 @@ expect active Room/Things/ChestOpen true
 expect active Room/Things/HeadsOpen true
 expect active Room/Things/CrateOpen true
 expect active Room/Things/BoxOpen true
+expect active Room/Things/BenchOpen true
 expect active Room/Things/ConsoleOpen true
 tap @Room/DoorToGallery
 wait 2.6
