@@ -434,7 +434,7 @@ expect pref CHECKPOINT_WorkshopBoilerLit 1
 tap @Room/BoilerView/Close
 wait 1
 
-# The bar chest: the lower bar left, the upright bar down, the gold bar right.
+# The bar chest: the lower bar left, the upright bar down, the gold bar right; then its slots.
 tap @Room/Things/ChestClosed
 wait 1
 drag @Room/ChestView/Board/Lower @Room/ChestView/Board/Lower/Minus 0.3
@@ -443,6 +443,18 @@ drag @Room/ChestView/Board/Upright @Room/ChestView/Board/Upright/Minus 0.3
 wait 1.5
 drag @Room/ChestView/Board/GoldBar @Room/ChestView/Board/GoldBar/Plus 0.3
 wait 2
+expect pref CHECKPOINT_WorkshopBarsDone 1
+# The slots: the yellow block down and left, the blue one right twice.
+drag @Room/ChestView/Slots/SlotFrame:0.500,0.750 @Room/ChestView/Slots/SlotFrame:0.500,0.250 0.3
+wait 1.5
+drag @Room/ChestView/Slots/SlotFrame:0.500,0.250 @Room/ChestView/Slots/SlotFrame:0.167,0.250 0.3
+wait 1.5
+drag @Room/ChestView/Slots/SlotFrame:0.167,0.750 @Room/ChestView/Slots/SlotFrame:0.500,0.750 0.3
+wait 1.5
+drag @Room/ChestView/Slots/SlotFrame:0.500,0.750 @Room/ChestView/Slots/SlotFrame:0.833,0.750 0.3
+wait 1.5
+wait 1
+expect pref CHECKPOINT_WorkshopSlotsDone 1
 expect pref CHECKPOINT_WorkshopChestOpen 1
 tap @Room/ChestView/Close
 wait 1
