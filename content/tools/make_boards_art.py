@@ -103,6 +103,13 @@ def common():
     yield "LampOff", c
     for d in range(10):
         yield "Digit%d" % d, tile(str(d), "#E8D8B0", "#30241C")
+    # A dial's turn button: a curved arrow round a dot.
+    c = Canvas(120, 120)
+    c.circle(60, 60, 56, rgba("#5A5A64"))
+    c.circle(60, 60, 36, rgba("#F0E8D8"), inner=26)
+    c.rect(20, 60, 60, 100, rgba("#5A5A64"))
+    c.triangle((14, 60), (46, 60), (30, 84), rgba("#F0E8D8"))
+    yield "Turn", c
 
 
 def library():
@@ -213,6 +220,13 @@ def library():
         c.circle(16, 16, 8, rgba("#FFFFFF"))
         c.circle(16, 16, 8, rgba("#1A1418"), inner=6)
         yield "Strip%d" % k, c
+    # The picture circles: a ring round three digits and the arrow of the way it turns.
+    c = Canvas(190, 190)
+    c.circle(95, 95, 92, rgba("#6A5A4A"), inner=80)
+    yield "DigitCircle", c
+    c = Canvas(80, 60)
+    arrow(c, 40, 30, 26, rgba(GOLD), (1, 0))
+    yield "CircleArrow", c
     c = Canvas(80, 80)
     c.triangle((40, 8), (12, 62), (68, 62), rgba(GOLD))
     c.circle(40, 66, 8, rgba(GOLD))
@@ -386,13 +400,6 @@ def workshop():
     c.circle(60, 60, 56, rgba("#5A5A64"))
     arrow(c, 60, 60, 36, rgba("#F0E8D8"), (1, 0))
     yield "Rotate", c
-    # A dial's turn button: a curved arrow round a dot.
-    c = Canvas(120, 120)
-    c.circle(60, 60, 56, rgba("#5A5A64"))
-    c.circle(60, 60, 36, rgba("#F0E8D8"), inner=26)
-    c.rect(20, 60, 60, 100, rgba("#5A5A64"))
-    c.triangle((14, 60), (46, 60), (30, 84), rgba("#F0E8D8"))
-    yield "Turn", c
 
     # The stations of the head grid and the ring box, closed and done.
     for state in ("Closed", "Open"):

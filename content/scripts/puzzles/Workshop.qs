@@ -180,6 +180,15 @@ tap @Room/EaselView/Strips/StripFrame:0.8333,0.5
 wait 1
 tap @Room/EaselView/Bell
 wait 1
+expect pref CHECKPOINT_LibraryStripsDone 1
+# The circles: the left one turned once, then the other way for the right one.
+tap @Room/EaselView/Circles/Circle1
+wait 1
+tap @Room/EaselView/Circles/Direction
+wait 1
+tap @Room/EaselView/Circles/Circle2
+wait 1
+expect pref CHECKPOINT_LibraryCirclesDone 1
 expect pref CHECKPOINT_LibraryPictureDone 1
 tap @Room/EaselView/Close
 wait 1
