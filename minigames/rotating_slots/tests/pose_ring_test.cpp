@@ -13,11 +13,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-void Press(engine::GameObject* object) {
-  engine::PointerEventData data;
-  for (engine::IPointerDownHandler* h : object->GetComponents<engine::IPointerDownHandler>()) h->OnPointerDown(data);
-}
-
 float AngleZ(const engine::Transform& t) { return t.eulerAngles().z; }
 
 // Three rings (Up, Middle, Down) under a parent turned a quarter, four markers b, w, e, y in the
@@ -97,27 +92,29 @@ TEST_F(RotatingSlotsDoor, ARingUnderATurnedParentEndsOnItsWorldPose) {
   EXPECT_NEAR(AngleZ(Ring("Down")->transform()), 90.f, 0.01f) << "four quarter turns: back at the start";
 }
 
-// Four glasses G0..G3 with a blocker each, a circle that follows G0, and the tumbler T.
+// Four glasses G0..G3 in a row with a blocker each, a circle that follows G0, and the tumbler T below.
 constexpr const char* kGlasses = R"(
   {"id": 1, "name": "Table", "components": [{"type": "GlassesMiniGameManager", "id": 2, "fields": {
      "tumbler": 30, "parts": [10, 11, 12, 13], "OnClick": [{"target": 9004, "call": "Hit", "arg": "click"}],
      "OnWin": [{"target": 9004, "call": "Hit", "arg": "win"}], "OnContinue": [{"target": 9004, "call": "Hit", "arg": "continue"}]}}],
    "children": [
-     {"name": "G0", "components": [{"type": "GlassesMiniGamePart", "id": 10, "fields": {"myCircle": 20, "blocker": 21}}, {"type": "CircleCollider2D"}]},
-     {"name": "G1", "components": [{"type": "GlassesMiniGamePart", "id": 11}, {"type": "CircleCollider2D"}]},
-     {"name": "G2", "components": [{"type": "GlassesMiniGamePart", "id": 12}, {"type": "CircleCollider2D"}]},
-     {"name": "G3", "components": [{"type": "GlassesMiniGamePart", "id": 13, "fields": {"posesCount": 7}}, {"type": "CircleCollider2D"}]},
+     {"name": "G0", "transform": {"position": [-2.25, 0, 0]}, "components": [{"type": "GlassesMiniGamePart", "id": 10, "fields": {"myCircle": 20, "blocker": 21}}, {"type": "CircleCollider2D"}]},
+     {"name": "G1", "transform": {"position": [-0.75, 0, 0]}, "components": [{"type": "GlassesMiniGamePart", "id": 11}, {"type": "CircleCollider2D"}]},
+     {"name": "G2", "transform": {"position": [0.75, 0, 0]}, "components": [{"type": "GlassesMiniGamePart", "id": 12}, {"type": "CircleCollider2D"}]},
+     {"name": "G3", "transform": {"position": [2.25, 0, 0]}, "components": [{"type": "GlassesMiniGamePart", "id": 13, "fields": {"posesCount": 7}}, {"type": "CircleCollider2D"}]},
      {"id": 20, "name": "Circle"}, {"id": 21, "name": "Shield", "active": false},
-     {"id": 30, "name": "T", "components": [{"type": "BoxCollider2D"}]}]})";
+     {"id": 30, "name": "T", "transform": {"position": [0, -2, 0]}, "components": [{"type": "BoxCollider2D"}]}]})";
 
 class RotatingSlotsGlasses : public BoardsTest {
  protected:
   void SetUp() override {
     Load(kGlasses);
-    world.Step();
+    world.StepFrames(20);  // presses count from 0.25 s of game time on
     table = engine::Find("Table")->GetComponent<GlassesMiniGameManager>();
   }
   engine::GameObject* Glass(int i) { return engine::Find("Table/G" + std::to_string(i)); }
+  // A finger tap on the object.
+  void Press(engine::GameObject* object) { room.Tap(*object); }
 
   GlassesMiniGameManager* table = nullptr;
 };
