@@ -445,6 +445,18 @@ def workshop():
         c.circle(85, 100, 12, rgba("#40C060" if state == "Open" else "#D8D8E0"))
         yield "Bench" + state, c
 
+    # The scales: two powder jars (their portions' weights as digits) and the plate of the weight.
+    for name, colour, label in (("JarGreen", "#40C060", "25"), ("JarYellow", "#E8C830", "40")):
+        c = Canvas(80, 90)
+        c.rect(10, 20, 70, 88, rgba("#D8E0E8", 160))
+        c.rect(14, 40, 66, 84, rgba(colour))
+        c.rect(16, 8, 64, 20, rgba("#8A6A48"))
+        c.text(label, 40, 62, 3, rgba("#1A1A1A"), outline=False)
+        yield name, c
+    c = Canvas(140, 60, rgba("#E8DCC0"))
+    c.text("1.30", 70, 30, 5, rgba("#2A2020"), outline=False)
+    yield "WeightPlate", c
+
     # The control panel: its dials (a pointer on a disc) and the clue plate; the seal.
     c = Canvas(120, 120)
     c.circle(60, 60, 56, rgba("#3A3A44"))

@@ -357,6 +357,17 @@ wait 1.5
 tap @Room/BoxView/Box/TurnA
 wait 1.5
 wait 1
+expect pref CHECKPOINT_WorkshopRingsDone 1
+# The scales: two green portions and two yellow ones make 1,30.
+tap @Room/BoxView/Scales/GreenJar
+wait 1
+tap @Room/BoxView/Scales/YellowJar
+wait 1
+tap @Room/BoxView/Scales/GreenJar
+wait 1
+tap @Room/BoxView/Scales/YellowJar
+wait 1
+expect pref CHECKPOINT_WorkshopScalesDone 1
 expect pref CHECKPOINT_WorkshopBoxDone 1
 tap @Room/BoxView/Close
 wait 1
