@@ -224,6 +224,25 @@ wait 1
 drag @Room/ShelfView/Sliders/Slider3/Handle @Room/ShelfView/Sliders/Slider3/Target 0.6
 wait 1
 wait 2
+expect pref CHECKPOINT_LibrarySlidersSet 1
+# The pairs: a wrong pair turns back, then the three pairs.
+tap @Room/ShelfView/Pairs/Pair1
+wait 1
+tap @Room/ShelfView/Pairs/Pair2
+wait 1
+tap @Room/ShelfView/Pairs/Pair1
+wait 1
+tap @Room/ShelfView/Pairs/Pair5
+wait 1
+tap @Room/ShelfView/Pairs/Pair2
+wait 1
+tap @Room/ShelfView/Pairs/Pair4
+wait 1
+tap @Room/ShelfView/Pairs/Pair3
+wait 1
+tap @Room/ShelfView/Pairs/Pair6
+wait 1
+expect pref CHECKPOINT_LibraryPairsDone 1
 expect pref CHECKPOINT_LibrarySlidersOpen 1
 tap @Room/ShelfView/Close
 wait 1
