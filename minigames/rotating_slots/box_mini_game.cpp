@@ -123,12 +123,15 @@ void BoxMiniGameManager::CheckForWin() {
     group.activeStatus = count == origCheck;
     if (group.checkObj) group.checkObj->SetActive(group.activeStatus);
   }
+  if (won_) return;
   int sum = 0;
   for (const CheckObj& group : checkObjs) {
     sum += group.activeStatus ? 1 : 0;
     if (sum == origCheck2) {
+      won_ = true;
       OffAllCollider();
       onWin.Invoke();
+      return;
     }
   }
 }

@@ -88,4 +88,5 @@ class BoxMiniGameManager : public engine::Behaviour {
 
  private:
   engine::Routine CheckLater();
+  bool won_ = false;
 };

@@ -110,8 +110,9 @@ void DoorCirclesMiniGameManager::Exchange(DoorCirclesMiniGameController::CircleP
 void DoorCirclesMiniGameManager::CheckWin() {
   auto named = [](const engine::Ref<engine::GameObject>& marker, const char* name) { return marker && marker->name() == name; };
   if (!named(childUpCircle1, "w") || !named(childMiddleCircle1, "b") || !named(childMiddleCircle2, "e") ||
-      !named(childDownCircle2, "y"))
+      !named(childDownCircle2, "y") || won_)
     return;
+  won_ = true;
   onWin.Invoke();
   StartCoroutine(WinLater());
 }

@@ -65,6 +65,7 @@ class DoorCirclesMiniGameManager : public engine::Behaviour {
 
  private:
   engine::Routine WinLater();
+  bool won_ = false;  // the markers read the winning names once
 };
 
 class GlassesMiniGamePart : public AClickableBehaviour, public engine::IPointerDownHandler {

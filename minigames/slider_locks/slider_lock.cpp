@@ -15,7 +15,9 @@ void SliderLockManager::Check() {
   int unlocked = 0;
   for (const engine::Ref<SliderLock>& slider : sliders)
     if (slider && !slider->Locked) ++unlocked;
-  if (unlocked == static_cast<int>(sliders.size())) StartCoroutine(Timer());
+  if (won_ || unlocked != static_cast<int>(sliders.size())) return;
+  won_ = true;
+  StartCoroutine(Timer());
 }
 
 engine::Routine SliderLockManager::Timer() {

@@ -1,7 +1,7 @@
 // SliderLock and SliderLockManager: vertical slider locks in a group. A slider is unlocked while
 // its unlockLevel marker stands in the band around targetLevel and tells its group of every
-// change; when every slider is unlocked the group shows Blocker and fires OnWin 2 s later (each
-// completion again). Shown by tests/slider_lock_test.cpp.
+// change; when every slider is unlocked the group shows Blocker and fires OnWin 2 s later (the
+// first completion only). Shown by tests/slider_lock_test.cpp.
 #pragma once
 
 #include <string>
@@ -33,4 +33,7 @@ class SliderLockManager : public engine::Behaviour {
 
   void Check();
   engine::Routine Timer();
+
+ private:
+  bool won_ = false;  // the group was complete once
 };

@@ -44,7 +44,7 @@ void BrusokMove::RayTest(engine::Vector2 world) {
   if (!hit) return;
   engine::Debug::Log("i hit with this: " + hit->name(), this);
   if (hit->name() == "checkWin") {
-    if (manager) manager->onWin.Invoke();
+    if (manager) manager->Win();
   } else {
     block = true;
   }
@@ -60,4 +60,10 @@ void ChestMiniGameManager::onAllColliders() {
   for (const engine::Ref<BrusokMove>& bar : brusoks)
     if (bar) bar->blockSwipe = false;
   if (backBtn) backBtn->SetEnabled(true);
+}
+
+void ChestMiniGameManager::Win() {
+  if (won_) return;
+  won_ = true;
+  onWin.Invoke();
 }

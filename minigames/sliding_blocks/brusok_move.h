@@ -1,6 +1,6 @@
 // The bar board: BrusokMove bars slide along their own x axis until a ray from centerPos2 (tested
 // first) or centerPos meets a collider not named like the bar; the main ray meeting "checkWin"
-// fires the manager's onWin and lets the bar slide on. ChestMiniGameManager refuses other moves
+// fires the manager's onWin (once per board) and lets the bar slide on. ChestMiniGameManager refuses other moves
 // and turns the back button off while a bar moves. Shown by tests/brusok_move_test.cpp.
 #pragma once
 
@@ -48,4 +48,9 @@ class ChestMiniGameManager : public engine::Behaviour {
 
   void offAllColliders();
   void onAllColliders();
+  // Fires onWin the first time a main ray meets "checkWin".
+  void Win();
+
+ private:
+  bool won_ = false;
 };

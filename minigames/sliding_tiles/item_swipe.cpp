@@ -132,11 +132,17 @@ engine::Routine ItemSwipeManager::MoveItem(ItemSwipe* itemPtr, ItemSwipe* blankP
   SwapConnections(item.get(), blank.get());
   if (IsItemsOnRightPositions()) {
     if (Blocker) Blocker->SetActive(true);
+    winPending_ = true;
     co_await engine::WaitForSeconds(solveDelay);
-    Solved = true;
-    OnWin.Invoke();
+    Win();
   }
   moveItemCoroutine = {};
+}
+
+void ItemSwipeManager::Win() {
+  winPending_ = false;
+  Solved = true;
+  OnWin.Invoke();
 }
 
 // An interrupted move is undone: the tile goes back to its cell and the blank to its own, which
@@ -154,7 +160,16 @@ void ItemSwipeManager::StopSlide() {
   blank->transform().SetLocalPosition(slideTarget_);
 }
 
-void ItemSwipeManager::OnDisable() { StopSlide(); }
+// A board left during the win delay is won at once: the move that solved it has been made.
+void ItemSwipeManager::OnDisable() {
+  if (winPending_) {
+    StopCoroutine(moveItemCoroutine);
+    moveItemCoroutine = {};
+    Win();
+    return;
+  }
+  StopSlide();
+}
 
 bool ItemSwipeManager::IsItemsOnRightPositions() const {
   int sum = 0;
@@ -171,6 +186,7 @@ bool ItemSwipeManager::IsItemsOnRightPositions() const {
 }
 
 void ItemSwipeManager::ResetGame() {
+  if (winPending_) return;  // the winning move is made; the win comes after the delay
   if (Blocker) Blocker->SetActive(true);
   StopSlide();
   for (const engine::Ref<ItemSwipe>& tile : items)

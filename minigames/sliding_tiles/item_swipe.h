@@ -1,7 +1,8 @@
 // The linked sliding-tile board: ItemSwipe tiles of any layout, each knowing the tiles in the
 // cells next to it; a tap on a tile beside the blank slides it there. ItemSwipeManager shuffles
 // with a fixed walk of the blank at creation and fires OnWin solveDelay seconds after the move
-// that puts every tile on a target place. Shown by tests/item_swipe_test.cpp.
+// that puts every tile on a target place; a reset during that delay is ignored. Shown by
+// tests/item_swipe_test.cpp.
 #pragma once
 
 #include <memory>
@@ -62,6 +63,7 @@ class ItemSwipeManager : public engine::Behaviour, public engine::IPointerDownHa
   engine::Routine MoveItem(ItemSwipe* item, ItemSwipe* blank);
   void Shuffle();
   void StopSlide();
+  void Win();
 
   engine::Coroutine moveItemCoroutine;
   engine::Ref<ItemSwipe> selectedItem;
@@ -69,4 +71,5 @@ class ItemSwipeManager : public engine::Behaviour, public engine::IPointerDownHa
   engine::Ref<ItemSwipe> slideBlank_;
   engine::Vector3 slideTarget_;
   bool inMotion_ = false;
+  bool winPending_ = false;  // the winning move is made and its delay runs
 };

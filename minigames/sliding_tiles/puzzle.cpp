@@ -1,6 +1,7 @@
 #include "minigames/sliding_tiles/puzzle.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -19,11 +20,18 @@ const char* kAxes[] = {"x_", "y_", "z_"};
 }  // namespace
 
 void Puzzle::Awake() {
-  if (static_cast<int>(items.size()) != SIZE.x * SIZE.y) SetEnabled(false);
+  if (static_cast<int>(items.size()) != SIZE.x * SIZE.y) {
+    engine::Debug::LogError("Puzzle: " + gameObject().path() + " has " + std::to_string(items.size()) +
+                                " tiles in items for SIZE " + std::to_string(SIZE.x) + " x " + std::to_string(SIZE.y) +
+                                "; the board is disabled",
+                            this);
+    SetEnabled(false);
+  }
   _positions.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
     PuzzleItem* item = items[i].get();
-    if (!ENGINE_ASSERT(item, "Puzzle: a tile of items is missing")) {
+    if (!item) {
+      engine::Debug::LogError("Puzzle: " + gameObject().path() + " items[" + std::to_string(i) + "] is missing", this);
       _positions.push_back({});
       continue;
     }
@@ -34,7 +42,10 @@ void Puzzle::Awake() {
     PuzzleItem* item = ref.get();
     if (!item || item->empty) continue;
     ::OnSwipe* swipe = item->GetComponent<::OnSwipe>();
-    if (!ENGINE_ASSERT(swipe, "Puzzle: a tile has no OnSwipe")) continue;
+    if (!swipe) {
+      engine::Debug::LogError("Puzzle: tile " + item->gameObject().path() + " of items has no OnSwipe", this);
+      continue;
+    }
     engine::Ref<Puzzle> self(this);
     engine::Ref<PuzzleItem> tile(item);
     swipe->SwipedV2.AddListener([self, tile](engine::Vector2 delta) {

@@ -31,6 +31,7 @@ void HoseMiniGameManager::StartGame() {
   if (runner && downMax) runner->SetPosition({runner->position().x, downMax->position().y, 0.f});
   gameRunnig = false;
   gameEnd = false;
+  ++run_;
 }
 
 void HoseMiniGameManager::OnClickHandle() {
@@ -89,8 +90,9 @@ void HoseMiniGameManager::OnRunnerZone(const std::string& zone) {
 
 engine::Routine HoseMiniGameManager::Timer() {
   const float end = engine::Time::time() + timeForWin;
+  const int run = run_;
   while (true) {
-    if (gameEnd) co_return;
+    if (gameEnd || run != run_) co_return;
     if (engine::Time::time() >= end) {
       gameEnd = true;
       onWin.Invoke();

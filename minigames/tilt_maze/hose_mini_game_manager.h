@@ -2,7 +2,7 @@
 // over `delay` seconds towards upMax; otherwise it sinks to downMax at movespeedRunner. Once it
 // has entered "blueZoneForStart", touching "upZone" or "downZone" ends the game (onUpZone,
 // onDownZone) and staying clear for timeForWin seconds wins (onWin). StartGame returns it to
-// idle. Shown by tests/pump_gauge_burner_test.cpp.
+// idle and ends the running game's timer. Shown by tests/pump_gauge_burner_test.cpp.
 #pragma once
 
 #include <memory>
@@ -63,4 +63,5 @@ class HoseMiniGameManager : public engine::Behaviour {
 
  private:
   engine::Ref<HoseMiniGameHandleRunner> runnerReceiver_;
+  int run_ = 0;  // counts StartGame calls; a timer of an earlier run stops
 };

@@ -1,6 +1,6 @@
 // Test world of the board puzzles: every module's components, null audio, 2D physics, input,
-// animation and rendering on a 1080 × 1920 screen, and a room scene holding a camera (5 units
-// half-height, so 192 pixels per unit, world origin at the screen centre) and an event system.
+// animation and rendering on a 1080 × 1920 screen, and a scene in the pointer room (5 units
+// half-height, so 192 pixels per unit, world origin at the screen centre) with its finger.
 // Counter::Hit(name) records what scene-bound event fields call; Playing(clip) counts a clip's plays.
 #pragma once
 
@@ -23,6 +23,7 @@
 #include "engine/physics2d/physics2d_module.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
+#include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
@@ -70,13 +71,11 @@ inline engine::testing::TestWorldOptions Options(bool content = false) {
   return options;
 }
 
-// A scene of the camera (id 9001), the event system (9002), a Counter (id 9003, component 9004)
-// and the given objects (a JSON list body without brackets).
+// A scene of the pointer room's camera (id 9001) and event system (9002), a Counter (id 9003,
+// component 9004) and the given objects (a JSON list body without brackets).
 inline std::string Room(const std::string& objects) {
-  return R"({"objects": [
-    {"id": 9001, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-     "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}, {"type": "Physics2DRaycaster"}]},
-    {"id": 9002, "name": "EventSystem", "components": [{"type": "EventSystem"}]},
+  return "{\"objects\": [" + engine::testing::PointerRoom::Objects(5.f) +
+         R"(,
     {"id": 9003, "name": "Counter", "components": [{"type": "Counter", "id": 9004}]})" +
          (objects.empty() ? std::string() : ",\n" + objects) + "]}";
 }
@@ -87,7 +86,7 @@ inline std::string Hit(const std::string& name) {
 }
 
 // The screen pixel of a world point on the room's camera.
-inline engine::Vector2 Screen(float x, float y) { return {540.f + x * 192.f, 960.f + y * 192.f}; }
+inline engine::Vector2 Screen(float x, float y) { return engine::testing::PointerRoom::Screen({x, y, 0.f}); }
 
 class BoardsTest : public ::testing::Test {
  protected:
@@ -95,12 +94,9 @@ class BoardsTest : public ::testing::Test {
     auto built = world.LoadSceneJson(Room(objects));
     ASSERT_THAT(built.errors, ::testing::IsEmpty());
   }
-  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
+  engine::InputSimulator& finger() { return room.finger(); }
   // Steps until the scripted finger is done, then `extra` frames more.
-  void Play(int extra = 2) {
-    for (int i = 0; i < 600 && finger().busy(); ++i) world.Step();
-    world.StepFrames(extra);
-  }
+  void Play(int extra = 2) { room.Settle(extra); }
   static std::vector<std::string>& Hits() { return Counter::hits; }
   // A one-second clip, and how many copies of it the effect player plays now.
   static std::shared_ptr<engine::AudioClip> Clip(std::string name) {
@@ -115,6 +111,7 @@ class BoardsTest : public ::testing::Test {
   }
 
   engine::testing::TestWorld world{Options()};
+  engine::testing::PointerRoom room{world};
 };
 
 }  // namespace boards_test

@@ -91,6 +91,19 @@ TEST_F(DragSwapLetters, ATapLeavesTheBlockInItsOwnSlot) {
   EXPECT_EQ(Block("A")->transform().localPosition(), engine::Vector3(0, 0, 0));
 }
 
+TEST_F(DragSwapLetters, ABlockDraggedOverNothingStaysAndGoesBackToItsSlot) {
+  finger().Press(Screen(0.f, 2.f));
+  Play(1);
+  finger().MoveTo(Screen(4.f, 4.f));  // off every collider in one move
+  Play(1);
+  EXPECT_EQ(Block("A")->transform().position(), engine::Vector3(0, 2, 0)) << "no world point to follow";
+  finger().Release();
+  Play(1);
+  EXPECT_EQ(SlotOf("A"), "U1");
+  EXPECT_EQ(Block("A")->transform().localPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(engine::Find("Words/Shield"), nullptr);
+}
+
 TEST_F(DragSwapLetters, AWordWithAnEmptySlotCanWinOneSecondLater) {
   Move(-1.f, 2.f, -1.f, -2.f);
   Move(1.f, 2.f, 1.f, -2.f);

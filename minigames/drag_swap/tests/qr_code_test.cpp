@@ -98,5 +98,18 @@ TEST_F(DragSwapPictures, ATileDroppedWithoutAPartnerGoesBackToItsPlace) {
   EXPECT_EQ(tiles[8]->transform().rotation().z, 0.f) << "moved, not tapped: no turn";
 }
 
+TEST_F(DragSwapPictures, ATileDraggedOverNothingStaysOnItsPlace) {
+  finger().Press(Screen(1.f, -3.f));
+  Play(1);
+  finger().MoveTo(Screen(4.f, 4.f));  // off every collider in one move
+  Play(1);
+  EXPECT_EQ(tiles[8]->transform().localPosition(), engine::Vector3(1, -3, 0)) << "no world point to follow";
+  finger().Release();
+  Play(1);
+  EXPECT_EQ(tiles[8]->transform().localPosition(), engine::Vector3(1, -3, 0));
+  EXPECT_EQ(tiles[8]->myPos, engine::Vector3(1, -3, 0));
+  EXPECT_THAT(world.log().Texts(), ::testing::Not(::testing::Contains("SWIPE")));
+}
+
 }  // namespace
 }  // namespace boards_test

@@ -44,13 +44,11 @@ class RotatingSlotsBox : public BoardsTest {
  protected:
   BoxMiniGameManager* Make(bool swapMode = false, int origCheck = 3, int origCheck2 = 1, const std::string& more = "") {
     Load(Box(swapMode, origCheck, origCheck2, more));
-    world.Step();
+    world.StepFrames(20);  // presses count from 0.25 s of game time on
     return engine::Find("Box")->GetComponent<BoxMiniGameManager>();
   }
-  static void Press(engine::GameObject* object) {
-    engine::PointerEventData data;
-    for (engine::IPointerDownHandler* h : object->GetComponents<engine::IPointerDownHandler>()) h->OnPointerDown(data);
-  }
+  // A finger tap on the button.
+  void Press(engine::GameObject* object) { room.Tap(*object); }
   // The name of each slot's first child.
   std::vector<std::string> Row(std::initializer_list<const char*> slots) {
     std::vector<std::string> out;
@@ -83,8 +81,8 @@ TEST_F(RotatingSlotsBox, APressShiftsEveryPieceOnAndTheLastToTheFirstSlot) {
 
 TEST_F(RotatingSlotsBox, TheWinKeepsTheButtonsOffAndTheBackButtonHidden) {
   Make();
-  Press(engine::Find("Box/Rotate"));
-  world.StepFrames(40);
+  Press(engine::Find("Box/Rotate"));  // the tap's own frames count: the last piece lands 30 frames after the press
+  world.StepFrames(34);
   EXPECT_THAT(Hits(), IsEmpty()) << "the check waits 0.2 s after the last piece arrived";
   world.StepFrames(30);
   EXPECT_THAT(Hits(), ElementsAre("win"));
@@ -109,11 +107,13 @@ TEST_F(RotatingSlotsBox, AGroupIsRightOnlyWithExactlyOrigCheckMatches) {
   }
 }
 
-TEST_F(RotatingSlotsBox, LaterGroupsFireTheWinAgainWhileTheSumStaysAtTheGoal) {
+TEST_F(RotatingSlotsBox, LaterGroupsAndLaterChecksWinNothingMore) {
   BoxMiniGameManager* box = Make(false, 3, 1, R"(, {"positions": [10, 11, 12], "positionsForWin": [9, 9, 9]}, {"positions": []})");
   box->checkObjs[0].positionsForWin = {1, 2, 3};
   box->CheckForWin();
-  EXPECT_THAT(Hits(), ElementsAre("win", "win", "win"));
+  EXPECT_THAT(Hits(), ElementsAre("win")) << "the sum stays at the goal over the later groups";
+  box->CheckForWin();
+  EXPECT_THAT(Hits(), ElementsAre("win"));
 }
 
 TEST_F(RotatingSlotsBox, SwapButtonsAlternateFromTheSceneSetting) {

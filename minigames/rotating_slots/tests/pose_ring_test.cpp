@@ -13,11 +13,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-void Press(engine::GameObject* object) {
-  engine::PointerEventData data;
-  for (engine::IPointerDownHandler* h : object->GetComponents<engine::IPointerDownHandler>()) h->OnPointerDown(data);
-}
-
 float AngleZ(const engine::Transform& t) { return t.eulerAngles().z; }
 
 // Three rings (Up, Middle, Down) under a parent turned a quarter, four markers b, w, e, y in the
@@ -30,9 +25,9 @@ constexpr const char* kDoor = R"(
      "onWin": [{"target": 9004, "call": "Hit", "arg": "win"}], "onWinAfterSec": [{"target": 9004, "call": "Hit", "arg": "later"}]}}],
    "children": [
      {"id": 5, "name": "Turned", "transform": {"rotation": [0, 0, 90]}, "children": [
-       {"id": 10, "name": "Up", "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Up"}}, {"type": "CircleCollider2D"}]},
-       {"id": 11, "name": "Middle", "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Middle"}}, {"type": "CircleCollider2D"}]},
-       {"id": 12, "name": "Down", "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Down"}}, {"type": "CircleCollider2D"}]}]},
+       {"id": 10, "name": "Up", "transform": {"position": [1.5, 0, 0]}, "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Up"}}, {"type": "CircleCollider2D", "fields": {"radius": 0.6}}]},
+       {"id": 11, "name": "Middle", "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Middle"}}, {"type": "CircleCollider2D", "fields": {"radius": 0.6}}]},
+       {"id": 12, "name": "Down", "transform": {"position": [-1.5, 0, 0]}, "components": [{"type": "DoorCirclesMiniGameController", "fields": {"manager": 2, "circlePos": "Down"}}, {"type": "CircleCollider2D", "fields": {"radius": 0.6}}]}]},
      {"id": 13, "name": "Temp", "children": [{"id": 21, "name": "b"}, {"id": 22, "name": "w"}, {"id": 23, "name": "e"}, {"id": 24, "name": "y"}]},
      {"id": 14, "name": "Block", "active": false}]})";
 
@@ -40,7 +35,7 @@ class RotatingSlotsDoor : public BoardsTest {
  protected:
   void SetUp() override {
     Load(kDoor);
-    world.Step();
+    world.StepFrames(20);  // presses count from 0.25 s of game time on
     door = engine::Find("Door")->GetComponent<DoorCirclesMiniGameManager>();
   }
   engine::GameObject* Ring(const char* name) { return engine::Find(std::string("Door/Turned/") + name); }
@@ -52,11 +47,14 @@ class RotatingSlotsDoor : public BoardsTest {
     return out;
   }
 
+  // A finger tap on the ring, then the frames of its turn.
+  void Tap(engine::GameObject* ring) { room.Tap(*ring); }
+
   DoorCirclesMiniGameManager* door = nullptr;
 };
 
 TEST_F(RotatingSlotsDoor, ATurnCarriesTheRingsMarkersAndTradesTheirReferences) {
-  Press(Ring("Middle"));
+  Tap(Ring("Middle"));
   EXPECT_EQ(engine::Find("Door/Turned/Middle/w"), door->childMiddleCircle1.get()) << "the ring carries its markers";
   EXPECT_FALSE(Ring("Middle")->GetComponent<engine::CircleCollider2D>()->enabled());
   EXPECT_NE(engine::Find("Door/Block"), nullptr);
@@ -67,47 +65,56 @@ TEST_F(RotatingSlotsDoor, ATurnCarriesTheRingsMarkersAndTradesTheirReferences) {
   EXPECT_THAT(Hits(), IsEmpty());
 }
 
-TEST_F(RotatingSlotsDoor, TheWinningNamesFireAtOnceAndAgainLater) {
-  Press(Ring("Up"));
+TEST_F(RotatingSlotsDoor, TheWinningNamesFireAtOnceAndAgainLaterOnlyTheFirstTime) {
+  Tap(Ring("Up"));
   world.StepFrames(40);
   EXPECT_THAT(Markers(), ElementsAre("w", "b", "b", "e", "e", "y"));
   EXPECT_THAT(Hits(), ElementsAre("win"));
   world.StepFrames(95);
   EXPECT_THAT(Hits(), ElementsAre("win", "later"));
+  for (int i = 0; i < 2; ++i) {
+    Tap(Ring("Up"));
+    world.StepFrames(40);
+  }
+  EXPECT_THAT(Markers(), ElementsAre("w", "b", "b", "e", "e", "y")) << "the winning names again";
+  world.StepFrames(95);
+  EXPECT_THAT(Hits(), ElementsAre("win", "later"));
 }
 
 TEST_F(RotatingSlotsDoor, ARingUnderATurnedParentEndsOnItsWorldPose) {
-  Press(Ring("Down"));
+  Tap(Ring("Down"));
   world.StepFrames(40);
   EXPECT_NEAR(AngleZ(Ring("Down")->transform()), 180.f, 0.01f);
   for (int i = 0; i < 3; ++i) {
-    Press(Ring("Down"));
+    Tap(Ring("Down"));
     world.StepFrames(40);
   }
   EXPECT_NEAR(AngleZ(Ring("Down")->transform()), 90.f, 0.01f) << "four quarter turns: back at the start";
 }
 
-// Four glasses G0..G3 with a blocker each, a circle that follows G0, and the tumbler T.
+// Four glasses G0..G3 in a row with a blocker each, a circle that follows G0, and the tumbler T below.
 constexpr const char* kGlasses = R"(
   {"id": 1, "name": "Table", "components": [{"type": "GlassesMiniGameManager", "id": 2, "fields": {
      "tumbler": 30, "parts": [10, 11, 12, 13], "OnClick": [{"target": 9004, "call": "Hit", "arg": "click"}],
      "OnWin": [{"target": 9004, "call": "Hit", "arg": "win"}], "OnContinue": [{"target": 9004, "call": "Hit", "arg": "continue"}]}}],
    "children": [
-     {"name": "G0", "components": [{"type": "GlassesMiniGamePart", "id": 10, "fields": {"myCircle": 20, "blocker": 21}}, {"type": "CircleCollider2D"}]},
-     {"name": "G1", "components": [{"type": "GlassesMiniGamePart", "id": 11}, {"type": "CircleCollider2D"}]},
-     {"name": "G2", "components": [{"type": "GlassesMiniGamePart", "id": 12}, {"type": "CircleCollider2D"}]},
-     {"name": "G3", "components": [{"type": "GlassesMiniGamePart", "id": 13, "fields": {"posesCount": 7}}, {"type": "CircleCollider2D"}]},
+     {"name": "G0", "transform": {"position": [-2.25, 0, 0]}, "components": [{"type": "GlassesMiniGamePart", "id": 10, "fields": {"myCircle": 20, "blocker": 21}}, {"type": "CircleCollider2D"}]},
+     {"name": "G1", "transform": {"position": [-0.75, 0, 0]}, "components": [{"type": "GlassesMiniGamePart", "id": 11}, {"type": "CircleCollider2D"}]},
+     {"name": "G2", "transform": {"position": [0.75, 0, 0]}, "components": [{"type": "GlassesMiniGamePart", "id": 12}, {"type": "CircleCollider2D"}]},
+     {"name": "G3", "transform": {"position": [2.25, 0, 0]}, "components": [{"type": "GlassesMiniGamePart", "id": 13, "fields": {"posesCount": 7}}, {"type": "CircleCollider2D"}]},
      {"id": 20, "name": "Circle"}, {"id": 21, "name": "Shield", "active": false},
-     {"id": 30, "name": "T", "components": [{"type": "BoxCollider2D"}]}]})";
+     {"id": 30, "name": "T", "transform": {"position": [0, -2, 0]}, "components": [{"type": "BoxCollider2D"}]}]})";
 
 class RotatingSlotsGlasses : public BoardsTest {
  protected:
   void SetUp() override {
     Load(kGlasses);
-    world.Step();
+    world.StepFrames(20);  // presses count from 0.25 s of game time on
     table = engine::Find("Table")->GetComponent<GlassesMiniGameManager>();
   }
   engine::GameObject* Glass(int i) { return engine::Find("Table/G" + std::to_string(i)); }
+  // A finger tap on the object.
+  void Press(engine::GameObject* object) { room.Tap(*object); }
 
   GlassesMiniGameManager* table = nullptr;
 };

@@ -105,7 +105,7 @@ TEST_F(SliderLockTest, TheBandIncludesBothEdges) {
   }
 }
 
-TEST_F(SliderLockTest, DraggingIntoTheBandCompletesTheGroupEveryTime) {
+TEST_F(SliderLockTest, DraggingIntoTheBandCompletesTheGroupOnce) {
   Open();
   DragWorld({0, 0, 0}, {0, 1, 0}, 0.3f);
   EXPECT_FLOAT_EQ(Y(), 1.f);
@@ -118,7 +118,7 @@ TEST_F(SliderLockTest, DraggingIntoTheBandCompletesTheGroupEveryTime) {
   EXPECT_TRUE(slider->Locked);
   DragWorld({0, -1, 0}, {0, 1, 0}, 0.3f);
   world.StepFrames(130);
-  EXPECT_EQ(won, 2) << "the win does not latch";
+  EXPECT_EQ(won, 1) << "a re-completion wins nothing more";
   slider->gameObject().SetActive(false);
   EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("Rooms1"), 1.f);
 }

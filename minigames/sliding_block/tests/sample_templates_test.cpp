@@ -37,7 +37,7 @@ class DialFamiliesTemplatesTest : public puzzle_test::PuzzleTest {
 };
 
 TEST_F(DialFamiliesTemplatesTest, DialLockOpensItsLampWhenTurnedAQuarterCounterClockwise) {
-  engine::GameObject* lock = Place("Sample/Minigames/dial_lock/DialLock");
+  engine::GameObject* lock = Place("Sample/Minigames/DialLock/DialLock");
   ASSERT_NE(lock, nullptr);
   EXPECT_THAT(world.log().Errors(), IsEmpty());
   DragWorld({1.2f, 0, 0}, {0, 1.2f, 0}, 1.f);
@@ -45,7 +45,7 @@ TEST_F(DialFamiliesTemplatesTest, DialLockOpensItsLampWhenTurnedAQuarterCounterC
 }
 
 TEST_F(DialFamiliesTemplatesTest, SliderLockOpensTwoSecondsAfterItsHandleReachesTheMark) {
-  engine::GameObject* lock = Place("Sample/Minigames/slider_locks/SliderLock");
+  engine::GameObject* lock = Place("Sample/Minigames/SliderLocks/SliderLock");
   ASSERT_NE(lock, nullptr);
   EXPECT_THAT(world.log().Errors(), IsEmpty());
   DragWorld({0, -1.5f, 0}, {0, 1, 0}, 0.5f);
@@ -55,7 +55,7 @@ TEST_F(DialFamiliesTemplatesTest, SliderLockOpensTwoSecondsAfterItsHandleReaches
 }
 
 TEST_F(DialFamiliesTemplatesTest, SlidingBlockStopsAgainstItsWalls) {
-  engine::GameObject* board = Place("Sample/Minigames/sliding_block/SlidingBlock");
+  engine::GameObject* board = Place("Sample/Minigames/SlidingBlock/SlidingBlock");
   ASSERT_NE(board, nullptr);
   EXPECT_THAT(world.log().Errors(), IsEmpty());
   DragWorld({0, 0, 0}, {4, 0, 0}, 0.5f);

@@ -65,12 +65,17 @@ TEST_F(SlidingBlocksBars, ABarSlidesAlongItsOwnAxisUntilItsRayMeetsSomething) {
   EXPECT_NEAR(v->transform().position().x, -2.f, 1e-4f);
 }
 
-TEST_F(SlidingBlocksBars, TheMainRayOnCheckWinFiresAtEveryStepAndTheBarSlidesOn) {
+TEST_F(SlidingBlocksBars, TheMainRayOnCheckWinWinsOnceAndTheBarSlidesOn) {
   Make(R"({"id": 32, "name": "checkWin", "transform": {"position": [2.5, 0, 0]}, "components": [{"type": "BoxCollider2D", "fields": {"size": [0.2, 3], "isTrigger": true}}]},)");
   h->MoveToRight();
   world.StepFrames(120);
-  EXPECT_GT(Wins(), 1);
+  EXPECT_EQ(Wins(), 1) << "the goal stays in the ray for many steps";
   EXPECT_GT(h->transform().position().x, 1.f) << "slid past the goal to the wall";
+  h->MoveToLeft();
+  world.StepFrames(120);
+  h->MoveToRight();
+  world.StepFrames(120);
+  EXPECT_EQ(Wins(), 1) << "a second pass over the goal";
 }
 
 TEST_F(SlidingBlocksBars, TheSecondOriginStopsTheBarOnAnythingGoalIncluded) {

@@ -130,6 +130,26 @@ TEST_F(SlidingTilesLinked, AFingerTapSlidesAndAPressOnTheBoardResetsToTheShuffle
   ExpectConsistent(manager);
 }
 
+TEST_F(SlidingTilesLinked, AResetOrALeaveDuringTheWinDelayKeepsTheWin) {
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "board disabled" : "board reset");
+    Hits().clear();
+    ItemSwipeManager* manager = Make(1);
+    ItemSwipe* t1 = Tile("T1");
+    manager->OnItemClick(t1);
+    world.StepFrames(20);
+    ASSERT_THAT(Hits(), IsEmpty());
+    if (leave)
+      engine::Find("Board")->SetActive(false);
+    else
+      manager->ResetGame();
+    world.StepFrames(70);
+    EXPECT_THAT(Hits(), ElementsAre("win"));
+    EXPECT_TRUE(manager->Solved);
+    EXPECT_EQ(t1->transform().localPosition(), engine::Vector3(1, 0, 0)) << "the winning layout stays";
+  }
+}
+
 TEST_F(SlidingTilesLinked, DisablingMidSlideUndoesTheMove) {
   ItemSwipeManager* manager = Make(1);
   manager->itemsMoveSpeed = 2.f;

@@ -165,12 +165,24 @@ TEST_F(SlidingTilesPuzzle, DisablingStopsTheSlideWhereItIs) {
   EXPECT_THAT(Hits(), ElementsAre("start"));
 }
 
-TEST_F(SlidingTilesPuzzle, AWrongTileCountDisablesTheBoardSilently) {
+TEST_F(SlidingTilesPuzzle, AWrongTileCountDisablesTheBoardAndSaysWhy) {
   Scene14::Puzzle* puzzle = Make(2, 2, true, 3);
   EXPECT_FALSE(puzzle->enabled());
   EXPECT_EQ(Tile(3)->transform().localPosition(), engine::Vector3(1.f, -1.f, 0.f)) << "never scrambled";
   EXPECT_FALSE(engine::Prefs::HasKey("PUZZLE_Tiles_x_0"));
-  EXPECT_TRUE(world.log().Errors().empty());
+  ASSERT_EQ(world.log().Errors().size(), 1u);
+  EXPECT_THAT(world.log().Errors()[0], ::testing::AllOf(::testing::HasSubstr("Board"), ::testing::HasSubstr("items")));
+}
+
+TEST_F(SlidingTilesPuzzle, ATileWithoutASwipeDetectorIsNamedAndTheOthersStillSwipe) {
+  std::string board = Board(2, 2, false);
+  const std::string swipe = R"(}, {"type": "OnSwipe"}, {"type": "BoxCollider2D")";
+  board.replace(board.find(swipe), swipe.size(), R"(}, {"type": "BoxCollider2D")");  // T0 loses its detector
+  Load(board);
+  auto* puzzle = engine::Find("Board")->GetComponent<Scene14::Puzzle>();
+  EXPECT_TRUE(puzzle->enabled());
+  ASSERT_EQ(world.log().Errors().size(), 1u);
+  EXPECT_THAT(world.log().Errors()[0], ::testing::AllOf(::testing::HasSubstr("T0"), ::testing::HasSubstr("OnSwipe")));
 }
 
 }  // namespace

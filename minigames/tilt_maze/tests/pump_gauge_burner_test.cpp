@@ -114,6 +114,24 @@ TEST_F(TiltPump, StayingBetweenTheLimitsWins) {
   EXPECT_THAT(events, ::testing::ElementsAre("win"));
 }
 
+TEST_F(TiltPump, StartGameDuringARunEndsItsTimer) {
+  Zone("blueZoneForStart", -2.3f, -2.2f);
+  pump->movespeedRunner = 0;
+  pump->gameObject().SetActive(true);
+  world.Step(0.02f);
+  Press();
+  world.StepFrames(30, 0.02f);
+  ASSERT_TRUE(pump->gameRunnig);
+  pump->StartGame();
+  world.StepFrames(60, 0.02f);
+  EXPECT_THAT(events, ::testing::IsEmpty()) << "the old run's timer is gone";
+  Press();
+  world.StepFrames(30, 0.02f);
+  ASSERT_TRUE(pump->gameRunnig) << "the new run started in the zone";
+  world.StepFrames(30, 0.02f);
+  EXPECT_THAT(events, ::testing::ElementsAre("win"));
+}
+
 class TiltGauge : public ::testing::Test {
  protected:
   TiltGauge() {

@@ -1,0 +1,53 @@
+// PointerRoom: the room every pointer test stands in (a main camera with a 2D raycaster, an event
+// system) and the scripted finger aimed at world points and objects: tap, drag, hold, each played
+// to its end before the call returns. Build it into the active scene, or put its JSON entries into
+// a scene text. Shown by engine/input/tests/pointer_room_test.cpp.
+#pragma once
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input_simulator.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/testing/test_world.h"
+
+namespace engine::testing {
+
+class PointerRoom {
+ public:
+  static constexpr int kCameraId = 9001;
+  static constexpr int kEventSystemId = 9002;
+
+  explicit PointerRoom(TestWorld& world) : world_(world) {}
+
+  // The camera (id 9001, at z -10, `halfHeight` world units above and below the origin) and the
+  // event system (9002) as JSON object entries, comma-separated, for a scene's "objects" list.
+  static std::string Objects(float halfHeight = 5.f);
+  // Creates the same two objects in the active scene.
+  void Build(float halfHeight = 5.f);
+
+  InputSimulator& finger();
+  // The screen pixel of a world point through the main camera.
+  static Vector2 Screen(Vector3 world);
+  // Steps frames until the finger is done (at most `limit`), then `extra` frames more.
+  void Settle(int extra = 2, int limit = 600);
+
+  void TapAt(Vector3 world, int fingerId = 0);
+  void Tap(const GameObject& object, int fingerId = 0) { TapAt(object.transform().position(), fingerId); }
+  void DragFromTo(Vector3 from, Vector3 to, float seconds = 0.3f, int fingerId = 0);
+  // Drags from the object's position to a world point.
+  void Drag(const GameObject& object, Vector3 to, float seconds = 0.3f, int fingerId = 0) {
+    DragFromTo(object.transform().position(), to, seconds, fingerId);
+  }
+  void HoldAt(Vector3 world, float seconds, int fingerId = 0);
+  void Hold(const GameObject& object, float seconds, int fingerId = 0) {
+    HoldAt(object.transform().position(), seconds, fingerId);
+  }
+
+ private:
+  TestWorld& world_;
+};
+
+}  // namespace engine::testing
