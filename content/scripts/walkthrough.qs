@@ -167,10 +167,44 @@ expect pref SavedScene Hall
 expect active Room/DoorOpen true
 expect active Room/KeyBrass false
 
-# The gem (held: lit candle, coin, gem, rope, note) goes on the pedestal: the last checkpoint.
+# The gem (held: lit candle, coin, gem, rope, note) goes on the pedestal: a passage opens in the
+# floor, down to the gallery.
 tap @UI/Canvas/Inventory/Viewport:0.5,0.41
 tap @Room/Pedestal
-expect pref CHECKPOINT_SampleDone 1
+expect pref CHECKPOINT_HallPassageOpen 1
 expect pref ITEMS_Gem 0
 expect active Room/GemOnPedestal true
+expect active Room/Passage true
+wait 1
+tap @Room/Passage
+wait 2.6
+expect scene Gallery
+expect log Loader. Load Gallery 0
+expect pref SavedScene Gallery
+# The gallery: a door to each of six rooms, three empty seal sockets and a barred way out.
+expect active Room/SealLocks false
+expect active Room/GalleryExit false
+tap @Room/ExitClosed
+expect pref wasSay_Gallery_Gallery.exit_closed 1
+wait 1
+
+# -- wing: locks
+tap @Room/DoorToStudy
+wait 2.6
+expect scene Study
+tap @Room/DoorToGallery
+wait 2.6
+expect scene Gallery
+tap @Room/DoorToVault
+wait 2.6
+expect scene Vault
+tap @Room/DoorToGallery
+wait 2.6
+expect scene Gallery
+
+# -- wing: boards
+
+# -- wing: games
+
+# -- the exit
 quit

@@ -89,9 +89,21 @@ std::string Lost(const Progress& before, const Progress& after) {
   return lost;
 }
 
+// The checkpoint of the walkthrough's last "expect pref CHECKPOINT_... 1": set, the run reached its end.
+std::string LastCheckpoint() {
+  std::ifstream in(Content() / "scripts/walkthrough.qs");
+  std::string line, last;
+  const std::string expect = "expect pref ";
+  while (std::getline(in, line))
+    if (line.rfind(expect + "CHECKPOINT_", 0) == 0 && line.size() > expect.size() + 2 && line.ends_with(" 1"))
+      last = line.substr(expect.size(), line.size() - expect.size() - 2);
+  return last;
+}
+
 bool Complete(const Progress& p) {
-  auto it = p.flags.find("CHECKPOINT_SampleDone");
-  return it != p.flags.end() && it->second == 1;
+  static const std::string last = LastCheckpoint();
+  auto it = p.flags.find(last);
+  return !last.empty() && it != p.flags.end() && it->second == 1;
 }
 
 // Runs the quest program on the play script and kills it after `delay`; false when it could not
