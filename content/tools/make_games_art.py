@@ -61,7 +61,7 @@ def attic_back():
 
 
 def panel():
-    c = Canvas(440, 800, rgba("#2C2622", 245))
+    c = Canvas(440, 800, rgba("#2C2622"))
     c.frame(0, 0, 440, 800, rgba("#C8A060"), 8)
     return c
 
