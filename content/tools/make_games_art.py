@@ -317,6 +317,30 @@ def dot():
     return c
 
 
+def clue_colours():
+    """Six columns, one per jar, each with the dots of the bottles poured into it, bottom up."""
+    bottles = ["#E02020", "#F0E020", "#2040E0"]
+    pours = [[1, 1, 0], [1, 1, 2], [0, 0, 2, 2], [1, 2, 2], [0, 1, 2], [0, 0, 2]]
+    c = Canvas(300, 170, rgba("#E8DCC0"))
+    c.frame(0, 0, 300, 170, rgba("#8A6A40"), 6)
+    for v, codes in enumerate(pours):
+        x = 30 + v * 48
+        c.rect(x - 16, 136, x + 16, 152, rgba("#8A8A8A"))
+        for k, code in enumerate(codes):
+            c.circle(x, 120 - k * 28, 11, rgba(bottles[code]))
+    return c
+
+
+def shelf():
+    c = Canvas(200, 130)
+    c.rect(0, 100, 200, 116, rgba("#7A5A34"))
+    for k, color in enumerate(["#E02020", "#F0E020", "#2040E0"]):
+        x = 40 + k * 60
+        c.rect(x - 14, 40, x + 14, 100, rgba(color))
+        c.rect(x - 6, 24, x + 6, 40, rgba("#D0D0D0"))
+    return c
+
+
 def garden():
     yield "Back", garden_back()
     yield "Panel", panel()
@@ -336,6 +360,8 @@ def garden():
     yield "TableClean", table(False)
     yield "Splat", splat()
     yield "Mop", mop()
+    yield "ClueColours", clue_colours()
+    yield "Shelf", shelf()
 
 
 def attic():

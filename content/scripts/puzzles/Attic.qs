@@ -135,6 +135,57 @@ expect pref CHECKPOINT_GardenTable 1
 tap @ZoomTable/Close
 wait 1
 expect active Room/Scene/TableClean true
+
+# The shelf: each jar filled from the bottles as the picture above shows, then the tap.
+tap @Room/Scene/Shelf
+wait 1
+drag @ZoomShelf/ColourMixing/Bottle1 @ZoomShelf/PourA 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle1 @ZoomShelf/PourA 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle0 @ZoomShelf/PourA 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle1 @ZoomShelf/PourB 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle1 @ZoomShelf/PourB 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle2 @ZoomShelf/PourB 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle0 @ZoomShelf/PourC 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle0 @ZoomShelf/PourC 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle2 @ZoomShelf/PourC 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle2 @ZoomShelf/PourC 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle1 @ZoomShelf/PourD 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle2 @ZoomShelf/PourD 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle2 @ZoomShelf/PourD 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle0 @ZoomShelf/PourE 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle1 @ZoomShelf/PourE 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle2 @ZoomShelf/PourE 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle0 @ZoomShelf/PourF 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle0 @ZoomShelf/PourF 0.4
+wait 1.5
+drag @ZoomShelf/ColourMixing/Bottle2 @ZoomShelf/PourF 0.4
+wait 1.5
+tap @ZoomShelf/ColourMixing/Flush
+wait 3
+expect active ZoomShelf/ColourMixing/Won true
+expect pref HoleLevelposForLiquidA 0
+expect pref CHECKPOINT_GardenColoursMixed 1
+expect pref CHECKPOINT_GardenColours 1
+tap @ZoomShelf/Close
+wait 1
+expect active Room/Scene/ShelfDone true
 tap @Room/DoorToGallery
 wait 2.6
 expect scene Gallery
