@@ -214,9 +214,9 @@ expect pref SavedScene Garden
 tap @Room/Scene/Flowerbed
 wait 1
 expect active ZoomBed true
-drag @ZoomBed/Leaves/Leaf1 @ZoomBed/Leaves/Leaf1/SwipeTo 0.3
+drag @ZoomBed/LeafHolder/Leaves/Leaf1 @ZoomBed/LeafHolder/Leaves/Leaf1/SwipeTo 0.3
 wait 1
-drag @ZoomBed/Leaves/Leaf2 @ZoomBed/Leaves/Leaf2/SwipeTo 0.3
+drag @ZoomBed/LeafHolder/Leaves/Leaf2 @ZoomBed/LeafHolder/Leaves/Leaf2/SwipeTo 0.3
 wait 1
 expect pref CHECKPOINT_GardenLeavesGone 1
 expect active ZoomBed/Stones true

@@ -341,6 +341,17 @@ def shelf():
     return c
 
 
+def lamp():
+    """The free solve button: a lit bulb."""
+    c = Canvas(100, 100)
+    c.circle(50, 50, 48, rgba("#FFF0A0", 90))
+    c.circle(50, 42, 26, rgba("#F8E060"))
+    c.rect(40, 64, 60, 84, rgba("#A0A0A0"))
+    c.rect(40, 70, 60, 73, rgba("#707070"))
+    c.rect(40, 77, 60, 80, rgba("#707070"))
+    return c
+
+
 def garden():
     yield "Back", garden_back()
     yield "Panel", panel()
@@ -362,6 +373,7 @@ def garden():
     yield "Mop", mop()
     yield "ClueColours", clue_colours()
     yield "Shelf", shelf()
+    yield "Lamp", lamp()
 
 
 def attic():

@@ -51,22 +51,17 @@ wait 2.6
 expect scene Garden
 expect pref SavedScene Garden
 
-# The flowerbed: the leaves swipe away, the stones fling aside, the green key lies under them.
+# The flowerbed through the hint system (the other scripts swipe it): its mini-game hint is the
+# room's first, and skipping clears the leaves and flings the stones.
+tap @UI/Canvas/HintButton/Icon
+wait 1
+expect active UI/Canvas/HintDialog/Window/Panel/SolveMinigameFree true
+tap @UI/Canvas/HintDialog/Window/Panel/SolveMinigameFree/Skip
+wait 2
+expect pref CHECKPOINT_GardenLeavesGone 1
 tap @Room/Scene/Flowerbed
 wait 1
-expect active ZoomBed true
-drag @ZoomBed/Leaves/Leaf1 @ZoomBed/Leaves/Leaf1/SwipeTo 0.3
-wait 1
-drag @ZoomBed/Leaves/Leaf2 @ZoomBed/Leaves/Leaf2/SwipeTo 0.3
-wait 1
-expect pref CHECKPOINT_GardenLeavesGone 1
-expect active ZoomBed/Stones true
-drag @ZoomBed/Stones/StoneLeft @ZoomBed/Stones/StoneLeft/Aim 0.3
-wait 1.5
-drag @ZoomBed/Stones/StoneRight @ZoomBed/Stones/StoneRight/Aim 0.3
-wait 1.5
-drag @ZoomBed/Stones/StoneMiddle @ZoomBed/Stones/StoneMiddle/Aim 0.3
-wait 1.5
+expect active ZoomBed/LeafHolder false
 expect pref MiniGameSwipeGardenStonesStoneMiddle 1
 expect pref CHECKPOINT_GardenBedCleared 1
 expect pref CHECKPOINT_GardenBed 1
