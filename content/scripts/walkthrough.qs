@@ -410,6 +410,11 @@ wait 1
 # The sawhorse: the plank slid until its mark lies under the saw, the saw lowered and stroked.
 tap @Room/Scene/Sawhorse
 wait 1
+# Tilted right the plank slides towards its right end; a drag brings it the rest of the way.
+tilt 1 0 0
+wait 1
+tilt 0 0 0
+wait 1
 drag @ZoomSawhorse/SawWood/Plank @ZoomSawhorse/SawWood/PlankTo 0.5
 wait 1
 tap @ZoomSawhorse/SawWood/SawRig/Saw
