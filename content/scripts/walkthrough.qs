@@ -256,17 +256,12 @@ expect pref CHECKPOINT_GardenHedge 1
 tap @ZoomHedge/Close
 wait 1
 
-# The jar: both roaches flicked under it.
+# The jar: both roaches flicked under it, aimed at its foot (a roach lags behind a fast finger).
 tap @Room/Scene/Jar
 wait 1
-drag @ZoomJar/Roaches/Roach0 @ZoomJar/Roaches/potGlass:0.3,0.5 0.5
+drag @ZoomJar/Roaches/Roach0 @ZoomJar/Roaches/potGlass:0.3,0.1 0.5
 wait 1
-drag @ZoomJar/Roaches/Roach1 @ZoomJar/Roaches/potGlass:0.7,0.5 0.5
-wait 1
-# A roach that ran off before the finger caught it is flicked again; those under the jar rest.
-try drag @ZoomJar/Roaches/Roach0 @ZoomJar/Roaches/potGlass:0.3,0.5 0.5
-wait 1
-try drag @ZoomJar/Roaches/Roach1 @ZoomJar/Roaches/potGlass:0.7,0.5 0.5
+drag @ZoomJar/Roaches/Roach1 @ZoomJar/Roaches/potGlass:0.7,0.1 0.5
 wait 1
 expect pref MiniGameLighter 1
 expect pref CHECKPOINT_GardenRoachesCaught 1
