@@ -146,7 +146,8 @@ void ChessMiniGameManager::SortAll() {
     if (!queen) continue;
     if (queen->placed) {
       queen->CheckRaycast();
-      if (queen->mySprite && queen->mySprite->color == engine::Color::white()) ++safe;
+      // A queen nobody attacks keeps its own start colour, white or tinted.
+      if (queen->mySprite && queen->mySprite->color == queen->startColor) ++safe;
     }
     if (queen->mySprite) queen->mySprite->sortingOrder = queen->startSortOrder + rank;
     ++rank;

@@ -2,7 +2,7 @@
 // squares, red while it sees another placed queen along its eight lines), its trigger child
 // ChessMiniGameFerzColliderCheck (the last collider entered names the square under it) and
 // ChessMiniGameManager, which ranks, re-checks and judges after every drop: all queens placed
-// and white fires OnWin 0.5 s later. Shown by tests/eight_queens_test.cpp.
+// and none attacked (each in its start colour) fires OnWin 0.5 s later. Shown by tests/eight_queens_test.cpp.
 #pragma once
 
 #include <memory>

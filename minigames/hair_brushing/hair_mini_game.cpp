@@ -100,6 +100,10 @@ void HairMiniGameHairbrush::OnEndDrag(engine::PointerEventData&) {
   if (colliderToGrab) colliderToGrab->SetEnabled(false);
 }
 
+void HairMiniGameHairbrush::OnPointerUp(engine::PointerEventData&) {
+  if (colliderToGrab) colliderToGrab->SetEnabled(false);
+}
+
 void HairMiniGameHairbrush::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!manager) return;
   HairMiniGameManager& m = *manager;

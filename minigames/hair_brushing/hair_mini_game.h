@@ -67,6 +67,7 @@ class HairMiniGameHairbrush : public engine::Behaviour,
                               public engine::IPointerDownHandler,
                               public engine::IDragHandler,
                               public engine::IEndDragHandler,
+                              public engine::IPointerUpHandler,
                               public engine::ITriggerHandler2D {
  public:
   engine::Ref<HairMiniGameManager> manager;
@@ -76,6 +77,8 @@ class HairMiniGameHairbrush : public engine::Behaviour,
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnDrag(engine::PointerEventData& eventData) override;
   void OnEndDrag(engine::PointerEventData& eventData) override;
+  // A tap without a drag lets go too: the grab collider goes off.
+  void OnPointerUp(engine::PointerEventData& eventData) override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
  protected:

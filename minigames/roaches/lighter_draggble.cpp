@@ -104,7 +104,8 @@ engine::Routine lighterDraggble::SecToOffColliders() {
 
 engine::Routine lighterDraggble::SecToOnColliders() {
   co_await engine::WaitForSeconds(0.5f);
-  SetColliders(true);
+  // A won game keeps every roach out of reach, also one that was on its way home.
+  if (!Manager || !Manager->winGame) SetColliders(true);
   clickOn = true;
   StartCoroutine(WaitToMove(engine::Random::Range(0.1f, 5.f)));
 }

@@ -15,13 +15,13 @@
 
 namespace {
 
-// The mark a probe hit names through its parent's decimal name; a parent "2" means entry 1.
+// The mark a probe hit names through its parent's decimal name.
 int MarkIndex(const std::string& parentName) {
   int n = -1;
   const char* end = parentName.data() + parentName.size();
   auto [ptr, ec] = std::from_chars(parentName.data(), end, n);
   if (ec != std::errc() || ptr != end) return -1;
-  return n == 2 ? 1 : n;
+  return n;
 }
 
 }  // namespace

@@ -48,16 +48,19 @@ void WoodMiniGameAccelerometer::OnPointerUp(engine::PointerEventData&) {
 
 void WoodMiniGameWithoutAccel::OnPointerDown(engine::PointerEventData& eventData) {
   fingerStart = WorldPoint(eventData.position);
+  pressLocal_ = transform().localPosition();
 }
 
+// The wood follows the finger's offset since the press, taken into its parent's space.
 void WoodMiniGameWithoutAccel::OnDrag(engine::PointerEventData& eventData) {
   if (sawController && sawController->down) RaiseSaw(sawController);
-  fingerOffset = WorldPoint(eventData.position) - fingerStart;
-  newVelocity = fingerOffset / engine::Time::fixedDeltaTime();
+  const engine::Vector3 world = WorldPoint(eventData.position);
+  fingerOffset = world - fingerStart;
   engine::Transform* parent = transform().parent();
-  const engine::Vector3 local = parent ? parent->InverseTransformPoint(newVelocity) : newVelocity;
+  const engine::Vector3 localOffset =
+      parent ? parent->InverseTransformPoint(world) - parent->InverseTransformPoint(fingerStart) : fingerOffset;
   const engine::Vector3 current = transform().localPosition();
-  const engine::Vector3 target{engine::Mathf::Clamp(local.x, minX, maxX), current.y, current.z};
+  const engine::Vector3 target{engine::Mathf::Clamp(pressLocal_.x + localOffset.x, minX, maxX), current.y, current.z};
   transform().SetLocalPosition(PuzzleSteps::Step(current, target, 5.f));
 }
 

@@ -1,6 +1,6 @@
 // The two woods of the saw game: WoodMiniGameAccelerometer slides along x by the device's tilt
 // (smoothed by coef) while untouched and while the saw is up; WoodMiniGameWithoutAccel follows
-// a drag, sending a lowered saw back up. Both stay within their local x range.
+// the finger's offset since the press, sending a lowered saw back up. Both stay within their local x range.
 // Shown by tests/saw_wood_test.cpp.
 #pragma once
 
@@ -56,4 +56,7 @@ class WoodMiniGameWithoutAccel : public AClickableBehaviour,
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnDrag(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
+
+ private:
+  engine::Vector3 pressLocal_;  // the wood's local position at the press
 };

@@ -129,5 +129,8 @@ engine::Routine SecatorMiniGame::FoliageFall(engine::Ref<engine::Transform> piec
 
 void SecatorMiniGame::checkAndActivateGreenFoliage() {
   if (countFoliages == 0 && greenFoliage) greenFoliage->SetEnabled(true);
-  if (countFoliages < 0) onWin.Invoke();
+  if (countFoliages < 0 && !won_) {
+    won_ = true;
+    onWin.Invoke();
+  }
 }

@@ -2,7 +2,7 @@
 // them (at most 2 x moveSpeedMove seconds), plays the cutting animation (whose mark calls
 // CheckByRaycast), opens them (at most moveSpeedMove seconds) and brings the hand home. A cut
 // drops the first foliage piece found to the left of the probe; after countFoliages pieces the
-// green one becomes cuttable and cutting it fires onWin. Shown by tests/secateurs_test.cpp.
+// green one becomes cuttable and cutting it fires onWin, once. Shown by tests/secateurs_test.cpp.
 #pragma once
 
 #include <memory>
@@ -48,6 +48,7 @@ class SecatorMiniGame : public engine::Behaviour, public engine::IPointerDownHan
   void Start() override { startRot = transform().localRotation(); }
 
  private:
+  bool won_ = false;  // onWin fires for the first piece past the count only
   engine::Routine MoveObj();
   engine::Routine TimerForUp();
   engine::Routine RotateHandle();

@@ -22,7 +22,12 @@ void SwipePile::Initalize() {
   for (const engine::Ref<OnSwipeNew>& piece : piles) {
     if (!piece) continue;
     FadeInDirection* fade = piece->GetComponent<FadeInDirection>();
-    if (!ENGINE_ASSERT(fade, "SwipePile: a piece has no FadeInDirection")) continue;
+    if (!fade) {
+      engine::Debug::LogError("SwipePile: the piece " + piece->gameObject().path() + " in 'piles' of " +
+                                  gameObject().path() + " has no FadeInDirection",
+                              this);
+      continue;
+    }
     engine::Ref<FadeInDirection> fader(fade);
     piece->SwipedV2.AddListener([fader](engine::Vector2 direction) {
       if (fader) fader->Fade(direction);

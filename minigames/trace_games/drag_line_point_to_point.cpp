@@ -38,8 +38,20 @@ void DragLinePointToPoint::TargetBox(int index) {
   posToMoveMax = {p.x + kBox, p.y + kBox, 0.f};
 }
 
+bool DragLinePointToPoint::HasAllPoints() const {
+  int set = 0;
+  for (const engine::Ref<engine::Transform>& p : Positions)
+    if (p) ++set;
+  if (set >= kPoints && Positions.size() >= static_cast<std::size_t>(kPoints)) return true;
+  engine::Debug::LogError("DragLinePointToPoint: 'Positions' of " + gameObject().path() + " holds " +
+                              std::to_string(set) + " of " + std::to_string(kPoints) + " points",
+                          this);
+  return false;
+}
+
 void DragLinePointToPoint::OnPointerDown(engine::PointerEventData& eventData) {
   if (curPointer != kIdle || !lineRenderer) return;
+  if (!HasAllPoints()) return;
   curPointer = eventData.pointerId;
   lineRenderer->SetPositionCount(2);
   lineRenderer->SetPosition(1, PositionAt(0));

@@ -45,5 +45,6 @@ class DragLinePointToPoint : public AClickableBehaviour,
   void SetFirstPoint();
   void Connect();
   void TargetBox(int index);
+  bool HasAllPoints() const;  // logs a data error when some of the 25 are missing
   engine::Vector3 PositionAt(int index) const;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "minigames/games_shared/puzzle_steps.h"
@@ -11,13 +10,6 @@ void MopMiniGameController::Start() {
   startPosition = transform().position();
   if (!mySprite) mySprite = GetComponent<engine::SpriteRenderer>();
 }
-
-void MopMiniGameController::OnEnable() {
-  queriesStartInCollidersDefault = engine::Physics2D::queriesStartInColliders();
-  engine::Physics2D::SetQueriesStartInColliders(false);
-}
-
-void MopMiniGameController::OnDisable() { engine::Physics2D::SetQueriesStartInColliders(queriesStartInCollidersDefault); }
 
 void MopMiniGameController::OnPointerDown(engine::PointerEventData&) {
   const engine::Vector3 p = transform().position();
@@ -46,7 +38,7 @@ void MopMiniGameController::OnPointerUp(engine::PointerEventData&) {
 }
 
 void MopMiniGameController::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (other.gameObject().name() != "splatColl") return;
+  if (won_ || other.gameObject().name() != "splatColl") return;
   PuzzleSteps::PlayRandom(MoveSound);
   if (splatHp > 0) {
     splatHp -= 1;
@@ -62,5 +54,6 @@ void MopMiniGameController::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     break;
   }
+  won_ = true;
   onWin.Invoke();
 }

@@ -1,6 +1,6 @@
 // MopMiniGameController: a mop dragged over splats shown one after another. Each "splatColl"
 // contact plays a pass sound; the second contact after a splat became current wipes it and shows
-// the next; wiping the last fires onWin. While enabled, 2D queries do not start inside colliders.
+// the next; wiping the last fires onWin, once: later contacts change nothing.
 // Shown by tests/trace_games_test.cpp.
 #pragma once
 
@@ -32,7 +32,6 @@ class MopMiniGameController : public AClickableBehaviour,
   std::vector<std::shared_ptr<engine::AudioClip>> MoveSound;  // one at random per pass
   int splatHp = 1;                                       // passes before the next one wipes
   engine::Event<> onWin;
-  bool queriesStartInCollidersDefault = true;            // the physics setting saved while enabled
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnDrag(engine::PointerEventData& eventData) override;
@@ -41,6 +40,7 @@ class MopMiniGameController : public AClickableBehaviour,
 
  protected:
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
+
+ private:
+  bool won_ = false;
 };

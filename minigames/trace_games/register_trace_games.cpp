@@ -25,8 +25,7 @@ void RegisterTraceGames(engine::TypeRegistry& r) {
       .Field("splats", &M::splats)
       .Field("MoveSound", &M::MoveSound)
       .Field("splatHp", &M::splatHp)
-      .Field("onWin", &M::onWin)
-      .Field("queriesStartInCollidersDefault", &M::queriesStartInCollidersDefault);
+      .Field("onWin", &M::onWin);
   r.Add<LightMiniGame>("LightMiniGame")
       .Field("x", &LightMiniGame::x)
       .Field("y", &LightMiniGame::y)

@@ -266,6 +266,35 @@ TEST_F(ColourMixingBottleTest, ReleasedAwayFromTheVesselsItGoesHomeAtOnceWithout
   EXPECT_TRUE(engine::Prefs::HasKey("HoleLevelposForLiquidA"));
 }
 
+TEST_F(ColourMixingBottleTest, ReleasedOverAnUnnamedColliderOrATargetWithoutAVesselNothingIsPoured) {
+  struct Case {
+    const char* name;
+    bool error;
+  };
+  for (const Case c : {Case{"", false}, Case{"posForLiquidZ", true}}) {
+    engine::GameObject* o = world.CreateObject(c.name);
+    o->transform().SetPosition({6.f, 1.f, 0.f});
+    o->AddComponent<engine::BoxCollider2D>()->size = {1.f, 1.f};
+    world.Step();
+    world.log().Clear();
+    Hold({6.f, 2.f, 0.f});
+    engine::PointerEventData up;
+    bottle->OnPointerUp(up);
+    world.StepFrames(60);
+    EXPECT_EQ(world.log().Errors().size(), c.error ? 1u : 0u) << "'" << c.name << "'";
+    if (c.error) {
+      EXPECT_THAT(world.log().Errors().front(), ::testing::HasSubstr("posForLiquidZ"));
+    }
+    for (int v = 0; v < 6; ++v) EXPECT_EQ(Hole(v).level, 0) << "'" << c.name << "'";
+    if (!c.error) {
+      EXPECT_EQ(bottle->transform().position(), (engine::Vector3{0.f, 3.f, 0.f})) << "home again";
+    }
+    engine::DestroyImmediate(o);
+    bottle->StandBottle();
+    world.StepFrames(60);
+  }
+}
+
 TEST_F(ColourMixingBottleTest, DraggedOverTheInterfaceItStaysWhereItWas) {
   UiImage({0.f, 0.f}, {100.f, 200.f});
   Hold({2.f, 1.f, 0.f});

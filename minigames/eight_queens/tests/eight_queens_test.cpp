@@ -142,6 +142,15 @@ TEST_F(EightQueensTest, DropsOffTheSquaresSendTheQueenBack) {
   EXPECT_EQ(Q(0).transform().position(), home);
 }
 
+TEST_F(EightQueensTest, ASquareWhoseNameIsNoNumberIsAnErrorAndSendsTheQueenBack) {
+  Square("Corner", {-3.f, -3.f, 0.f}, {1.f, 1.f});
+  DropAt(Q(0), {-3.f, -3.f, 0.f});
+  EXPECT_FALSE(Q(0).placed);
+  EXPECT_EQ(Q(0).myBox, -1);
+  EXPECT_EQ(Q(0).transform().position(), Q(0).startPosition);
+  EXPECT_THAT(world.log().Errors(), ElementsAre(::testing::HasSubstr("'Corner'")));
+}
+
 TEST_F(EightQueensTest, ADropOnAnOccupiedSquareSendsTheDroppedQueenBack) {
   DropOn(Q(0), 5);
   DropOn(Q(1), 5);
@@ -163,13 +172,14 @@ TEST_F(EightQueensTest, AllPlacedAndSafeWinsHalfASecondLater) {
   EXPECT_EQ(wins, 1);
 }
 
-TEST_F(EightQueensTest, AQueenWhoseStartColourIsNotWhiteNeverCountsAsSafe) {
-  Q(1).startColor = {1.f, 1.f, 0.9f, 1.f};
+TEST_F(EightQueensTest, TintedQueensWinByTheirOwnStartColour) {
+  for (int i : {0, 1}) Q(i).startColor = Q(i).mySprite->color = {0.8f, 0.6f, 0.3f, 1.f};
   DropOn(Q(0), 1);
   DropOn(Q(1), 6);
+  EXPECT_EQ(Q(1).mySprite->color, Q(1).startColor) << "an unattacked queen keeps its tint";
   world.StepFrames(40, 0.02f);
-  EXPECT_FALSE(blocker->activeSelf());
-  EXPECT_EQ(wins, 0);
+  EXPECT_TRUE(blocker->activeSelf());
+  EXPECT_EQ(wins, 1);
 }
 
 TEST_F(EightQueensTest, SortingOrdersFollowTheSquareNumbersWithWaitingQueensFirst) {

@@ -83,7 +83,7 @@ TEST_F(DragGamesTemplates, RoachesAreWonWithBothUnderTheGlass) {
 
 TEST_F(DragGamesTemplates, SawWoodIsWonByStrokesOnItsMark) {
   Place("Sample/Minigames/SawWood/SawWood");
-  Drag({0.f, -2.f}, {0.3f, -2.f}, 0.3f);
+  Drag({0.f, -2.f}, {1.f, -2.f}, 0.5f);  // the mark at -1 under the saw
   Wait(0.5f);
   sim().Tap(Px(0.f, 1.f));
   PlayOut();

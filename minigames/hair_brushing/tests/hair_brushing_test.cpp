@@ -142,6 +142,17 @@ TEST_F(HairBrushingTest, TheBrushCatchesACurlThroughThePointAndCarriesItIntoTheZ
   EXPECT_FALSE(brush->colliderToGrab->enabled());
 }
 
+TEST_F(HairBrushingTest, AFingerTapOnTheBrushLeavesItsGrabColliderOff) {
+  sim().Press(ScreenOf({0.f, -3.f, 0.f}));
+  world.StepFrames(3, 0.02f);
+  ASSERT_TRUE(brush->colliderToGrab->enabled()) << "the press reached the brush";
+  sim().Release();
+  PlayOut();
+  world.StepFrames(3, 0.02f);
+  EXPECT_FALSE(brush->colliderToGrab->enabled());
+  EXPECT_EQ(brush->transform().position(), (engine::Vector3{0.f, -3.f, 0.f}));
+}
+
 TEST_F(HairBrushingTest, ACaughtCurlsBonesTurnTowardsTheBrushAtTheirSpeed) {
   HairMiniGameCurl& curl = *manager->HairsLevel0[0];
   curl.grabbed = true;

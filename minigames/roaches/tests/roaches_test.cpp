@@ -152,6 +152,25 @@ TEST_F(RoachesTest, EnoughRoachesUnderTheGlassWinOnceAndOnlyExactlyThatManyAreAt
   EXPECT_TRUE(R(0).onPot) << "won: roaches under the glass no longer escape";
 }
 
+TEST_F(RoachesTest, ARoachOnItsWayHomeAtTheWinKeepsItsCollidersOff) {
+  struct Case {
+    const char* what;
+    engine::Vector3 releasedAt;
+  };
+  for (const Case c : {Case{"flicked away", {3.f, 2.f, 0.f}}, Case{"tapped at home", {3.f, 0.f, 0.f}}}) {
+    manager->winGame = false;
+    for (int i = 0; i < 3; ++i) R(i).onPot = false;
+    Press(R(2));
+    R(2).transform().SetPosition(c.releasedAt);
+    Release(R(2));
+    R(0).onPot = R(1).onPot = true;
+    Release(R(0));
+    ASSERT_TRUE(manager->winGame) << c.what;
+    world.StepFrames(100, 0.02f);
+    EXPECT_FALSE(CollidersOn(R(2))) << c.what;
+  }
+}
+
 TEST_F(RoachesTest, TheSolvedStateIsStoredByOnWinFuncAndClosesTheGameAtTheNextOpening) {
   manager->ResetIfBackBtn();
   EXPECT_TRUE(CollidersOn(R(0)));

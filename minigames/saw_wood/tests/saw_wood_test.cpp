@@ -106,11 +106,11 @@ TEST_F(SawWoodTest, ParentNamesPickTheMarks) {
     const char* parent;
     int selected;
   };
-  for (const Case c : {Case{"0", 0}, Case{"1", 1}, Case{"2", 1}}) {
+  for (const Case c : {Case{"0", 0}, Case{"1", 1}, Case{"2", 2}}) {
     saw->SawPoitns.clear();
     Mark("0", -20.f, 1);
     Mark("1", -20.f, 1);
-    Mark("9", -20.f, 1);
+    Mark("2", -20.f, 1);
     engine::GameObject* parent = world.CreateObject(c.parent);
     engine::GameObject* cut = world.CreateObject("ColliderForSaw", parent);
     cut->AddComponent<engine::BoxCollider2D>()->size = {0.5f, 0.5f};
@@ -213,6 +213,20 @@ TEST_F(SawWoodTest, AMarkLeftPartWayResumesAtItsDepthWithTheRangeShiftedAgain) {
   EXPECT_EQ(saw->transform().position(), (engine::Vector3{1.f, -0.3f, 0.f}));
 }
 
+TEST_F(SawWoodTest, TheThirdMarkIsCutThroughAndWinsTheGame) {
+  Mark("0", -20.f, 1).woodSawed = true;
+  Mark("1", -20.f, 1).woodSawed = true;
+  WoodPointToSaw& third = Mark("2", 0.f, 1);
+  third.woodSaw.AddListener([this] { saw->CheckOnWin(); });
+  world.Step();
+  Tap();
+  world.StepFrames(60);
+  ASSERT_EQ(saw->selectedWoodPoint, 2);
+  for (int i = 0; i < 40 && !third.woodSawed; ++i) Traverse(1);
+  EXPECT_TRUE(third.woodSawed);
+  EXPECT_EQ(allSawn, 1);
+}
+
 TEST_F(SawWoodTest, TheGameIsWonOnceEveryMarkIsSawn) {
   Mark("0", -20.f, 1).woodSawed = true;
   WoodPointToSaw& last = Mark("1", -20.f, 1);
@@ -304,7 +318,13 @@ TEST_F(SawWoodTest, TheDragWoodFollowsTheFingerAndSendsALoweredSawUp) {
     engine::PointerEventData drag = At({0.2f, -3.f, 0.f}, o);
     wood->OnDrag(drag);
   }
-  EXPECT_FLOAT_EQ(o->transform().localPosition().x, 2.f) << "the finger's offset per physics step, clamped";
+  EXPECT_NEAR(o->transform().localPosition().x, 0.2f, 1e-5f) << "a small drag moves the plank as far as the finger";
+  for (int i = 0; i < 60; ++i) {
+    world.Step(1.f / 60.f);
+    engine::PointerEventData drag = At({-5.f, -3.f, 0.f}, o);
+    wood->OnDrag(drag);
+  }
+  EXPECT_FLOAT_EQ(o->transform().localPosition().x, -2.f) << "and no further than its range";
   EXPECT_TRUE(saw->onStart);
   EXPECT_FALSE(saw->down);
 }

@@ -164,6 +164,10 @@ TEST_F(SecateursTest, FourPiecesFreeTheGreenOneWhoseCutWins) {
   world.StepFrames(150, 0.02f);
   EXPECT_EQ(wins, 1);
   EXPECT_THAT(Played(), ::testing::ElementsAre(game->fallSound));
+  Piece("Piece", {-1.2f, 0.f, 0.f});
+  game->CheckByRaycast();
+  world.StepFrames(150, 0.02f);
+  EXPECT_EQ(wins, 1) << "a later piece wins no more";
 }
 
 TEST_F(SecateursTest, AReleaseDuringAFallStopsThePieceUncounted) {

@@ -75,6 +75,18 @@ TEST_F(SwipeAwayPile, StoredPiecesLoadPerSceneAndAClearedPileWinsAtStart) {
   }
 }
 
+TEST_F(SwipeAwayPile, APieceWithoutAFadeIsADataErrorNamingItAndTheField) {
+  std::string pile = Pile();
+  const std::string fade = R"({"type": "FadeInDirection", "fields": {"fadeTime": 0.2}}, )";
+  pile.erase(pile.find(fade), fade.size());
+  ASSERT_THAT(world.LoadSceneJson(Room(pile), "Test").errors, IsEmpty());
+  world.Step();
+  EXPECT_THAT(world.log().Errors(), ElementsAre(::testing::AllOf(::testing::HasSubstr("Pile/L1"), ::testing::HasSubstr("'piles'"))));
+  finger().Drag(Screen(1.f, 0.f), Screen(2.f, 0.f), 0.2f);
+  Play(30);
+  EXPECT_FALSE(Leaf("L2")->activeSelf()) << "the other pieces still swipe away";
+}
+
 TEST_F(SwipeAwayPile, AFadeCutShortByDisablingStillEndsGone) {
   Make();
   Leaf("L2")->GetComponent<FadeInDirection>()->Fade({1.f, 0.f});

@@ -118,6 +118,18 @@ TEST_F(TraceGamesLineTest, TheTargetBoxReachesPointFifteenHundredthsAround) {
   }
 }
 
+TEST_F(TraceGamesLineTest, ALineWithNoPointsIsAnErrorAndNeverWins) {
+  line->Positions.clear();
+  line->SetEnabled(false);
+  line->SetEnabled(true);
+  Down();
+  DrawTo({0.f, 0.f, 0.f});
+  Up();
+  EXPECT_EQ(wins, 0);
+  EXPECT_EQ(Count(), 1) << "no stroke starts";
+  EXPECT_THAT(world.log().Errors(), ::testing::Contains(::testing::HasSubstr("'Positions' of Board/Pen holds 0 of 25")));
+}
+
 TEST_F(TraceGamesLineTest, ReEnablingPutsTheLineBackToItsFirstPoint) {
   Down();
   DrawTo(Point(1));
@@ -177,7 +189,7 @@ TEST_F(TraceGamesMopTest, EverySecondContactWipesTheCurrentSplatAndTheLastOneWin
   const Step steps[] = {
       {{true, false, false}, 0},   {{false, true, false}, 0}, {{false, true, false}, 0},
       {{false, false, true}, 0},   {{false, false, true}, 0}, {{false, false, false}, 1},
-      {{false, false, false}, 1},  {{false, false, false}, 2},
+      {{false, false, false}, 1},  {{false, false, false}, 1},
   };
   int contact = 0;
   for (const Step& s : steps) {
@@ -196,11 +208,16 @@ TEST_F(TraceGamesMopTest, OtherCollidersDoNotCount) {
   EXPECT_EQ(mop->splatHp, 1);
 }
 
-TEST_F(TraceGamesMopTest, WhileEnabledQueriesDoNotStartInsideColliders) {
-  EXPECT_FALSE(engine::Physics2D::queriesStartInColliders());
-  EXPECT_TRUE(mop->queriesStartInCollidersDefault);
-  mop->SetEnabled(false);
+TEST_F(TraceGamesMopTest, WhileEnabledOtherQueriesStillStartInsideColliders) {
+  engine::GameObject* crate = world.CreateObject("Crate");
+  crate->transform().SetPosition({5.f, 5.f, 0.f});
+  crate->AddComponent<engine::BoxCollider2D>()->size = {1.f, 1.f};
+  world.Step(0.02f);
+  ASSERT_TRUE(mop->isActiveAndEnabled());
   EXPECT_TRUE(engine::Physics2D::queriesStartInColliders());
+  const auto hits = engine::Physics2D::RaycastAll({5.f, 5.f}, {1.f, 0.f}, 2.f);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(&hits[0].collider->gameObject(), crate);
 }
 
 TEST_F(TraceGamesMopTest, DraggedItWipesThroughPhysicsAndGoesHomeOnRelease) {
