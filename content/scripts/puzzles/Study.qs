@@ -1,4 +1,4 @@
-# The study's puzzles, each solved as a player would.
+# The study's puzzles, each solved as a player would, from a new game.
 # The shortest road to the gallery: the lit candle, both keys, the gem from the cellar's chest
 # and the gem on the hall's pedestal.
 expect scene Preloader
@@ -52,6 +52,65 @@ tap @Room/DoorToStudy
 wait 2.6
 expect scene Study
 expect pref SavedScene Study
+# The picture shows the desk's dial with its arrow up: a quarter turn to the left.
+tap @Room/DialPicture
+wait 1
+drag @Room/Dial:0.95,0.5 @Room/Dial:0.5,0.95 1
+wait 1
+expect pref CHECKPOINT_StudyDialOpen 1
+expect active Room/DrawerOpen true
+expect active Room/NoteCode true
+tap @Room/NoteCode
+wait 1
+# A wrong code first; the keypad then takes the note's code.
+tap @Room/Keypad/1
+wait 1
+tap @Room/Keypad/2
+wait 1
+tap @Room/Keypad/3
+wait 1
+expect active Room/CabinetClosed true
+tap @Room/Keypad/4
+wait 1
+tap @Room/Keypad/7
+wait 1
+tap @Room/Keypad/2
+wait 1
+expect pref CHECKPOINT_StudyPadOpen 1
+expect active Room/CabinetOpen true
+expect active Room/Keypad false
+# The cabinet's picture shows three o'clock: three taps on the hour.
+tap @Room/ClockPicture
+wait 1
+expect active Room/TvOff true
+tap @Room/Clock/HourUp
+wait 1
+tap @Room/Clock/HourUp
+wait 1
+tap @Room/Clock/HourUp
+wait 1
+expect pref TIMERS_StudyClock_H 3
+expect pref CHECKPOINT_StudyClockSet 1
+expect active Room/TvOff true
+# The generator's crank, clockwise: six half turns.
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+expect pref CHECKPOINT_StudyCharged 1
+expect active Room/Tv true
+# The television's knob, a quarter turn to the left, brings its picture: the vault's code.
+drag @Room/Tv/Knobs/Knob:0.95,0.5 @Room/Tv/Knobs/Knob:0.5,0.95 1
+wait 1
+expect pref CHECKPOINT_StudyTvTuned 1
 tap @Room/DoorToGallery
 wait 2.6
 expect scene Gallery
