@@ -323,10 +323,16 @@ def vault():
     yield "Enter", c
     # Two wheels turned by holding their arrows; the picture of where their marks point.
     yield "Wheel", knob(35, "#9AA2AA", "#F0E060")
-    for name, pts in (("TurnLeft", ((10, 20), (34, 6), (34, 34))), ("TurnRight", ((34, 20), (10, 6), (10, 34)))):
+    # Hold-to-turn buttons: a round arrow, counter-clockwise (left) and clockwise (right).
+    for name, sign in (("TurnLeft", -1), ("TurnRight", 1)):
         c = Canvas(44, 40)
         c.rect(0, 0, 44, 40, rgba("#404850"))
-        c.triangle(pts[0], pts[1], pts[2], rgba("#F0F0F0"))
+        for k in range(0, 271, 6):
+            a = math.radians(-90 + sign * k)
+            c.circle(22 + 11 * math.cos(a), 20 + 11 * math.sin(a), 2.4, rgba("#F0F0F0"))
+        a = math.radians(-90 + sign * 270)
+        tip = (22 + 11 * math.cos(a), 20 + 11 * math.sin(a))
+        c.triangle((tip[0] - 6, tip[1] - sign * 6), (tip[0] + 6, tip[1] - sign * 6), (tip[0], tip[1] + sign * 5), rgba("#F0F0F0"))
         yield name, c
     c = Canvas(140, 80, rgba("#E8E0D0"))
     c.frame(0, 0, 140, 80, rgba("#705838"), 4)
