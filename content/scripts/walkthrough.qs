@@ -304,6 +304,25 @@ wait 1
 tap @Room/PinLock/Pick
 wait 2
 expect pref CHECKPOINT_VaultPickOpen 1
+# The floor's mosaic: the two keyhole tiles, as on the gallery's door; a wrong tile first.
+tap @Room/Mosaic/Tile1
+wait 1
+tap @Room/Mosaic/Tile0
+wait 1
+expect active Room/Mosaic/Tile1/Mark false
+tap @Room/Mosaic/Tile1
+wait 1
+tap @Room/Mosaic/Tile5
+wait 2
+expect pref CHECKPOINT_VaultMosaicDone 1
+expect active Room/Reel true
+# The winch cranked clockwise lifts the bucket with the wheels' picture.
+tap @Room/Bucket
+wait 1
+drag @Room/ReelBase:0.15,0.6 @Room/ReelBase:0.85,0.6 1.5
+wait 2
+expect pref CHECKPOINT_VaultBucketUp 1
+expect active Room/WheelsPicture true
 # The wheels as in the picture: the left one a quarter turn left, the right one a quarter right.
 tap @Room/WheelsPicture
 wait 1

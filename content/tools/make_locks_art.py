@@ -358,6 +358,43 @@ def vault():
         c = Canvas(80, 100)
         c.text(str(d), 40, 50, 8, rgba("#F0C040"), outline=False)
         yield "Gold%d" % d, c
+    # The floor's mosaic: tiles with symbols; the mark of a tile found.
+    def tile(draw):
+        c = Canvas(40, 40)
+        c.rect(0, 0, 40, 40, rgba("#6A6258"))
+        c.rect(2, 2, 38, 38, rgba("#D8CCB0"))
+        draw(c)
+        return c
+    ink = rgba("#3A3028")
+    yield "TileKeyhole", tile(lambda c: keyhole(c, 20, 20, 13, ink))
+    yield "TileStar", tile(lambda c: star(c, 20, 20, 14, ink))
+    yield "TileGrid", tile(lambda c: grid(c, 20, 20, 12, ink))
+    yield "TileCircle", tile(lambda c: c.circle(20, 20, 12, ink, inner=7))
+    yield "TileTriangle", tile(lambda c: c.triangle((8, 31), (32, 31), (20, 9), ink))
+    c = Canvas(40, 40)
+    c.frame(0, 0, 40, 40, rgba("#40E060"), 4)
+    yield "TileMark", c
+    # The winch: a reel cranked clockwise (its static ring shows where to crank), an arm that
+    # bends as it winds, and the bucket it lifts.
+    c = Canvas(80, 80)
+    c.circle(40, 40, 39, rgba("#303030"))
+    c.circle(40, 40, 35, rgba("#7A6A50"))
+    c.rect(37, 6, 43, 40, rgba("#303030"))
+    c.circle(40, 10, 7, rgba("#C0C0C0"))
+    c.circle(40, 40, 8, rgba("#303030"))
+    yield "Reel", c
+    c = Canvas(90, 90)
+    c.circle(45, 45, 44, rgba("#3A3028"), inner=40)
+    yield "ReelBase", c
+    c = Canvas(20, 140)
+    c.rect(6, 0, 14, 140, rgba("#8A6A40"))
+    c.rect(9, 0, 11, 140, rgba("#D0C090"))
+    yield "Arm", c
+    c = Canvas(60, 50)
+    c.triangle((4, 10), (56, 10), (12, 48), rgba("#7A5A30"))
+    c.triangle((56, 10), (48, 48), (12, 48), rgba("#7A5A30"))
+    c.rect(4, 6, 56, 12, rgba("#505050"))
+    yield "Bucket", c
     for state in ("Closed", "Open"):
         c = Canvas(180, 120)
         c.rect(0, 0, 180, 120, rgba("#707070"))
