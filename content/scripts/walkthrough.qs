@@ -249,8 +249,10 @@ drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
 wait 1
 expect pref CHECKPOINT_StudyCharged 1
 expect active Room/Tv true
-# The television's knob, a quarter turn to the left, brings its picture: the vault's code.
-drag @Room/Tv/Knobs/Knob:0.95,0.5 @Room/Tv/Knobs/Knob:0.5,0.95 1
+# The lamp beside the television tunes it for free, through the hint system: the vault's code.
+expect active Room/TvSolve true
+tap @Room/TvSolve
+expect active Room/TvSolve false
 wait 1
 expect pref CHECKPOINT_StudyTvTuned 1
 tap @Room/DoorToGallery

@@ -224,6 +224,12 @@ def study():
     c.rect(0, 0, 50, 50, rgba("#303030"))
     c.rect(8, 8, 42, 42, rgba("#E05050"))
     yield "TvButton", c
+    # The television's solve button: a round lamp with a question mark.
+    c = Canvas(50, 50)
+    c.circle(25, 25, 24, rgba("#303030"))
+    c.circle(25, 25, 20, rgba("#F0C040"))
+    c.text("?", 25, 25, 4, rgba("#303030"), outline=False)
+    yield "SolveButton", c
     # The generator's wheel with its crank handle, turned clockwise.
     c = Canvas(80, 80)
     c.circle(40, 40, 39, rgba("#303030"))
