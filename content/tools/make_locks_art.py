@@ -224,6 +224,19 @@ def study():
     c.rect(0, 0, 50, 50, rgba("#303030"))
     c.rect(8, 8, 42, 42, rgba("#E05050"))
     yield "TvButton", c
+    # Two moths on the clock's picture and the swatter that shoos them.
+    c = Canvas(50, 40)
+    c.triangle((25, 20), (2, 4), (6, 36), rgba("#8A7A60"))
+    c.triangle((25, 20), (48, 4), (44, 36), rgba("#8A7A60"))
+    c.rect(22, 6, 28, 36, rgba("#4A3A28"))
+    yield "Moth", c
+    c = Canvas(60, 120)
+    c.rect(27, 50, 33, 120, rgba("#8A5A30"))
+    c.rect(5, 0, 55, 50, rgba("#3A6AA0"))
+    for k in range(10, 50, 10):
+        c.rect(5, k, 55, k + 2, rgba("#2A4A70"))
+        c.rect(5 + k, 0, 7 + k, 50, rgba("#2A4A70"))
+    yield "Swatter", c
     # The television's solve button: a round lamp with a question mark.
     c = Canvas(50, 50)
     c.circle(25, 25, 24, rgba("#303030"))

@@ -79,7 +79,14 @@ wait 1
 expect pref CHECKPOINT_StudyPadOpen 1
 expect active Room/CabinetOpen true
 expect active Room/Keypad false
-# The cabinet's picture shows three o'clock: three taps on the hour.
+# Two moths sit on the cabinet's picture: a tap on each sends the swatter.
+tap @Room/Moths/Moth1
+wait 1
+expect active Room/Moths/Moth1 false
+tap @Room/Moths/Moth2
+wait 1
+expect pref CHECKPOINT_StudyMothsGone 1
+# The picture shows three o'clock: three taps on the hour.
 tap @Room/ClockPicture
 wait 1
 expect active Room/TvOff true
