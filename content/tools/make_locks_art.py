@@ -237,6 +237,28 @@ def study():
         c.rect(5, k, 55, k + 2, rgba("#2A4A70"))
         c.rect(5 + k, 0, 7 + k, 50, rgba("#2A4A70"))
     yield "Swatter", c
+    # Two turning disks, each with a cup on its rim; the ring each turns in, the ball, the exit
+    # cup and the latch across them.
+    c = Canvas(70, 70)
+    c.circle(35, 35, 34, rgba("#202020"))
+    c.circle(35, 35, 31, rgba("#6A8AA0"))
+    c.circle(35, 35, 6, rgba("#202020"))
+    c.circle(35, 8, 8, rgba("#202020"))
+    yield "Disk", c
+    c = Canvas(80, 80)
+    c.circle(40, 40, 39, rgba("#3A3028"), inner=36)
+    yield "DiskRing", c
+    c = Canvas(20, 20)
+    c.circle(10, 10, 9, rgba("#E0E0E8"))
+    c.circle(7, 7, 3, rgba("#FFFFFF"))
+    yield "Ball", c
+    c = Canvas(24, 24)
+    c.circle(12, 12, 11, rgba("#40C060"), inner=7)
+    yield "ExitCup", c
+    c = Canvas(20, 150)
+    c.rect(0, 0, 20, 150, rgba("#505860"))
+    c.rect(4, 0, 8, 150, rgba("#707880"))
+    yield "Latch", c
     # The television's solve button: a round lamp with a question mark.
     c = Canvas(50, 50)
     c.circle(25, 25, 24, rgba("#303030"))
