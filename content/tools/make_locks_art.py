@@ -1,17 +1,23 @@
 #!/usr/bin/env python3
 """Draws the pictures of the gallery and of the locks wing (study, vault): shapes, digits and
-symbols only, no words. Uses the drawing helpers of make_art.py.
+symbols only, no words. Uses the drawing helpers of make_art.py. Also writes the wing's short
+puzzle sounds (plain tones, 16-bit mono WAV) with the tone helper of make_sounds.py.
 
     python3 content/tools/make_locks_art.py      # rewrites content/Resources/Sample/Art/{Gallery,Study,Vault}/*.png
+                                                 # and content/Resources/Sample/Minigames/LockSounds/*.wav
 
 Sprites are read at 100 pixels per world unit."""
 
 import math
 import os
+import random
+import struct
 import sys
+import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_art import BACK_W, Canvas, rgba  # noqa: E402
+from make_sounds import RATE, tone  # noqa: E402
 
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Sample", "Art")
 
@@ -446,6 +452,27 @@ def vault():
         yield "Strongbox" + state, c
 
 
+def sounds():
+    """Puzzle feedback: a step tick, an opening chime, a refusal buzz, a turning rattle, a drop."""
+    yield "Tick", tone(1400, 0.03, 0.5, 0.002, 0.02)
+    yield "Unlock", tone(660, 0.09, 0.4) + tone(880, 0.09, 0.4) + tone(1320, 0.16, 0.4)
+    yield "Locked", [a + b for a, b in zip(tone(140, 0.25, 0.35), tone(147, 0.25, 0.35))]
+    rng = random.Random(7)
+    rattle = []
+    for k in range(10):
+        rattle += tone(700 + rng.randint(0, 300), 0.012, 0.25, 0.001, 0.008) + [0.0] * int(0.038 * RATE)
+    yield "Turn", rattle
+    yield "Drop", [v for f in (900, 700, 500) for v in tone(f, 0.05, 0.4, 0.002, 0.02)]
+
+
+def write_wav(path, samples):
+    with wave.open(path, "wb") as f:
+        f.setnchannels(1)
+        f.setsampwidth(2)
+        f.setframerate(RATE)
+        f.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32000)) for v in samples))
+
+
 def main():
     out = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ART)
     for folder, pictures in (("Gallery", gallery()), ("Study", study()), ("Vault", vault())):
@@ -455,6 +482,12 @@ def main():
             with open(path, "wb") as f:
                 f.write(c.png())
             print(path)
+    folder = os.path.join(out, "..", "Minigames", "LockSounds")
+    os.makedirs(folder, exist_ok=True)
+    for name, samples in sounds():
+        path = os.path.normpath(os.path.join(folder, name + ".wav"))
+        write_wav(path, samples)
+        print(path)
 
 
 if __name__ == "__main__":
