@@ -342,9 +342,18 @@ def vault():
     c = Canvas(20, 60)
     c.rect(0, 0, 20, 60, rgba("#E0E0E0"))
     yield "MasterKey", c
+    for d in (1, 2):
+        c = Canvas(80, 80)
+        c.circle(40, 40, 38, rgba("#202020"))
+        c.circle(40, 40, 34, rgba("#8050A0"))
+        c.text(str(d), 40, 40, 5, rgba("#F0F0F0"), outline=False)
+        yield "SafeButton%d" % d, c
+    # The safe's case numbers its slots under the pieces.
     c = Canvas(300, 300)
     c.rect(0, 0, 300, 300, rgba("#505860"))
     c.rect(12, 12, 288, 288, rgba("#3A4048"))
+    for d, x in ((1, 90), (2, 210)):
+        c.text(str(d), x, 150, 4, rgba("#C0C8D0"), outline=False)
     yield "SafeCase", c
     # The light switches: a dark bulb under each key, the key's lit bulb, the picture of the
     # bulbs to light, the enter button.
