@@ -99,8 +99,8 @@ TEST_F(KeypadCodeLock, AWrongCodeResetOnItsJudgementFreesEveryLitKey) {
   EXPECT_THAT(events, ::testing::ElementsAre("bad 123"));
   for (int k : {1, 2, 3}) {
     EXPECT_TRUE(KeyEnabled(k)) << "key " << k;
-    EXPECT_EQ(lock->numbers[static_cast<std::size_t>(k)]->GetComponent<engine::SpriteRenderer>()->color, engine::Color::clear())
-        << "key " << k;
+    auto* sprite = lock->numbers[static_cast<std::size_t>(k)]->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite->color, engine::Color::clear()) << "key " << k;
   }
   Press({3, 2, 1});
   EXPECT_THAT(events, ::testing::ElementsAre("bad 123", "bad 321")) << "the keys take a new code";
