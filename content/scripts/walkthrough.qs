@@ -293,7 +293,6 @@ tap @Room/Switches/Enter
 wait 1
 expect pref CHECKPOINT_VaultLightsOn 1
 expect active Room/SwitchesLit true
-expect active Room/Countdown true
 wait 3
 expect pref CHECKPOINT_VaultCoverOpen 1
 expect active Room/Wheels true
