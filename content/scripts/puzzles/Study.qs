@@ -99,11 +99,12 @@ wait 1
 expect pref TIMERS_StudyClock_H 3
 expect pref CHECKPOINT_StudyClockSet 1
 expect active Room/TvOff true
-# The upper disk turned half round hands its ball to the lower disk's cup; the lower one turned a
-# quarter round to the left brings it to the green cup, and the latch frees the generator.
-drag @Room/Disks/DiskTopRing:0.9,0.5 @Room/Disks/DiskTopRing:0.5,0.9 1
+# The upper disk turned clockwise picks the ball up and, half round, hands it to the lower disk's
+# cup; the lower one turned a quarter round to the left brings it to the green cup, and the latch
+# frees the generator.
+drag @Room/Disks/DiskTopRing:0.5,0.9 @Room/Disks/DiskTopRing:0.9,0.5 1
 wait 1
-drag @Room/Disks/DiskTopRing:0.9,0.5 @Room/Disks/DiskTopRing:0.5,0.9 1
+drag @Room/Disks/DiskTopRing:0.5,0.9 @Room/Disks/DiskTopRing:0.9,0.5 1
 wait 1
 drag @Room/Disks/DiskBottomRing:0.9,0.5 @Room/Disks/DiskBottomRing:0.5,0.9 1
 wait 3
