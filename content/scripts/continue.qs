@@ -55,4 +55,61 @@ tap @Room/DoorToHall
 wait 2.6
 expect scene Hall
 expect active Room/DoorOpen true
+# On the longer road: the iron key, the gem from the chest, the pedestal's passage, the study.
+tap @Room/KeyIron
+wait 2
+tap @Room/DoorOpen
+wait 2.6
+expect scene Cellar
+tap @UI/Canvas/Inventory/Viewport:0.5,0.88
+tap @Room/ChestClosed
+expect pref CHECKPOINT_CellarChestOpen 1
+wait 1
+tap @Room/Gem
+wait 2
+tap @Room/DoorToHall
+wait 2.6
+expect scene Hall
+tap @UI/Canvas/Inventory/Viewport:0.5,0.41
+tap @Room/Pedestal
+expect pref CHECKPOINT_HallPassageOpen 1
+wait 1
+tap @Room/Passage
+wait 2.6
+expect scene Gallery
+tap @Room/DoorToStudy
+wait 2.6
+expect scene Study
+# The desk's dial turned and the clock set; then the game quits in the study.
+drag @Room/Dial:0.95,0.5 @Room/Dial:0.5,0.95 1
+wait 1
+expect pref CHECKPOINT_StudyDialOpen 1
+tap @Room/Clock/HourUp
+wait 1
+restart
+expect scene Preloader
+wait 1
+expect scene MainMenu
+tap @CanvasForUi/MainMenu/Continue
+wait 2.5
+expect scene Study
+# Solved stays solved: the drawer is open and the clock keeps its hour.
+expect active Room/DrawerOpen true
+expect active Room/NoteCode true
+expect pref TIMERS_StudyClock_H 1
+tap @Room/Clock/HourUp
+wait 1
+tap @Room/Clock/HourUp
+wait 1
+expect pref CHECKPOINT_StudyClockSet 1
+tap @Room/Keypad/4
+wait 1
+tap @Room/Keypad/7
+wait 1
+tap @Room/Keypad/2
+wait 1
+expect pref CHECKPOINT_StudyPadOpen 1
+tap @Room/DoorToGallery
+wait 2.6
+expect scene Gallery
 quit

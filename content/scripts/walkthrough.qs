@@ -189,18 +189,179 @@ expect pref wasSay_Gallery_Gallery.exit_closed 1
 wait 1
 
 # -- wing: locks
+# The study's locks give the code of the vault's rollers; the vault's last lock holds the seal.
 tap @Room/DoorToStudy
 wait 2.6
 expect scene Study
+expect pref SavedScene Study
+# The picture shows the desk's dial with its arrow up: a quarter turn to the left.
+tap @Room/DialPicture
+wait 1
+drag @Room/Dial:0.95,0.5 @Room/Dial:0.5,0.95 1
+wait 1
+expect pref CHECKPOINT_StudyDialOpen 1
+expect active Room/DrawerOpen true
+expect active Room/NoteCode true
+tap @Room/NoteCode
+wait 1
+# A wrong code first; the keypad then takes the note's code.
+tap @Room/Keypad/1
+wait 1
+tap @Room/Keypad/2
+wait 1
+tap @Room/Keypad/3
+wait 1
+expect active Room/CabinetClosed true
+tap @Room/Keypad/4
+wait 1
+tap @Room/Keypad/7
+wait 1
+tap @Room/Keypad/2
+wait 1
+expect pref CHECKPOINT_StudyPadOpen 1
+expect active Room/CabinetOpen true
+expect active Room/Keypad false
+# Two moths sit on the cabinet's picture: a tap on each sends the swatter.
+tap @Room/Moths/Moth1
+wait 1
+expect active Room/Moths/Moth1 false
+tap @Room/Moths/Moth2
+wait 1
+expect pref CHECKPOINT_StudyMothsGone 1
+# The picture shows three o'clock: three taps on the hour.
+tap @Room/ClockPicture
+wait 1
+expect active Room/TvOff true
+tap @Room/Clock/HourUp
+wait 1
+tap @Room/Clock/HourUp
+wait 1
+tap @Room/Clock/HourUp
+wait 1
+expect pref TIMERS_StudyClock_H 3
+expect pref CHECKPOINT_StudyClockSet 1
+expect active Room/TvOff true
+# The upper disk turned clockwise picks the ball up and, half round, hands it to the lower disk's
+# cup; the lower one turned a quarter round to the left brings it to the green cup, and the latch
+# frees the generator.
+drag @Room/Disks/DiskTopRing:0.5,0.9 @Room/Disks/DiskTopRing:0.9,0.5 1
+wait 1
+drag @Room/Disks/DiskTopRing:0.5,0.9 @Room/Disks/DiskTopRing:0.9,0.5 1
+wait 1
+drag @Room/Disks/DiskBottomRing:0.9,0.5 @Room/Disks/DiskBottomRing:0.5,0.9 1
+wait 3
+expect pref CHECKPOINT_StudyDisksDone 1
+expect active Room/DisksRest true
+# The generator's crank, clockwise: six half turns.
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
+wait 1
+expect pref CHECKPOINT_StudyCharged 1
+expect active Room/Tv true
+# The lamp beside the television tunes it for free, through the hint system: the vault's code.
+expect active Room/TvSolve true
+tap @Room/TvSolve
+expect active Room/TvSolve false
+wait 1
+expect pref CHECKPOINT_StudyTvTuned 1
 tap @Room/DoorToGallery
 wait 2.6
 expect scene Gallery
 tap @Room/DoorToVault
 wait 2.6
 expect scene Vault
+expect pref SavedScene Vault
+tap @Room/HatchClosed
+wait 1
+# The picture's bulbs (top left, bottom left) lit and the green button: the cover's motor counts
+# down three seconds.
+tap @Room/SwitchesPicture
+wait 1
+tap @Room/Switches/L0
+wait 1
+tap @Room/Switches/L2
+wait 1
+tap @Room/Switches/Enter
+wait 1
+expect pref CHECKPOINT_VaultLightsOn 1
+expect active Room/SwitchesLit true
+wait 3
+expect pref CHECKPOINT_VaultCoverOpen 1
+expect active Room/Wheels true
+# The rollers take the television's 5 1 8: taps on a roller's upper part count up, a drag up
+# counts down (two steps: 0 to 8).
+tap @Room/Rollers/R0:0.5,0.9
+wait 1
+tap @Room/Rollers/R0:0.5,0.9
+wait 1
+tap @Room/Rollers/R0:0.5,0.9
+wait 1
+tap @Room/Rollers/R0:0.5,0.9
+wait 1
+tap @Room/Rollers/R0:0.5,0.9
+wait 1
+tap @Room/Rollers/R1:0.5,0.9
+wait 1
+drag @Room/Rollers/R2:0.5,0.2 @Room/Rollers/R2:0.5,0.75 1
+wait 1
+expect pref DGITLOCK_VaultRollers0 5
+expect pref DGITLOCK_VaultRollers2 8
+expect pref CHECKPOINT_VaultRollersOpen 1
+expect active Room/HatchOpen true
+# The pin lock behind the hatch.
+tap @Room/PinLock/Pick
+wait 1
+tap @Room/PinLock/Pick
+wait 2
+expect pref CHECKPOINT_VaultPickOpen 1
+# The floor's mosaic: the two keyhole tiles, as on the gallery's door; a wrong tile first.
+tap @Room/Mosaic/Tile1
+wait 1
+tap @Room/Mosaic/Tile0
+wait 1
+expect active Room/Mosaic/Tile1/Mark false
+tap @Room/Mosaic/Tile1
+wait 1
+tap @Room/Mosaic/Tile5
+wait 2
+expect pref CHECKPOINT_VaultMosaicDone 1
+expect active Room/Reel true
+# The winch cranked clockwise lifts the bucket with the wheels' picture.
+tap @Room/Bucket
+wait 1
+drag @Room/ReelBase:0.15,0.6 @Room/ReelBase:0.85,0.6 1.5
+wait 2
+expect pref CHECKPOINT_VaultBucketUp 1
+expect active Room/WheelsPicture true
+# The wheels as in the picture: the left one a quarter turn left, the right one a quarter right.
+tap @Room/WheelsPicture
+wait 1
+hold @Room/Wheels/WheelLeftTurnLeft 1
+wait 1
+hold @Room/Wheels/WheelRightTurnRight 1
+wait 1
+expect pref CHECKPOINT_VaultWheelsSet 1
+# The strongbox's two pieces change places.
+tap @Room/Safe/A
+wait 2
+tap @Room/Safe/B
+wait 4
+expect pref CHECKPOINT_VaultSafeOpen 1
+expect pref CHECKPOINT_SealLocks 1
+expect active Room/StrongboxOpen true
 tap @Room/DoorToGallery
 wait 2.6
 expect scene Gallery
+expect active Room/SealLocks true
 
 # -- wing: boards
 # The boards wing: the library's five puzzles light its vault, whose rings open it; then the

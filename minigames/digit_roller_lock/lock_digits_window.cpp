@@ -23,7 +23,10 @@ void LockDigitsWindow::OnEnable() {
   CheckCombination(false);
 }
 
-void LockDigitsWindow::OnDisable() { SaveCombination(); }
+void LockDigitsWindow::OnDisable() {
+  SaveCombination();
+  if (!gameObject().activeInHierarchy()) successPending_ = false;  // its routine ended with the object
+}
 
 void LockDigitsWindow::LoadCombination() {
   std::vector<int> list = defCombination;
@@ -68,7 +71,7 @@ void LockDigitsWindow::ConfirmOnNumberChange(int rollerNum, int newValue) {
 void LockDigitsWindow::CheckCombination(bool playSound) {
   if (!isActiveAndEnabled()) return;
   if (combination == trueCombination) {
-    StartCoroutine(TrueCombination(playSound));
+    if (!successPending_ && !opened_) StartCoroutine(TrueCombination(playSound));
     return;
   }
   if (stateChangeSounds && playSound) stateChangeSounds->PlayRand("locked");
@@ -76,13 +79,17 @@ void LockDigitsWindow::CheckCombination(bool playSound) {
 }
 
 engine::Routine LockDigitsWindow::TrueCombination(bool playSound) {
+  successPending_ = true;
   if (blockInputOnTrueCombination) BlockInput(true);
   co_await engine::WaitForSeconds(unlockDelay);
+  successPending_ = false;
+  opened_ = blockInputOnTrueCombination;
   if (playSound && stateChangeSounds) stateChangeSounds->PlayRand("unlocked");
   OnTrueCombination.Invoke();
 }
 
 void LockDigitsWindow::BlockInput(bool value) {
+  if (!value) opened_ = false;
   PlonUtils::ControllActive(uiBlocker.get(), value);
   for (const engine::Ref<LockDigitRoller>& roller : rollers)
     if (roller) roller->SetIsBlocked(value);

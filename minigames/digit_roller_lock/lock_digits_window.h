@@ -1,7 +1,8 @@
 // LockDigitsWindow: a combination lock of digit rollers. It numbers its rollers, loads the
 // starting digits (optionally from "DGITLOCK_" + prefsKey + index), checks the combination on
 // every roller change, blocks input and fires OnTrueCombination unlockDelay seconds after the
-// right one, or OnFalseCombination at once. Shown by tests/lock_digits_window_test.cpp.
+// right one (once while input stays blocked, so that click rollers turned on past it do not open
+// it again), or OnFalseCombination at once. Shown by tests/lock_digits_window_test.cpp.
 #pragma once
 
 #include <memory>
@@ -56,4 +57,7 @@ class LockDigitsWindow : public engine::Behaviour, public ISpritesProvider {
  private:
   engine::Routine TrueCombination(bool playSound);
   std::string PrefsKey(std::size_t index) const;
+
+  bool successPending_ = false;  // a success routine waits out unlockDelay
+  bool opened_ = false;          // opened with input blocked: no second success until unblocked
 };

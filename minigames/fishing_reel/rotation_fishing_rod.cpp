@@ -46,13 +46,15 @@ bool RotationFishingRod::IsValidAngle(float angle) const {
 }
 
 void RotationFishingRod::AddAngle(float angle) {
-  if (!_initialized) return;
+  // Drags keep reaching the pressed reel after its collider is off; they must not restart the win.
+  if (!_initialized || won_) return;
   const float limit = maxSpeed * engine::Time::deltaTime();
   angle = engine::Mathf::Clamp(angle, -limit, limit);
   if (angle >= 0.f || !plate || !endPosPlate) return;
   const engine::Vector3 end = endPosPlate->position();
   if (!PlateAt(end)) SetAngle(angle + Angle());
   if (StepToward(*plate, end, upSpeed * engine::Time::deltaTime())) {
+    won_ = true;
     StopAllCoroutines();
     _accelerationRoutine = {};
     coruFallenDown = false;

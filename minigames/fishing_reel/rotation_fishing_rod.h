@@ -74,4 +74,6 @@ class RotationFishingRod : public RotaryKnob,
 
  private:
   bool PlateAt(engine::Vector3 point) const;
+
+  bool won_ = false;  // the plate reached its end: later cranking changes nothing
 };

@@ -9,14 +9,15 @@ using keypads::detail::SetKeyCollider;
 
 void CodeLock::Number::OnPointerDown(engine::PointerEventData&) {
   if (!manager) return;
-  if (manager->customLetter)
-    manager->AddCustom(gameObject().name());
-  else
-    manager->AddNumb(myNumb);
+  // Lit before the entry is judged, so that a reset on the judgement frees this key too.
   if (manager->changeColorWhenPress) {
     SetKeyColor(&gameObject(), engine::Color::white());
     SetKeyCollider(&gameObject(), false);
   }
+  if (manager->customLetter)
+    manager->AddCustom(gameObject().name());
+  else
+    manager->AddNumb(myNumb);
 }
 
 void CodeLock::Start() {

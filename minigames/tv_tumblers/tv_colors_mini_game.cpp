@@ -37,7 +37,9 @@ void TvColorsMiniGame::SelectPixel(int index) {
 }
 
 void TvColorsMiniGame::Update() {
+  bool unlocked = true;
   for (const auto& tumbler : colorsMiniGameTubmler)
-    if (tumbler && tumbler->IsLocked()) return;
-  Unlocked.Invoke();
+    if (tumbler && tumbler->IsLocked()) unlocked = false;
+  if (unlocked && !reportedUnlocked_) Unlocked.Invoke();
+  reportedUnlocked_ = unlocked;
 }

@@ -1,6 +1,6 @@
 // TvColorsMiniGame: the television's colour-tuning puzzle. A pixel button selects a pixel
 // (sound, animation, only that pixel's marker and tumbler group shown); the tumblers paint the
-// selected pixel's layers. While no tumbler is locked, Unlocked fires once per frame.
+// selected pixel's layers. Each time no tumbler is locked any more, Unlocked fires once.
 // Shown by tests/tv_colors_test.cpp.
 #pragma once
 
@@ -59,4 +59,5 @@ class TvColorsMiniGame : public engine::Behaviour {
 
  private:
   int selected_ = -1;  // index into Pixels; -1: curPixel
+  bool reportedUnlocked_ = false;  // Unlocked fired since the last frame a tumbler was locked
 };

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "minigames/digit_roller_lock/lock_digit_roller_animation.h"
 #include "minigames/digit_roller_lock/tests/digit_lock_fixture.h"
 
@@ -70,6 +72,23 @@ TEST_F(DigitLockTest, ClickRollerCountsClicksEvenWhileBlocked) {
   EXPECT_TRUE(sounds->IsPlaying("tick"));
   Tap(0, 1.f, 1.f);
   EXPECT_EQ(rollers[0]->curNumber(), 0) << "a blocked drag roller ignores taps";
+}
+
+TEST_F(DigitLockTest, ClickRollersTurnedOnPastTheAnswerDoNotOpenTheLockAgain) {
+  for (LockDigitRoller* r : rollers) r->type = LockDigitRoller::RollType::Click;
+  window->trueCombination = {0, 0, 1};
+  Open();
+  engine::PointerEventData click;
+  rollers[2]->OnPointerClick(click);
+  world.StepFrames(40);
+  ASSERT_EQ(events.back(), "true");
+  for (int i = 0; i < 10; ++i) rollers[2]->OnPointerClick(click);  // round to 1 again
+  world.StepFrames(40);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "true"), 1);
+  window->BlockInput(false);
+  for (int i = 0; i < 10; ++i) rollers[2]->OnPointerClick(click);
+  world.StepFrames(40);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "true"), 2) << "unblocked, the lock opens again";
 }
 
 TEST_F(DigitLockTest, SetCurNumberByActiveSpriteConfirmsTheShownImage) {

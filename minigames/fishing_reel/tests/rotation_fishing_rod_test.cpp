@@ -137,6 +137,16 @@ TEST_F(FishingReelTest, ThePlateAtItsEndWinsAfterADelayAndEndsTheCranking) {
   EXPECT_TRUE(reel->BackBtn->activeSelf());
 }
 
+TEST_F(FishingReelTest, CrankingOnAfterTheWinDoesNotPutOffTheWin) {
+  reel->endPosPlate->SetPosition({5, 0.5f, 0});
+  for (int i = 0; i < 60 && collider->enabled(); ++i) Crank(1);
+  ASSERT_FALSE(collider->enabled());
+  Crank(60);  // drags still reaching the pressed reel
+  EXPECT_EQ(won, 0);
+  world.StepFrames(31);
+  EXPECT_EQ(won, 1) << "1.5 s after the plate reached its end";
+}
+
 TEST_F(FishingReelTest, FingerCrankingClockwiseRaisesThePlate) {
   DragWorld({0, 1.5f, 0}, {1.5f, 0, 0}, 0.5f);
   EXPECT_LT(reel->Angle(), -5.f);

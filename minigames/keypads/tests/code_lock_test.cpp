@@ -90,4 +90,20 @@ TEST_F(KeypadCodeLock, LetterKeysLightUpAndStayPressed) {
   EXPECT_TRUE(KeyEnabled(1));
 }
 
+TEST_F(KeypadCodeLock, AWrongCodeResetOnItsJudgementFreesEveryLitKey) {
+  lock->changeColorWhenPress = true;
+  lock->maxLenght = 3;
+  lock->onBad.AddListener([this] { lock->ResetText(); });
+  world.Step();
+  Press({1, 2, 3});
+  EXPECT_THAT(events, ::testing::ElementsAre("bad 123"));
+  for (int k : {1, 2, 3}) {
+    EXPECT_TRUE(KeyEnabled(k)) << "key " << k;
+    auto* sprite = lock->numbers[static_cast<std::size_t>(k)]->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite->color, engine::Color::clear()) << "key " << k;
+  }
+  Press({3, 2, 1});
+  EXPECT_THAT(events, ::testing::ElementsAre("bad 123", "bad 321")) << "the keys take a new code";
+}
+
 }  // namespace

@@ -119,17 +119,20 @@ TEST_F(TvTumblers, ACompletedPixelBrightensItsNumberUntilALayerLeaves) {
   EXPECT_EQ(game->curPixel.Number->color, (engine::Color{0.f, 0.f, 1.f, 0.1f})) << "the number tumbler only dims";
 }
 
-TEST_F(TvTumblers, TheManagerReportsEveryFrameWhileNoTumblerIsLocked) {
+TEST_F(TvTumblers, TheManagerReportsOnceEachTimeNoTumblerIsLockedAnyMore) {
   world.StepFrames(3);
-  EXPECT_EQ(frameUnlocks, 4) << "no tumblers: every frame";
+  EXPECT_EQ(frameUnlocks, 1) << "no tumblers: once, not every frame";
   TvColorsMiniGameTubmler* a = Tumbler(Charger::Color, 90.f);
   Tumbler(Charger::White, 90.f);
   frameUnlocks = 0;
   world.StepFrames(3);
-  EXPECT_EQ(frameUnlocks, 3);
+  EXPECT_EQ(frameUnlocks, 0) << "still unlocked";
   a->AddAngle(45.f);
   world.StepFrames(3);
-  EXPECT_EQ(frameUnlocks, 3);
+  EXPECT_EQ(frameUnlocks, 0);
+  a->AddAngle(-45.f);
+  world.StepFrames(3);
+  EXPECT_EQ(frameUnlocks, 1) << "unlocked again";
 }
 
 TEST_F(TvTumblers, TumblersPaintThePixelSelectedNow) {
