@@ -1023,4 +1023,13 @@ expect scene Gallery
 expect active Room/SealGames true
 
 # -- the exit
+# The three seals are set: the way out opens, and through it the sample ends.
+expect active Room/SealLocks true
+expect active Room/SealBoards true
+expect active Room/SealGames true
+expect active Room/GalleryExit true
+wait 1
+tap @Room/GalleryExit
+wait 1
+expect pref CHECKPOINT_SampleDone 1
 quit
