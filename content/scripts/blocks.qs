@@ -11,9 +11,14 @@ wait 2.5
 expect scene Hall
 tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 expect active Room/SwipeCard/SwipeDone false
-drag @Room/SwipeCard @Room/SwipeCard/Up 0.3
+drag @Room/SwipeCard/Card @Room/SwipeCard/Card/Up 0.3
 wait 1
 expect active Room/SwipeCard/SwipeDone true
+# Gone, the card takes no taps: the portrait where it came to rest answers.
+expect active Room/SwipeCard/Card false
+tap @Room/Portrait:0.35,0.58
+expect pref wasSay_Hall_portrait_hello 1
+wait 1
 # The lamp's clip lights it with its event at the end.
 expect active Room/Lamp/Lit false
 tap @Room/Lamp
