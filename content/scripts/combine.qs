@@ -34,7 +34,7 @@ expect scene Intro
 tap @Enter
 wait 2.5
 expect scene Hall
-expect pref ITEMS_LitCandle 0
+tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 tap @Room/Candle
 wait 2

@@ -173,4 +173,32 @@ tap @Room/Pedestal
 expect pref CHECKPOINT_SampleDone 1
 expect pref ITEMS_Gem 0
 expect active Room/GemOnPedestal true
+
+# The end screen shows once the sample is done. Its close button hides it; it shows again when a
+# room opens, and from there goes to the main menu or into a new game.
+wait 1
+expect active EndScreen true
+tap @EndScreen/Panel/Close
+wait 1
+expect active EndScreen false
+tap @UI/Canvas/OptionsBar/Options
+wait 1
+tap @UI/Canvas/OptionsWindow/MainMenu
+wait 1
+expect scene MainMenu
+tap @CanvasForUi/MainMenu/Continue
+wait 2.6
+expect scene Hall
+expect active EndScreen true
+wait 1
+tap @EndScreen/Panel/MainMenu
+wait 1
+expect scene MainMenu
+tap @CanvasForUi/MainMenu/Continue
+wait 2.6
+expect scene Hall
+wait 1
+tap @EndScreen/Panel/NewGame
+wait 2.5
+expect scene Intro
 quit
