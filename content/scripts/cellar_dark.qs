@@ -13,6 +13,8 @@ wait 2.5
 expect scene Hall
 tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
+tap @Room/Matches
+wait 2
 tap @Room/DrawerClosed
 wait 1
 tap @Room/KeyBrass
@@ -28,6 +30,13 @@ expect scene Cellar
 expect active Darkness true
 tap @Darkness:0.5,0.3
 expect text UI/Canvas/Speech/Message It is too dark to see anything here. I need a light.
+wait 1
+# Held: the matches alone, which do not light the cellar.
+tap @UI/Canvas/Inventory/Viewport:0.5,0.88
+wait 1
+tap @Darkness:0.5,0.3
+expect text UI/Canvas/Speech/Message A match burns out before I see anything. The candle would last.
+expect active Darkness true
 wait 1
 tap @Room/DoorToHall
 wait 2.6
