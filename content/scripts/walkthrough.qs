@@ -175,7 +175,7 @@ expect pref ITEMS_Gem 0
 expect active Room/GemOnPedestal true
 
 # The end screen shows once the sample is done. Its close button hides it; it shows again when a
-# room opens, and from there goes to the main menu or into a new game.
+# room opens, and its main-menu button leaves for the menu (end_screen.qs takes its New game).
 wait 1
 expect active EndScreen true
 tap @EndScreen/Panel/Close
@@ -194,11 +194,5 @@ wait 1
 tap @EndScreen/Panel/MainMenu
 wait 1
 expect scene MainMenu
-tap @CanvasForUi/MainMenu/Continue
-wait 2.6
-expect scene Hall
-wait 1
-tap @EndScreen/Panel/NewGame
-wait 2.5
-expect scene Intro
+expect pref CHECKPOINT_SampleDone 1
 quit

@@ -155,10 +155,11 @@ TEST_F(MainMenuTest, TheResetKeepsThePlayersOwnChoicesAsStored) {
 }
 
 TEST_F(MainMenuTest, TheResetAddsNoneOfTheChoicesNeverMade) {
+  constexpr const char* kChoices[] = {"LOCALE.Language", "Common.SoundSettings", "com.rate.alreadyRated",
+                                      "Alarm.Pushes.PushesForCancelingOnStartPrefs"};
+  for (const char* key : kChoices) engine::Prefs::DeleteKey(key);
   UiMainMenu::ClearProgress();
-  for (const char* key : {"LOCALE.Language", "Common.SoundSettings", "com.rate.alreadyRated",
-                          "Alarm.Pushes.PushesForCancelingOnStartPrefs"})
-    EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
+  for (const char* key : kChoices) EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
 }
 
 TEST_F(MainMenuTest, CoinsWaitAcrossResetsUntilANewGameTakesThemBackOnce) {
