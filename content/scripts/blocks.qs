@@ -19,9 +19,22 @@ expect active Room/SwipeCard/Card false
 tap @Room/Portrait:0.35,0.58
 expect pref wasSay_Hall_portrait_hello 1
 wait 1
-# The lamp's clip lights it with its event at the end.
+# The lamp's clip lights it with its event at the end; the tap also turns the room's lamp state
+# on, whose light stays when the room is left and entered again.
 expect active Room/Lamp/Lit false
+expect active Room/LampLight false
 tap @Room/Lamp
 wait 1.5
 expect active Room/Lamp/Lit true
+expect active Room/LampLight true
+expect pref CHECKPOINT_HallLamp On
+tap @UI/Canvas/OptionsBar/Options
+wait 1
+tap @UI/Canvas/OptionsWindow/MainMenu
+wait 1
+expect scene MainMenu
+tap @CanvasForUi/MainMenu/Continue
+wait 2.6
+expect scene Hall
+expect active Room/LampLight true
 quit
