@@ -38,7 +38,7 @@ tap @UI/Canvas/HintDialog/CoinsButton
 expect active UI/Canvas/HintDialog/Window/Panel/GetCoins true
 wait 1
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
-wait 2.5
+wait 3.5
 expect log Admob - Reward - OnClosed: gained
 expect pref HintSystemCoins 1
 expect text UI/Canvas/HintDialog/CoinsButton/Count 1
