@@ -117,7 +117,11 @@ tap @Room/Shell1
 tap @Room/Shell2
 expect text UI/Canvas/ShellCounter 5/5
 
-# Three more items: five held, one more than the scroll view shows.
+# Three more items: five held, one more than the scroll view shows. The coin spins where it
+# lies, its face never drawn thinner than a quarter, so its middle stays gold.
+expect pixel @Room/Coin/Face:0.5,0.54 F0D060
+wait 0.3
+expect pixel @Room/Coin/Face:0.5,0.54 F0D060
 tap @Room/Coin
 wait 2
 expect pref ITEMS_Coin 1
