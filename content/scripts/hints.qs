@@ -44,12 +44,18 @@ expect pref HintSystemCoins 1
 expect text UI/Canvas/HintDialog/CoinsButton/Count 1
 expect active UI/Canvas/HintDialog/Window/Panel/GetCoins true
 # The coin buys the current hint at a person's pace: it is given, recorded as paid, and the
-# dialog closes.
+# dialog closes. A hint just given drops behind the others that stand, so with the door still
+# shut the bought hint is the door's, not the candle's again.
 wait 1
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/BuyAHint
 wait 1
 expect pref HintSystemCoins 0
-expect pref HintSystemrewardedHints0 hint_light$Hall
+expect pref HintSystemrewardedHints0 hint_door$Hall
 expect active UI/Canvas/HintDialog/Window false
+expect text UI/Canvas/Speech/Message The brass key opens the cellar door.
+# Asked again, the candle's hint comes back.
+tap @UI/Canvas/Speech/Close
+wait 1
+tap @UI/Canvas/HintButton/Icon
 expect text UI/Canvas/Speech/Message Drag the matches onto the candle to light it.
 quit
