@@ -31,6 +31,14 @@ expect active Darkness true
 tap @Darkness:0.5,0.3
 expect text UI/Canvas/Speech/Message It is too dark to see anything here. I need a light.
 wait 1
+# In the dark the room's hints are gone with the candle's glow; the hint sends the player back
+# for a light instead of pointing at a chest no one can see.
+expect active Room/Glow false
+expect active Room/Hints false
+expect log HintsFalse
+tap @UI/Canvas/HintButton/Icon
+expect text UI/Canvas/Speech/Message It is too dark here. Bring a light from the hall.
+wait 1
 # Held: the matches alone, which do not light the cellar.
 tap @UI/Canvas/Inventory/Viewport:0.5,0.88
 wait 1

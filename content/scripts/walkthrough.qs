@@ -106,6 +106,7 @@ expect pixel @Back:0.5,0.9 2C3038
 expect pref SavedScene Cellar
 expect active Darkness false
 expect active Room/Glow true
+expect active Room/Hints true
 
 # The chest is locked.
 tap @Room/ChestClosed
