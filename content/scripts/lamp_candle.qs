@@ -19,6 +19,8 @@ drag @UI/Canvas/Inventory/Viewport:0.5,0.88 @UI/Canvas/Inventory/Viewport:0.5,0.
 wait 1
 expect pref ITEMS_LitCandle 1
 expect active Room/LampLight false
+# The pick-up and combining sounds are over; the lamp's switch makes its own.
+wait 2.5
 drag @UI/Canvas/Inventory/Viewport:0.5,0.88 @Room/Lamp 0.6
 expect active Sound true
 expect pref CHECKPOINT_HallLamp On
