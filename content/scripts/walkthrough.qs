@@ -31,7 +31,8 @@ expect pref SavedScene Hall
 expect active Room/DoorClosed true
 expect active Room/KeyBrass false
 
-# The portrait greets once, then only repeats its hint.
+# The portrait greets once, then only repeats its hint. It does not smile yet.
+expect pixel @Room/Portrait:0.41,0.53 E8C8A0
 tap @Room/Portrait
 expect pref wasSay_Hall_portrait_hello 1
 expect active UI/Canvas/Speech true
@@ -94,6 +95,8 @@ expect pref ITEMS_KeyBrass 0
 expect pref wasSay_Hall_door_opened 1
 expect active Room/DoorOpen true
 wait 1
+# With the door open, the portrait smiles.
+expect pixel @Room/Portrait:0.41,0.53 702020
 
 # Through the loading scene to the cellar, lit by the candle.
 tap @Room/DoorOpen
@@ -164,13 +167,14 @@ wait 2
 expect pref ITEMS_Gem 1
 expect pref CHECKPOINT_CellarTookGem 1
 
-# Back to the hall: the door stays open.
+# Back to the hall: the door stays open, and the portrait still smiles.
 tap @Room/DoorToHall
 wait 2.6
 expect scene Hall
 expect pref SavedScene Hall
 expect active Room/DoorOpen true
 expect active Room/KeyBrass false
+expect pixel @Room/Portrait:0.41,0.53 702020
 
 # The gem (held: lit candle, coin, gem, rope, note) goes on the pedestal: the last checkpoint.
 tap @UI/Canvas/Inventory/Viewport:0.5,0.41

@@ -260,15 +260,19 @@ def scenery():
             c.rect(14, 60, 246, 90, rgba("#E8C040"))
         yield "Chest" + state, c
 
-    c = Canvas(200, 240)
-    c.rect(0, 0, 200, 240, rgba("#B08A40"))
-    c.rect(14, 14, 186, 226, rgba("#405878"))
-    c.circle(100, 96, 44, rgba("#E8C8A0"))
-    c.rect(52, 150, 148, 226, rgba("#803030"))
-    c.circle(84, 90, 6, rgba("#202020"))
-    c.circle(116, 90, 6, rgba("#202020"))
-    c.rect(86, 116, 114, 121, rgba("#702020"))
-    yield "Portrait", c
+    for name, smile in (("Portrait", False), ("PortraitSmile", True)):
+        c = Canvas(200, 240)
+        c.rect(0, 0, 200, 240, rgba("#B08A40"))
+        c.rect(14, 14, 186, 226, rgba("#405878"))
+        c.circle(100, 96, 44, rgba("#E8C8A0"))
+        c.rect(52, 150, 148, 226, rgba("#803030"))
+        c.circle(84, 90, 6, rgba("#202020"))
+        c.circle(116, 90, 6, rgba("#202020"))
+        c.rect(86, 116, 114, 121, rgba("#702020"))
+        if smile:  # the mouth's corners raised
+            c.rect(78, 108, 86, 121, rgba("#702020"))
+            c.rect(114, 108, 122, 121, rgba("#702020"))
+        yield name, c
 
     c = Canvas(160, 220)
     c.rect(50, 60, 110, 200, rgba("#9A9A9A"))
