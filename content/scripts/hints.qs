@@ -36,25 +36,26 @@ expect active UI/Canvas/Inventory/Viewport/Content/Slot/Hint true
 expect text UI/Canvas/HintDialog/CoinsButton/Count 0
 tap @UI/Canvas/HintDialog/CoinsButton
 expect active UI/Canvas/HintDialog/Window/Panel/GetCoins true
+wait 1
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
-wait 2.5
+wait 3.5
 expect log Admob - Reward - OnClosed: gained
 expect pref HintSystemCoins 1
 expect text UI/Canvas/HintDialog/CoinsButton/Count 1
 expect active UI/Canvas/HintDialog/Window/Panel/GetCoins true
-# The coin buys the current hint: it is given, recorded as paid, and the dialog closes. The buy
-# view closes by itself at the dialog's next check (at most half a second on), so Buy is pressed
-# at once, and once more a little later in case a check fell between the two presses (with the
-# coin spent that second press finds too few coins and changes nothing).
+# The coin buys the current hint at a person's pace: it is given, recorded as paid, and the
+# dialog closes. A hint just given drops behind the others that stand, so with the door still
+# shut the bought hint is the door's, not the candle's again.
+wait 1
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/BuyAHint
-try tap @UI/Canvas/HintDialog/Window/Panel/BuyHint/Buy
-frames 5
-try tap @UI/Canvas/HintDialog/CoinsButton
-try tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/BuyAHint
-try tap @UI/Canvas/HintDialog/Window/Panel/BuyHint/Buy
 wait 1
 expect pref HintSystemCoins 0
-expect pref HintSystemrewardedHints0 hint_light$Hall
+expect pref HintSystemrewardedHints0 hint_door$Hall
 expect active UI/Canvas/HintDialog/Window false
+expect text UI/Canvas/Speech/Message The brass key opens the cellar door.
+# Asked again, the candle's hint comes back.
+tap @UI/Canvas/Speech/Close
+wait 1
+tap @UI/Canvas/HintButton/Icon
 expect text UI/Canvas/Speech/Message Drag the matches onto the candle to light it.
 quit

@@ -23,6 +23,11 @@ expect pref TutorCurrId StartingArrows
 expect active Room/HallTutorial/ArrowCandle true
 expect active Room/HallTutorial/ArrowMatches true
 expect text UI/Canvas/TutorUi/TutorText/Text Tap the candle and the matches to take them.
+# The locked door, tapped during this step, says what comes first.
+wait 1
+tap @Room/DoorClosed
+expect text UI/Canvas/Speech/Message The door is locked. First take the candle and the matches.
+wait 1
 # Each arrow goes with its item.
 tap @Room/Candle
 wait 2

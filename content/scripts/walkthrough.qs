@@ -31,7 +31,8 @@ expect pref SavedScene Hall
 expect active Room/DoorClosed true
 expect active Room/KeyBrass false
 
-# The portrait greets once, then only repeats its hint.
+# The portrait greets once, then only repeats its hint. It does not smile yet.
+expect pixel @Room/Portrait:0.41,0.53 E8C8A0
 tap @Room/Portrait
 expect pref wasSay_Hall_portrait_hello 1
 expect active UI/Canvas/Speech true
@@ -94,6 +95,8 @@ expect pref ITEMS_KeyBrass 0
 expect pref wasSay_Hall_door_opened 1
 expect active Room/DoorOpen true
 wait 1
+# With the door open, the portrait smiles.
+expect pixel @Room/Portrait:0.41,0.53 702020
 
 # Through the loading scene to the cellar, lit by the candle.
 tap @Room/DoorOpen
@@ -106,6 +109,7 @@ expect pixel @Back:0.5,0.9 2C3038
 expect pref SavedScene Cellar
 expect active Darkness false
 expect active Room/Glow true
+expect active Room/Hints true
 
 # The chest is locked.
 tap @Room/ChestClosed
@@ -117,7 +121,11 @@ tap @Room/Shell1
 tap @Room/Shell2
 expect text UI/Canvas/ShellCounter 5/5
 
-# Three more items: five held, one more than the scroll view shows.
+# Three more items: five held, one more than the scroll view shows. The coin spins where it
+# lies, its face never drawn thinner than a quarter, so its middle stays gold.
+expect pixel @Room/Coin/Face:0.5,0.54 F0D060
+wait 0.3
+expect pixel @Room/Coin/Face:0.5,0.54 F0D060
 tap @Room/Coin
 wait 2
 expect pref ITEMS_Coin 1
@@ -159,13 +167,14 @@ wait 2
 expect pref ITEMS_Gem 1
 expect pref CHECKPOINT_CellarTookGem 1
 
-# Back to the hall: the door stays open.
+# Back to the hall: the door stays open, and the portrait still smiles.
 tap @Room/DoorToHall
 wait 2.6
 expect scene Hall
 expect pref SavedScene Hall
 expect active Room/DoorOpen true
 expect active Room/KeyBrass false
+expect pixel @Room/Portrait:0.41,0.53 702020
 
 # The gem (held: lit candle, coin, gem, rope, note) goes on the pedestal: a passage opens in the
 # floor, down to the gallery.
@@ -1031,5 +1040,27 @@ expect active Room/GalleryExit true
 wait 1
 tap @Room/GalleryExit
 wait 1
+expect pref CHECKPOINT_SampleDone 1
+
+# The end screen shows once the sample is done. Its close button hides it; it shows again when a
+# room opens, and its main-menu button leaves for the menu (end_screen.qs takes its New game).
+wait 1
+expect active EndScreen true
+tap @EndScreen/Panel/Close
+wait 1
+expect active EndScreen false
+tap @UI/Canvas/OptionsBar/Options
+wait 1
+tap @UI/Canvas/OptionsWindow/MainMenu
+wait 1
+expect scene MainMenu
+tap @CanvasForUi/MainMenu/Continue
+wait 2.6
+expect scene Gallery
+expect active EndScreen true
+wait 1
+tap @EndScreen/Panel/MainMenu
+wait 1
+expect scene MainMenu
 expect pref CHECKPOINT_SampleDone 1
 quit

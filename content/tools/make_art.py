@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the sample quest's pictures: flat shapes readable at phone size, labelled with the
-object's name where a shape alone would not tell. Standard library only (zlib for PNG).
+"""Draws the sample quest's pictures: flat shapes readable at phone size. No words are drawn into
+them (every text a player reads is a localized term); Canvas.text and label_fit stay for digits
+and symbols. Standard library only (zlib for PNG).
 
     python3 content/tools/make_art.py            # rewrites content/Resources/Sample/Art/*.png
 
@@ -195,8 +196,6 @@ def items():
         "Note": note(),
     }
     for name, c in art.items():
-        label_fit(c, {"KeyBrass": "BRASS", "KeyIron": "IRON", "LitCandle": "LIT"}.get(name, name), y=93,
-                  color="#303030", outline=False)
         yield "Item" + name, c
 
 
@@ -210,7 +209,6 @@ def scenery():
     c.rect(0, 640, BACK_W, 1000, rgba("#3C2C20"))
     for x in range(0, BACK_W, 70):
         c.rect(x, 640, x + 4, 1000, rgba("#2E2218"))
-    c.text("HALL", BACK_W / 2, 60, 6, rgba("#E8D8B8"))
     yield "HallBack", c
 
     c = Canvas(BACK_W, 1000, rgba("#2C3038"))
@@ -218,11 +216,9 @@ def scenery():
         for x in range(-40 if (y // 60) % 2 else 0, BACK_W, 80):
             c.frame(x, y, x + 80, y + 60, rgba("#22262C"), 3)
     c.rect(0, 640, BACK_W, 1000, rgba("#1E2024"))
-    c.text("CELLAR", BACK_W / 2, 60, 6, rgba("#C8D0E0"))
     yield "CellarBack", c
 
     c = Canvas(BACK_W, 1000, rgba("#000000", 235))
-    c.text("TOO DARK", BACK_W / 2, 500, 6, rgba("#808080"))
     yield "Darkness", c
 
     # A collectable: a scallop shell, 40x40 (0.4 units).
@@ -241,7 +237,6 @@ def scenery():
             c.frame(30, 170, 170, 300, rgba("#5C3618"), 6)
             c.circle(150, 170, 10, rgba("#D8A830"))
             c.rect(142, 190, 158, 214, rgba("#202020"))
-        label_fit(c, "DOOR", y=26 if state == "Open" else 100, color="#F0E0C0")
         yield "Door" + state, c
 
     for state in ("Closed", "Open"):
@@ -251,7 +246,6 @@ def scenery():
         c.rect(20, 50, 220, 120, rgba("#6A4222") if state == "Closed" else rgba("#2A1A0E"))
         if state == "Closed":
             c.rect(100, 78, 140, 90, rgba("#D8C080"))
-        label_fit(c, "DRAWER", y=142)
         yield "Drawer" + state, c
 
     for state in ("Closed", "Open"):
@@ -264,24 +258,26 @@ def scenery():
         else:
             c.rect(0, 0, 260, 24, rgba("#7E5A34"))
             c.rect(14, 60, 246, 90, rgba("#E8C040"))
-        label_fit(c, "CHEST", y=172)
         yield "Chest" + state, c
 
-    c = Canvas(200, 240)
-    c.rect(0, 0, 200, 240, rgba("#B08A40"))
-    c.rect(14, 14, 186, 226, rgba("#405878"))
-    c.circle(100, 96, 44, rgba("#E8C8A0"))
-    c.rect(52, 150, 148, 226, rgba("#803030"))
-    c.circle(84, 90, 6, rgba("#202020"))
-    c.circle(116, 90, 6, rgba("#202020"))
-    c.rect(86, 116, 114, 121, rgba("#702020"))
-    yield "Portrait", c
+    for name, smile in (("Portrait", False), ("PortraitSmile", True)):
+        c = Canvas(200, 240)
+        c.rect(0, 0, 200, 240, rgba("#B08A40"))
+        c.rect(14, 14, 186, 226, rgba("#405878"))
+        c.circle(100, 96, 44, rgba("#E8C8A0"))
+        c.rect(52, 150, 148, 226, rgba("#803030"))
+        c.circle(84, 90, 6, rgba("#202020"))
+        c.circle(116, 90, 6, rgba("#202020"))
+        c.rect(86, 116, 114, 121, rgba("#702020"))
+        if smile:  # the mouth's corners raised
+            c.rect(78, 108, 86, 121, rgba("#702020"))
+            c.rect(114, 108, 122, 121, rgba("#702020"))
+        yield name, c
 
     c = Canvas(160, 220)
     c.rect(50, 60, 110, 200, rgba("#9A9A9A"))
     c.rect(20, 200, 140, 220, rgba("#7A7A7A"))
     c.rect(30, 40, 130, 60, rgba("#B0B0B0"))
-    label_fit(c, "PEDESTAL", y=130, color="#202020")
     yield "Pedestal", c
 
     c = Canvas(100, 100)
@@ -307,10 +303,75 @@ def scenery():
     yield "ArrowDown", c
 
 
+# Interface icons: 120x120, white shapes on clear, tinted by the images that show them.
+def icons():
+    white = rgba("#FFFFFF")
+
+    def round_button(color):
+        c = Canvas(120, 120)
+        c.circle(60, 60, 58, rgba(color))
+        return c
+
+    c = round_button("#405878")
+    c.circle(60, 60, 34, white)
+    for dx, dy in ((0, -40), (0, 40), (-40, 0), (40, 0), (-28, -28), (28, 28), (-28, 28), (28, -28)):
+        c.circle(60 + dx, 60 + dy, 10, white)
+    c.circle(60, 60, 14, rgba("#405878"))
+    yield "IconOptions", c
+
+    def speaker(color):
+        c = round_button(color)
+        c.rect(26, 46, 44, 74, white)
+        c.triangle((44, 46), (44, 74), (66, 28), white)
+        c.triangle((44, 74), (66, 92), (66, 28), white)
+        return c
+
+    c = speaker("#405878")
+    c.circle(70, 60, 30, white, inner=25)
+    c.rect(60, 20, 74, 100, rgba("#405878"))
+    c.rect(66, 28, 70, 92, white)
+    yield "IconSoundOn", c
+    c = speaker("#803030")
+    for i in range(-16, 17):
+        c.rect(84 + i - 3, 60 + i - 3, 84 + i + 3, 60 + i + 3, white)
+        c.rect(84 + i - 3, 60 - i - 3, 84 + i + 3, 60 - i + 3, white)
+    yield "IconSoundOff", c
+
+    c = round_button("#405878")
+    c.circle(44, 84, 14, white)
+    c.circle(82, 76, 14, white)
+    c.rect(52, 28, 58, 84, white)
+    c.rect(90, 20, 96, 76, white)
+    c.rect(52, 22, 96, 32, white)
+    yield "IconMusic", c
+
+    c = round_button("#C04040")
+    for i in range(-30, 31):
+        c.rect(60 + i - 5, 60 + i - 5, 60 + i + 5, 60 + i + 5, white)
+        c.rect(60 + i - 5, 60 - i - 5, 60 + i + 5, 60 - i + 5, white)
+    yield "IconClose", c
+
+    c = round_button("#E0A030")
+    c.circle(60, 50, 28, white)
+    c.rect(48, 74, 72, 96, white)
+    c.rect(46, 84, 74, 88, rgba("#E0A030"))
+    yield "IconHint", c
+
+    c = round_button("#E8C8A0")
+    c.circle(44, 50, 8, rgba("#202020"))
+    c.circle(76, 50, 8, rgba("#202020"))
+    c.rect(42, 78, 78, 84, rgba("#702020"))
+    yield "IconChar", c
+
+    c = round_button("#60C0F0")
+    c.text("?", 60, 60, 10, white, outline=False)
+    yield "IconTutor", c
+
+
 def main():
     out = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else OUT)
     os.makedirs(out, exist_ok=True)
-    for name, c in list(items()) + list(scenery()):
+    for name, c in list(items()) + list(scenery()) + list(icons()):
         with open(os.path.join(out, name + ".png"), "wb") as f:
             f.write(c.png())
         print(os.path.join(out, name + ".png"))

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample's sounds under content/Resources/Sounds: the interface click and three short
-music loops, as 16-bit mono WAV made from plain tones. Run from anywhere; it overwrites the files."""
+"""Writes the sample's sounds under content/Resources/Sounds: the interface click, a lock's clank, a
+switch's click and three short music loops, as 16-bit mono WAV made from plain tones. Run from anywhere; it overwrites the files."""
 
 import math
 import struct
@@ -46,9 +46,20 @@ def click():
     return out + tone(900, 0.03, 0.3, 0.002, 0.02)
 
 
+def clank():
+    out = tone(220, 0.06, 0.6, 0.002, 0.04) + [0.0] * int(0.05 * RATE)
+    return out + [a + b for a, b in zip(tone(660, 0.18, 0.45, 0.002, 0.15), tone(990, 0.18, 0.2, 0.002, 0.12))]
+
+
+def switch():
+    return tone(1200, 0.02, 0.5, 0.001, 0.015) + [0.0] * int(0.04 * RATE) + tone(700, 0.03, 0.4, 0.001, 0.02)
+
+
 C4, D4, E4, F4, G4, A4, B4, C5 = 261.6, 293.7, 329.6, 349.2, 392.0, 440.0, 493.9, 523.3
 
 write("ui-click", click())
+write("lock-open", clank())
+write("lamp-switch", switch())
 write("music-calm", melody([C4, E4, G4, E4, F4, A4, G4, None] * 2, 0.4))
 write("music-mystery", melody([A4, None, E4, F4, None, D4, E4, None] * 2, 0.45, 0.3))
 write("music-tense", melody([E4, F4, E4, F4, B4, C5, B4, None] * 2, 0.3, 0.3))

@@ -108,10 +108,10 @@ void UIItemOnEndDragReactionWithCollider::BeforeEndDrag(engine::Vector3 pointerP
   if (!chosen) return;
   engine::Debug::Log("BeforeEndDrag name " + chosen->name());
 
-  bool accepted = false;
+  bool answered = false;
   for (IItemReactable* reactable : chosen->GetComponents<IItemReactable>())
-    if (reactable->ReactWithItem(key)) accepted = true;
-  if (accepted) return;
+    if (reactable->ReactWithItem(key) || reactable->RefusalSaid()) answered = true;
+  if (answered) return;
 
   UIInventory* panel = UIInventory::Instance();
   SimpleQuest* quest = SimpleQuest::Instance();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/locale/localization_system.h"
 #include "foundation/persist/persist_game_object.h"
 #include "foundation/utils/plon_utils.h"
 #include "quest/daily_reward/daily_reward.h"
@@ -18,8 +20,32 @@
 #include "quest/hints/hint_video_ask_ui.h"
 #include "quest/root/simple_quest.h"
 #include "quest/scenes/saved_scene.h"
+#include "services/notifications/alarm_notification_service.h"
+#include "services/rate/rate_service.h"
 #include "services/settings/options.h"
 #include "services/settings/options_window.h"
+#include "services/sound/sound_settings.h"
+
+namespace {
+
+// The player's own choices that a new game keeps, each with the type it is stored as.
+struct KeptPref {
+  const char* key;
+  bool isText;
+};
+constexpr KeptPref kKeptPrefs[] = {
+    {engine::LocalizationSystem::kRememberedLanguageKey, true},
+    {Quor_common::SoundsService::SoundSettings::SOUND_SETTINGS_PREFS_KEY, true},
+    {QuorSubmodules::QuorCommon::Rate::RateService::RATED_PREFS_KEY, false},
+    {Quor_common::AlarmNotifications::AlarmNotificationService::PUSHES_FOR_CANCEL_ON_START_PREFS_KEY, true},
+};
+
+struct KeptValue {
+  std::string text;
+  int number = 0;
+};
+
+}  // namespace
 
 void UiMainMenu::ClearProgress() {
   const Options::Config settings = Options::inst().GetConfig();
@@ -28,7 +54,23 @@ void UiMainMenu::ClearProgress() {
   int coins = HintSystem::inst().Coins();
   if (engine::Prefs::GetInt(WasLoadedHintItemsPref, 0) == 0) coins += engine::Prefs::GetInt(HintItemsCountPref, 0);
 
+  std::optional<KeptValue> kept[std::size(kKeptPrefs)];
+  for (std::size_t i = 0; i < std::size(kKeptPrefs); ++i) {
+    if (!engine::Prefs::HasKey(kKeptPrefs[i].key)) continue;
+    if (kKeptPrefs[i].isText)
+      kept[i] = KeptValue{.text = engine::Prefs::GetString(kKeptPrefs[i].key)};
+    else
+      kept[i] = KeptValue{.number = engine::Prefs::GetInt(kKeptPrefs[i].key)};
+  }
+
   engine::Prefs::DeleteAll();
+  for (std::size_t i = 0; i < std::size(kKeptPrefs); ++i) {
+    if (!kept[i]) continue;
+    if (kKeptPrefs[i].isText)
+      engine::Prefs::SetString(kKeptPrefs[i].key, kept[i]->text);
+    else
+      engine::Prefs::SetInt(kKeptPrefs[i].key, kept[i]->number);
+  }
   // The continue point went with the store; its copy in memory must not offer it again.
   SavedScene::ResetStatics();
 

@@ -1,6 +1,7 @@
 // UiMainMenu: the main menu's buttons (continue, new game with its confirmation, settings,
 // exit) and the progress reset that a new game starts from: every preference goes except the
-// settings, the last daily-reward date and the hint coins, which wait under "hintItemsCount".
+// settings, the language, the sound switches, the rated flag, the reminder ids, the last
+// daily-reward date and the hint coins, which wait under "hintItemsCount".
 // Main thread. Shown by tests/main_menu_test.cpp.
 #pragma once
 
@@ -20,7 +21,7 @@ class UiMainMenu final : public engine::Behaviour {
   engine::Ref<engine::GameObject> continueButton;      // shown only when there is a continue point
   engine::Event<> OnClickNewGame;                      // New game without anything to confirm
 
-  // Deletes the progress, keeping the settings, the reward date and the coins (parked).
+  // Deletes the progress, keeping the player's choices, the reward date and the coins (parked).
   static void ClearProgress();
   void PrepareToPlayNewGame() { ClearProgress(); }
 

@@ -26,10 +26,14 @@ void AItemReactableBehaviour::OnPointerDown(engine::PointerEventData& /*eventDat
   const float now = engine::Time::unscaledTime();
   bool offered = false;
   bool accepted = false;
+  bool refusalSaid = false;
   for (const auto& reactable : reactables) {
     if (!reactable || !(now > reactable->evTime + kOfferInterval)) continue;
     offered = true;
-    if (reactable->ReactWithItem(*key)) accepted = true;
+    if (reactable->ReactWithItem(*key))
+      accepted = true;
+    else if (reactable && reactable->RefusalSaid())
+      refusalSaid = true;
     if (reactable) reactable->evTime = now;
   }
 
@@ -39,7 +43,7 @@ void AItemReactableBehaviour::OnPointerDown(engine::PointerEventData& /*eventDat
   // not reported as not fitting.
   if (!offered) return;
   if (UIInventory* current = UIInventory::Instance()) current->Select(nullptr);
-  if (accepted) return;
+  if (accepted || refusalSaid) return;
 
   UIInventory* lines = UIInventory::Instance();
   SimpleQuest* quest = SimpleQuest::Instance();

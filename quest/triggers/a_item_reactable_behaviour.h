@@ -1,8 +1,8 @@
 // AItemReactableBehaviour: base of the components that react to an item used on their object.
 // A press with an item selected offers its key to every such component of the object not
 // offered within the last 0.25 s of real time, clears the selection, stamps the object's click
-// triggers and, when nobody accepted, says a line for items that do not fit (none when the
-// list is empty). Shown by tests/item_use_test.cpp.
+// triggers and, when nobody accepted and none said its own refusal, says a line for items that
+// do not fit (none when the list is empty). Shown by tests/item_use_test.cpp.
 #pragma once
 
 #include <limits>

@@ -77,11 +77,13 @@ void OnColliderClickCheckpointChange::SetFirstDialogPhrase() {
 }
 
 bool OnReactWithItemCheckpointChange::ReactWithItem(const std::string& key) {
+  refusalSaid_ = false;
   if (key != itemKey) {
     if (doorObject && key.find("Key") != std::string::npos) {
-      if (GlobalScripts::GlobalSayPhrase* speaker = GlobalScripts::GlobalSayPhrase::Instance())
+      if (GlobalScripts::GlobalSayPhrase* speaker = GlobalScripts::GlobalSayPhrase::Instance()) {
         speaker->SayPhrase("KeyNotFits");
-      else
+        refusalSaid_ = true;
+      } else
         engine::Debug::LogError("OnReactWithItemCheckpointChange: no GlobalScripts speaker for \"KeyNotFits\"", this);
     }
     return false;

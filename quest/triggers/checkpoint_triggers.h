@@ -39,7 +39,11 @@ class OnReactWithItemCheckpointChange final : public AItemReactableBehaviour {
   engine::Multicast<> OnReact;           // after a use
 
   bool ReactWithItem(const std::string& key) override;
+  bool RefusalSaid() const override { return refusalSaid_; }
   void SetFirstDialogPhrase();
+
+ private:
+  bool refusalSaid_ = false;  // the last offer was a wrong key answered with "KeyNotFits"
 };
 
 class OnReactWithItemCallback final : public AItemReactableBehaviour {

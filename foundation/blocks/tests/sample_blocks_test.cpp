@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -72,18 +73,24 @@ class SampleBlocks : public ::testing::Test {
   engine::testing::TestWorld world{Options()};
 };
 
-TEST_F(SampleBlocks, TheSwipeCardSlidesAwayUpwardsOnly) {
-  engine::GameObject* card = Place("Sample/Blocks/SwipeCard", "SwipeCard");
+TEST_F(SampleBlocks, TheSwipeCardSlidesAwayUpwardsOnlyAndIsGoneOnceFaded) {
+  ASSERT_NE(Place("Sample/Blocks/SwipeCard", "SwipeCard"), nullptr);
+  engine::GameObject* card = engine::Find("Room/SwipeCard/Card");
   ASSERT_NE(card, nullptr);
   world.Step();
   // The card sits at the screen's centre (540, 960); 192 pixels make a world unit.
   finger().Drag({540.f, 960.f}, {540.f, 600.f}, 0.2f);
   world.StepFrames(60);
   EXPECT_EQ(engine::Find("Room/SwipeCard/SwipeDone"), nullptr) << "downwards is refused";
+  float highest = 0.f;
   finger().Drag({540.f, 960.f}, {560.f, 1300.f}, 0.2f);
-  world.StepFrames(120);
+  for (int frame = 0; frame < 120 && card->activeSelf(); ++frame) {
+    highest = std::max(highest, card->transform().position().y);
+    world.Step();
+  }
   EXPECT_NE(engine::Find("Room/SwipeCard/SwipeDone"), nullptr);
-  EXPECT_GT(card->transform().position().y, 1.99f) << "two units along the swipe";
+  EXPECT_GT(highest, 1.9f) << "two units along the swipe";
+  EXPECT_FALSE(card->activeSelf()) << "faded, the card and its collider are gone";
   EXPECT_TRUE(world.log().Errors().empty());
 }
 

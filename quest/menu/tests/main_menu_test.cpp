@@ -140,6 +140,28 @@ TEST_F(MainMenuTest, TheResetKeepsSettingsRewardDateAndCoinsOnly) {
   EXPECT_TRUE(HintSystem::inst().rewardedHints.empty());
 }
 
+TEST_F(MainMenuTest, TheResetKeepsThePlayersOwnChoicesAsStored) {
+  engine::Prefs::SetString("LOCALE.Language", "ru");
+  engine::Prefs::SetString("Common.SoundSettings", R"({"Sfx":false,"Music":true,"Voice":true,"Common":true})");
+  engine::Prefs::SetInt("com.rate.alreadyRated", 1);
+  engine::Prefs::SetString("Alarm.Pushes.PushesForCancelingOnStartPrefs", "[3,4]");
+
+  UiMainMenu::ClearProgress();
+
+  EXPECT_EQ(engine::Prefs::GetString("LOCALE.Language"), "ru");
+  EXPECT_EQ(engine::Prefs::GetString("Common.SoundSettings"), R"({"Sfx":false,"Music":true,"Voice":true,"Common":true})");
+  EXPECT_EQ(engine::Prefs::GetInt("com.rate.alreadyRated"), 1);
+  EXPECT_EQ(engine::Prefs::GetString("Alarm.Pushes.PushesForCancelingOnStartPrefs"), "[3,4]");
+}
+
+TEST_F(MainMenuTest, TheResetAddsNoneOfTheChoicesNeverMade) {
+  constexpr const char* kChoices[] = {"LOCALE.Language", "Common.SoundSettings", "com.rate.alreadyRated",
+                                      "Alarm.Pushes.PushesForCancelingOnStartPrefs"};
+  for (const char* key : kChoices) engine::Prefs::DeleteKey(key);
+  UiMainMenu::ClearProgress();
+  for (const char* key : kChoices) EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
+}
+
 TEST_F(MainMenuTest, CoinsWaitAcrossResetsUntilANewGameTakesThemBackOnce) {
   struct Case {
     const char* name;

@@ -108,7 +108,7 @@ TEST_F(ItemUseTest, RepeatedPressWithinAQuarterSecondIsSwallowedAndKeepsTheItem)
   EXPECT_EQ(reacted, 2);
 }
 
-TEST_F(ItemUseTest, DoorAnswersAWrongKeyThroughTheGlobalSpeaker) {
+TEST_F(ItemUseTest, DoorAnswersAWrongKeyThroughTheGlobalSpeakerAlone) {
   engine::GameObject* speaker = world.CreateObject("GlobalScripts");
   speaker->AddComponent<DialogPhrase>();
   speaker->AddComponent<GlobalScripts::GlobalSayPhrase>();
@@ -116,7 +116,7 @@ TEST_F(ItemUseTest, DoorAnswersAWrongKeyThroughTheGlobalSpeaker) {
   door->doorObject = true;
   Select("GoldKey");
   Press(&door->gameObject());
-  EXPECT_THAT(said, ElementsAre("KeyNotFits text", "Nope text"));
+  EXPECT_THAT(said, ElementsAre("KeyNotFits text")) << "the door's own refusal is not talked over";
 
   said.clear();
   door->doorObject = false;
