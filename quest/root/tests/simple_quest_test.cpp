@@ -194,7 +194,7 @@ TEST_F(SimpleQuestTest, DestroyedRootRaisesOnDestroyAndNoRootIsMadeAfter) {
 TEST_F(SimpleQuestTest, TeardownHooksNeverMakeARoot) {
   const std::vector<std::pair<const char*, std::function<void(engine::testing::TestWorld&)>>> teardowns = {
       {"scene unload", [](engine::testing::TestWorld& w) { w.world().UnloadScene(w.world().activeSceneHandle()); }},
-      {"destroy", [](engine::testing::TestWorld& w) {
+      {"destroy", [](engine::testing::TestWorld&) {
          engine::DestroyImmediate(engine::FindObjectOfType<LeavingAsker>()->gameObject().parent());
        }},
       {"shutdown", [](engine::testing::TestWorld& w) { w.world().Shutdown(); }},
