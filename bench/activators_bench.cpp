@@ -1,6 +1,7 @@
 // A scene checkpoint written while 500 activators and 500 react objects of the scene watch it
 // (each shows or hides its object), against a plain loop that evaluates the same 1,000
-// conditions (store read, text comparison, change-only activation) after the same store write.
+// conditions (store read, text comparison, change-only activation) after the same store write;
+// the same again with 5,000 of each (10,000 watchers).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kEach = 500;  // activators, and as many react objects
 
 engine::testing::TestWorldOptions Options() {
   return {.contentRoot = BENCH_QUEST_CONTENT,
@@ -34,11 +34,12 @@ engine::testing::TestWorldOptions Options() {
           .install = [](engine::Context& context) { engine::InstallAudio(context, engine::AudioOutput::Null); }};
 }
 
-std::string SceneJson(bool withWatchers) {
+// `each` activators, and as many react objects.
+std::string SceneJson(bool withWatchers, int each) {
   std::string objects;
-  for (int i = 0; i < 2 * kEach; ++i) {
+  for (int i = 0; i < 2 * each; ++i) {
     std::string components;
-    if (withWatchers && i < kEach)
+    if (withWatchers && i < each)
       components = R"([{"type": "SqmActivatorGm", "fields": {"operation": "OneLogicOperation", "logicPair":
           {"stateKey": "Door", "stateVal": "True", "valueType": "LocalSceneCheckpoint", "eqMode": "isEq"}}}])";
     else if (withWatchers)
@@ -54,7 +55,7 @@ std::string SceneJson(bool withWatchers) {
 
 void BM_ActivatorsRefresh(benchmark::State& state) {
   engine::testing::TestWorld world(Options());
-  world.LoadSceneJson(SceneJson(true), "Bench");
+  world.LoadSceneJson(SceneJson(true, static_cast<int>(state.range(0))), "Bench");
   CheckpointManager* checkpoints = SimpleQuest::Instance()->Checkpoints();
   bool open = false;
   for (auto _ : state) {
@@ -62,11 +63,11 @@ void BM_ActivatorsRefresh(benchmark::State& state) {
     checkpoints->SetLocalSceneCheckpoint("Door", open);
   }
 }
-BENCHMARK(BM_ActivatorsRefresh);
+BENCHMARK(BM_ActivatorsRefresh)->Arg(500)->Arg(5000);
 
 void BM_PlainConditionLoop(benchmark::State& state) {
   engine::testing::TestWorld world(Options());
-  world.LoadSceneJson(SceneJson(false), "Bench");
+  world.LoadSceneJson(SceneJson(false, static_cast<int>(state.range(0))), "Bench");
   struct Condition {
     std::string key, value;
     engine::GameObject* object;
@@ -85,10 +86,13 @@ void BM_PlainConditionLoop(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_PlainConditionLoop);
+BENCHMARK(BM_PlainConditionLoop)->Arg(500)->Arg(5000);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv, {{"activators_refresh", "BM_ActivatorsRefresh", "BM_PlainConditionLoop"}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"activators_refresh", "BM_ActivatorsRefresh/500", "BM_PlainConditionLoop/500"},
+       {"activators_refresh_10k", "BM_ActivatorsRefresh/5000", "BM_PlainConditionLoop/5000"}});
 }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace bench {
 namespace {
@@ -33,16 +35,23 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   int missing = 0;
+  // The CPU time of a benchmark, 0 for no name, none when it did not run.
+  auto time = [&reporter](const std::string& name) -> std::optional<double> {
+    if (name.empty()) return 0.0;
+    auto it = reporter.cpuTimePerIteration.find(name);
+    if (it == reporter.cpuTimePerIteration.end()) return std::nullopt;
+    return it->second;
+  };
   for (const RatioPair& p : pairs) {
-    auto f = reporter.cpuTimePerIteration.find(p.feature);
-    auto b = reporter.cpuTimePerIteration.find(p.baseline);
-    if (f == reporter.cpuTimePerIteration.end() || b == reporter.cpuTimePerIteration.end() ||
-        b->second <= 0) {
+    const std::optional<double> f = time(p.feature), fl = time(p.featureLess);
+    const std::optional<double> b = time(p.baseline), bl = time(p.baselineLess);
+    const double baseline = b && bl ? (*b - *bl) / p.baselineItems : 0;
+    if (!f || !fl || baseline <= 0) {
       std::printf("ratio %s n/a\n", p.name.c_str());
       ++missing;
       continue;
     }
-    std::printf("ratio %s %.2f\n", p.name.c_str(), f->second / b->second);
+    std::printf("ratio %s %.2f\n", p.name.c_str(), (*f - *fl) / p.featureItems / baseline);
   }
   std::fflush(stdout);
   return missing == 0 ? 0 : 1;

@@ -12,6 +12,12 @@ struct RatioPair {
   std::string name;       // printed name, e.g. "frame_loop"
   std::string feature;    // benchmark name of the measured feature
   std::string baseline;   // benchmark name of the plain baseline
+  // For a cost per item: the ratio is (feature - featureLess) / featureItems over
+  // (baseline - baselineLess) / baselineItems; an empty name subtracts nothing.
+  std::string featureLess = {};
+  std::string baselineLess = {};
+  double featureItems = 1;
+  double baselineItems = 1;
 };
 
 // Runs every registered benchmark (command-line flags apply), then prints the ratios.

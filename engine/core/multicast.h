@@ -1,13 +1,16 @@
-// Multicast<Args...>: an ordered list of handlers raised over a snapshot.
-// Handlers added or removed during a raise take effect from the next raise; removing a
-// handler that was added twice removes its last occurrence. Shown by multicast_test.cpp.
+// Multicast<Args...>: an ordered list of handlers raised over the list as it was when the raise
+// began. Handlers added or removed during a raise take effect from the next raise; removing a
+// handler that was added twice removes its last occurrence. Add and remove take constant time
+// (no copy of the list). Shown by multicast_test.cpp.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,11 +36,35 @@ struct HandlerKey {
   explicit operator bool() const { return object != nullptr; }
 };
 
+struct HandlerKeyHash {
+  std::size_t operator()(const HandlerKey& k) const {
+    std::uint64_t words[2];
+    std::memcpy(words, k.method, sizeof(words));
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.object) * 0x9E3779B97F4A7C15ull;
+    h ^= words[0] + 0x7F4A7C15ull + (h << 6) + (h >> 2);
+    h ^= words[1] + 0x9E3779B9ull + (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h);
+  }
+};
+
 template <class... Args>
 class Multicast {
  public:
   using Handler = std::function<void(Args...)>;
   using Token = std::uint64_t;
+
+  Multicast() = default;
+  // A copy holds the same handlers under the same tokens.
+  Multicast(const Multicast& other) { CopyFrom(other); }
+  Multicast& operator=(const Multicast& other) {
+    if (this != &other) {
+      state_.reset();
+      CopyFrom(other);
+    }
+    return *this;
+  }
+  Multicast(Multicast&&) noexcept = default;
+  Multicast& operator=(Multicast&&) noexcept = default;
 
   // Adds a handler; the token removes exactly this subscription.
   Token Add(Handler fn) { return Insert(std::move(fn), HandlerKey{}); }
@@ -49,79 +76,172 @@ class Multicast {
   }
 
   bool Remove(Token token) {
-    return RemoveIf([token](const Entry& e) { return e.token == token; });
+    if (!state_) return false;
+    auto it = state_->byToken.find(token);
+    if (it == state_->byToken.end()) return false;
+    Node* node = it->second;
+    if (node->key) {
+      std::vector<Node*>& same = state_->byKey[node->key];
+      for (std::size_t i = same.size(); i-- > 0;)
+        if (same[i] == node) {
+          same.erase(same.begin() + static_cast<std::ptrdiff_t>(i));
+          break;
+        }
+      if (same.empty()) state_->byKey.erase(node->key);
+    }
+    state_->byToken.erase(it);
+    state_->Retire(node);
+    return true;
   }
   template <class T, class R, class... P>
   bool Remove(T* obj, R (T::*member)(P...)) {
-    HandlerKey key = HandlerKey::Of(obj, member);
-    return RemoveIf([&key](const Entry& e) { return e.key == key; });
+    if (!state_) return false;
+    auto it = state_->byKey.find(HandlerKey::Of(obj, member));
+    if (it == state_->byKey.end()) return false;
+    Node* node = it->second.back();
+    it->second.pop_back();
+    if (it->second.empty()) state_->byKey.erase(it);
+    state_->byToken.erase(node->token);
+    state_->Retire(node);
+    return true;
   }
   // Removes every handler bound to obj.
   void RemoveAllOf(const void* obj) {
-    if (!entries_) return;
-    auto next = std::make_shared<std::vector<Entry>>();
-    for (const Entry& e : *entries_)
-      if (e.key.object != obj) next->push_back(e);
-    entries_ = std::move(next);
+    if (!state_) return;
+    std::vector<Token> doomed;
+    for (Node* n = state_->head; n; n = n->next)
+      if (n->removedAt == kLive && n->key.object == obj) doomed.push_back(n->token);
+    for (Token t : doomed) Remove(t);
   }
 
-  void Clear() { entries_.reset(); }
-  std::size_t Count() const { return entries_ ? entries_->size() : 0; }
+  void Clear() {
+    if (!state_) return;
+    state_->byToken.clear();
+    state_->byKey.clear();
+    std::vector<Node*> live;
+    for (Node* n = state_->head; n; n = n->next)
+      if (n->removedAt == kLive) live.push_back(n);
+    for (Node* n : live) state_->Retire(n);
+  }
+  std::size_t Count() const { return state_ ? state_->byToken.size() : 0; }
   bool Empty() const { return Count() == 0; }
 
-  // Raises over a snapshot; an exception from a handler propagates and ends the raise.
+  // Raises over the handlers of the moment; an exception from a handler propagates and ends the raise.
   void Invoke(Args... args) const {
-    if (!entries_ || entries_->empty()) return;
-    std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
-    for (const Entry& e : *snapshot) e.fn(args...);
+    Raise([&](const Handler& fn) { fn(args...); });
   }
   void operator()(Args... args) const { Invoke(args...); }
 
-  // Raises over a snapshot; a handler that throws is reported to onError and the rest still run.
+  // Raises like Invoke; a handler that throws is reported to onError and the rest still run.
   template <class OnError>
   void InvokeCatching(OnError onError, Args... args) const {
-    if (!entries_ || entries_->empty()) return;
-    std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
-    for (const Entry& e : *snapshot) {
+    Raise([&](const Handler& fn) {
       try {
-        e.fn(args...);
+        fn(args...);
       } catch (const std::exception& ex) {
         onError(ex);
       }
-    }
+    });
   }
 
  private:
-  struct Entry {
+  static constexpr std::uint64_t kLive = std::numeric_limits<std::uint64_t>::max();
+
+  struct Node {
     Token token;
     HandlerKey key;
     Handler fn;
+    Node* prev = nullptr;
+    Node* next = nullptr;
+    std::uint64_t removedAt = kLive;  // change count at removal
+  };
+
+  // The handlers in order. A node removed during a raise stays linked (marked with the change
+  // count of its removal) until the outermost raise ends, so raises walk stable nodes.
+  struct State {
+    Node* head = nullptr;
+    Node* tail = nullptr;
+    std::unordered_map<Token, Node*> byToken;                         // live nodes
+    std::unordered_map<HandlerKey, std::vector<Node*>, HandlerKeyHash> byKey;  // live, in add order
+    std::vector<Node*> retired;  // removed during a raise
+    std::uint64_t changes = 0;
+    int raising = 0;
+    Token lastToken = 0;
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() {
+      for (Node* n = head; n;) delete std::exchange(n, n->next);
+    }
+    void Append(Node* n) {
+      n->prev = tail;
+      (tail ? tail->next : head) = n;
+      tail = n;
+    }
+    void Unlink(Node* n) {
+      (n->prev ? n->prev->next : head) = n->next;
+      (n->next ? n->next->prev : tail) = n->prev;
+      delete n;
+    }
+    void Retire(Node* n) {
+      n->removedAt = ++changes;
+      if (raising > 0)
+        retired.push_back(n);
+      else
+        Unlink(n);
+    }
   };
 
   Token Insert(Handler fn, HandlerKey key) {
-    auto next = entries_ ? std::make_shared<std::vector<Entry>>(*entries_)
-                         : std::make_shared<std::vector<Entry>>();
-    Token token = ++lastToken_;
-    next->push_back(Entry{token, key, std::move(fn)});
-    entries_ = std::move(next);
+    if (!state_) state_ = std::make_shared<State>();
+    State& s = *state_;
+    Token token = ++s.lastToken;
+    ++s.changes;
+    Node* node = new Node{token, key, std::move(fn)};
+    s.Append(node);
+    s.byToken.emplace(token, node);
+    if (key) s.byKey[key].push_back(node);
     return token;
   }
-  template <class Pred>
-  bool RemoveIf(Pred pred) {
-    if (!entries_) return false;
-    for (std::size_t i = entries_->size(); i-- > 0;) {
-      if (pred((*entries_)[i])) {
-        auto next = std::make_shared<std::vector<Entry>>(*entries_);
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        entries_ = std::move(next);
-        return true;
+
+  // Calls each handler that was live when the raise began, in order. The state is held for the
+  // raise, so a handler may destroy this Multicast.
+  template <class Call>
+  void Raise(Call call) const {
+    if (!state_ || state_->byToken.empty()) return;
+    std::shared_ptr<State> hold = state_;
+    struct Guard {
+      State& s;
+      ~Guard() {
+        if (--s.raising > 0) return;
+        for (Node* n : s.retired) s.Unlink(n);
+        s.retired.clear();
       }
+    } guard{*hold};
+    ++hold->raising;
+    const std::uint64_t began = hold->changes;
+    Node* const last = hold->tail;
+    for (Node* n = hold->head; n; n = n->next) {
+      if (n->removedAt > began) call(n->fn);
+      if (n == last) break;
     }
-    return false;
   }
 
-  std::shared_ptr<const std::vector<Entry>> entries_;
-  Token lastToken_ = 0;
+  void CopyFrom(const Multicast& other) {
+    if (!other.state_) return;
+    state_ = std::make_shared<State>();
+    for (Node* n = other.state_->head; n; n = n->next) {
+      if (n->removedAt != kLive) continue;
+      Node* node = new Node{n->token, n->key, n->fn};
+      state_->Append(node);
+      state_->byToken.emplace(node->token, node);
+      if (node->key) state_->byKey[node->key].push_back(node);
+    }
+    state_->lastToken = other.state_->lastToken;
+  }
+
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/current.h"
 #include "engine/core/log.h"
@@ -14,7 +15,17 @@ World& DefaultInstance<World>() {
   return world;
 }
 
-World::World() {
+namespace {
+// Versions of every world come from one count, so that no two worlds share one.
+std::atomic<std::uint64_t> lastHierarchyVersion{0};
+}  // namespace
+
+void World::MarkDirty() {
+  passListsDirty_ = true;
+  hierarchyVersion_ = ++lastHierarchyVersion;
+}
+
+World::World() : hierarchyVersion_(++lastHierarchyVersion) {
   SceneData& persistent = CreateScene("DontDestroyOnLoad", "", -1);
   persistent.persistent = true;
   persistentHandle_ = persistent.handle;

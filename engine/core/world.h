@@ -4,6 +4,7 @@
 // pass goes on. Shown by lifecycle_test.cpp, destroy_test.cpp and query_test.cpp.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,8 +87,15 @@ class World {
   // App end: unloads every scene, then the persistent scene. The memory of the objects stays
   // until the next FlushDestroys, as a hook may be running on one of them.
   void Shutdown();
+  // True while objects or components are being torn down (their disable and destroy hooks run),
+  // so that hooks can tell a teardown from a plain disable and make nothing new that lives on.
+  bool tearingDown() const { return teardownDepth_ > 0; }
 
   RoutineScheduler& routines() { return routines_; }
+
+  // Changes whenever objects, their components, their order or the loaded scenes change, and
+  // is never the same in two worlds: a pass may keep what it found until this changes.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   // Every object of the loaded scenes (persistent first), depth-first; `fn` must not change the
   // hierarchy (collect first, then act).
@@ -121,7 +129,7 @@ class World {
   // Runs one of the per-frame hooks (0 FixedUpdate, 1 Update, 2 LateUpdate) over its list.
   template <int Pass>
   void RunPass();
-  void MarkDirty() { passListsDirty_ = true; }
+  void MarkDirty();
   bool ParentActive(const GameObject& object) const;
 
   std::vector<std::unique_ptr<SceneData>> scenes_;
@@ -141,6 +149,8 @@ class World {
   std::vector<Behaviour*> passLists_[3];
   bool passListsDirty_ = true;
   bool passListsHaveGaps_ = false;
+  std::uint64_t hierarchyVersion_;
+  int teardownDepth_ = 0;  // nested teardowns in progress
   int nextSceneHandle_ = 1;
   int persistentHandle_ = 0;
   int activeHandle_ = 0;

@@ -10,6 +10,22 @@
 
 namespace engine {
 
+namespace {
+
+// Counts a teardown in progress for as long as it lives.
+class TeardownScope {
+ public:
+  explicit TeardownScope(int& depth) : depth_(depth) { ++depth_; }
+  ~TeardownScope() { --depth_; }
+  TeardownScope(const TeardownScope&) = delete;
+  TeardownScope& operator=(const TeardownScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
 void World::Destroy(Object& target, float delaySeconds) {
   if (!target.IsAlive()) return;
   if (auto* o = dynamic_cast<GameObject*>(&target)) {
@@ -57,6 +73,7 @@ void World::CallDestroyHooks(GameObject& o) {
 }
 
 void World::TearDown(GameObject* root, SceneData* scene) {
+  TeardownScope scope(teardownDepth_);
   std::vector<GameObject*> doomed;
   std::unordered_set<const GameObject*> seen;
   // Hooks may add objects under the dying ones (or to the unloading scene): they go too.
@@ -100,6 +117,7 @@ void World::TearDown(GameObject* root, SceneData* scene) {
 }
 
 void World::DestroyComponentNow(Component& c) {
+  TeardownScope scope(teardownDepth_);
   GameObject& o = *c.gameObject_;
   c.destroyRequested_ = c.destroyScheduled_ = true;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
@@ -179,6 +197,7 @@ void World::UnloadScene(int handle) {
 }
 
 void World::Shutdown() {
+  TeardownScope scope(teardownDepth_);
   for (int handle : loadedScenes()) UnloadScene(handle);
   SceneData* persistent = FindScene(persistentHandle_);
   UnloadScene(persistentHandle_);

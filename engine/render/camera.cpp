@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/current.h"
 #include "engine/core/device.h"
@@ -12,34 +14,34 @@ namespace engine {
 
 namespace {
 
-// The first enabled camera on an object tagged "MainCamera" in the active subtree of `object`,
-// depth-first as World::ForEachObject walks.
-Camera* FindMain(const GameObject& object) {
-  if (!object.activeInHierarchy()) return nullptr;
-  if (object.CompareTag("MainCamera"))
-    for (Camera* c : object.GetComponents<Camera>())
-      if (c->isActiveAndEnabled()) return c;
-  for (const GameObject* child : object.children())
-    if (Camera* c = FindMain(*child)) return c;
-  return nullptr;
-}
+// Every camera of the loaded scenes (inactive ones too) in the order World::ForEachObject walks,
+// as of one hierarchy version (versions are unique across worlds). Main thread.
+struct CameraList {
+  std::uint64_t version = 0;
+  std::vector<Camera*> cameras;
+};
 
-Camera* FindMain(const SceneData* scene) {
-  if (!scene) return nullptr;
-  for (const GameObject* root : scene->roots)
-    if (Camera* c = FindMain(*root)) return c;
-  return nullptr;
+const std::vector<Camera*>& Cameras(const World& world) {
+  static CameraList list;
+  if (list.version != world.hierarchyVersion()) {
+    list.cameras.clear();
+    world.ForEachObject(
+        [](GameObject& o) {
+          for (Camera* c : o.GetComponents<Camera>()) list.cameras.push_back(c);
+        },
+        true);
+    list.version = world.hierarchyVersion();
+  }
+  return list.cameras;
 }
 
 }  // namespace
 
-// The world's order (persistent scene first, then loaded scenes in load order), stopping at
-// the first match.
+// The first enabled camera on an active object tagged "MainCamera", in the world's order
+// (persistent scene first, then loaded scenes in load order).
 Camera* Camera::main() {
-  const World& world = Current<World>();
-  if (Camera* c = FindMain(world.FindScene(world.persistentSceneHandle()))) return c;
-  for (int handle : world.loadedScenes())
-    if (Camera* c = FindMain(world.FindScene(handle))) return c;
+  for (Camera* c : Cameras(Current<World>()))
+    if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) return c;
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_source.h"
 #include "engine/render/headless_backend.h"
@@ -97,21 +98,27 @@ void RenderSystem::AppendWorld(const Camera& camera) {
   const CameraProjection view = camera.projection();
   const bool cull = LooksAlongZ(camera);
   const Bounds seen = view.viewBounds();
+  World& world = context_.world();
+  if (renderersVersion_ != world.hierarchyVersion()) {
+    renderers_.clear();
+    world.ForEachObject(
+        [this](GameObject& o) {
+          for (const auto& c : o.components())
+            if (auto* r = dynamic_cast<Renderer*>(c.get())) renderers_.push_back(r);
+        },
+        true);
+    renderersVersion_ = world.hierarchyVersion();
+  }
   std::vector<Queued> queue;
   int index = 0;
-  context_.world().ForEachObject(
-      [&](GameObject& o) {
-        const int layer = o.layer();
-        if (layer < 0 || layer > 31 || !((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u)) return;
-        for (const auto& c : o.components()) {
-          auto* r = dynamic_cast<Renderer*>(c.get());
-          if (!r || !r->isActiveAndEnabled()) continue;
-          const Bounds b = r->bounds();
-          if (cull && !b.Intersects2D(seen)) continue;
-          queue.push_back({r, r->sortingLayerValue(), r->sortingOrder, view.WorldToScreen(b.center).z, index++});
-        }
-      },
-      false);
+  for (Renderer* r : renderers_) {
+    if (!r->isActiveAndEnabled()) continue;
+    const int layer = r->gameObject().layer();
+    if (layer < 0 || layer > 31 || !((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u)) continue;
+    const Bounds b = r->bounds();
+    if (cull && !b.Intersects2D(seen)) continue;
+    queue.push_back({r, r->sortingLayerValue(), r->sortingOrder, view.WorldToScreen(b.center).z, index++});
+  }
   std::sort(queue.begin(), queue.end(), DrawsBefore);
   const Rect screen{0, 0, static_cast<float>(list_.width()), static_cast<float>(list_.height())};
   const bool clipToViewport = !(view.pixelRect == screen);

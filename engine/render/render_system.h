@@ -4,6 +4,7 @@
 // current while it lives. Shown by tests/draw_order_test.cpp and tests/render_frame_test.cpp.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -60,6 +61,10 @@ class RenderSystem final : public FrameSystem {
   FontLibrary fonts_;
   std::vector<IDrawSource*> sources_;
   std::vector<Ref<ParticleSystem>> particles_;
+  // Every renderer of the loaded scenes in scene order (inactive ones too), as of the world's
+  // hierarchy version `renderersVersion_`.
+  std::vector<Renderer*> renderers_;
+  std::uint64_t renderersVersion_ = 0;
   DrawList list_;
   CurrentScope<SortingLayerTable> layersScope_{&layers_};
   CurrentScope<FontLibrary> fontsScope_{&fonts_};

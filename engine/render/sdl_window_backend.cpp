@@ -78,51 +78,68 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Open(int width, int height, 
     error = SDL_GetError();
     return nullptr;
   }
-  if (!backend->Fit(width, height, error)) return nullptr;
+  backend->Fit(width, height);
+  backend->accelerated_ = std::make_unique<SdlListRenderer>(backend->renderer_);
   return backend;
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+  accelerated_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindowBackend::Fit(int width, int height, std::string& error) {
-  if (texture_ && width == width_ && height == height_) return true;
+void SdlWindowBackend::Fit(int width, int height) {
+  if (width == width_ && height == height_) return;
   if (texture_) {
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+  }
+  if (width_ > 0) {
     scale_ = FitScale(width, height);
     SDL_SetWindowSize(window_, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale_))),
                       std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale_))));
   }
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!texture_) {
-    error = SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // smooth when the window is scaled down
   width_ = width;
   height_ = height;
-  return true;
 }
 
 void SdlWindowBackend::Present(const DrawList& list) {
-  software_.Render(list);
+  kept_ = list;
   presented_ = true;
+  rasterised_ = false;
   if (list.width() <= 0 || list.height() <= 0) return;
-  std::string error;
-  if (!Fit(list.width(), list.height(), error)) {
-    Debug::LogError("RENDER: cannot resize the window to " + std::to_string(list.width()) + "x" +
-                    std::to_string(list.height()) + ": " + error);
-    return;
+  Fit(list.width(), list.height());
+  if (!accelerated_ || !accelerated_->Draw(list, scale_)) PresentSoftware(list);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlWindowBackend::PresentSoftware(const DrawList& list) {
+  software_.Render(list);
+  rasterised_ = true;
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!texture_) {
+      Debug::LogError(std::string("RENDER: cannot make the window's frame texture: ") + SDL_GetError());
+      return;
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // smooth when the window is scaled down
   }
   SDL_UpdateTexture(texture_, nullptr, software_.pixels(), width_ * 4);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+}
+
+const SoftwareRenderer* SdlWindowBackend::frame() {
+  if (!presented_) return nullptr;
+  if (!rasterised_) {
+    software_.Render(kept_);
+    rasterised_ = true;
+  }
+  return &software_;
 }
 
 std::optional<PlatformEvent> SdlWindowBackend::Translate(const SDL_Event& e) const {

@@ -1,8 +1,10 @@
 // SdlWindowBackend: implements an SDL2 window of the screen size (scaled down to fit the desktop)
-// showing the software frame through a streaming texture, and SDL events as PlatformEvents (mouse
-// as pointer 0, left button; Escape, Return, KeypadEnter, Space, Backspace and the arrows; focus,
-// minimise, quit). Lacks: touch fingers, text input, user resizing, high-DPI output. Shown by
-// tests/sdl_window_backend_test.cpp.
+// drawing each frame's list through SDL's accelerated renderer (SdlListRenderer), and SDL events
+// as PlatformEvents (mouse as pointer 0, left button; Escape, Return, KeypadEnter, Space,
+// Backspace and the arrows; focus, minimise, quit). frame() rasterises the last list in software
+// on demand, as screenshots and pixel checks read it. A frame that needs masks (or that the
+// renderer refuses) is rasterised in software and shown through a streaming texture. Lacks: touch
+// fingers, text input, user resizing, high-DPI output. Shown by tests/sdl_window_backend_test.cpp.
 #pragma once
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/render_backend.h"
+#include "engine/render/sdl_list_renderer.h"
 #include "engine/render/software_renderer.h"
 
 struct SDL_Window;
@@ -31,7 +34,7 @@ class SdlWindowBackend final : public IRenderBackend {
 
   std::string name() const override { return "sdl-window"; }
   void Present(const DrawList& list) override;
-  const SoftwareRenderer* frame() override { return presented_ ? &software_ : nullptr; }
+  const SoftwareRenderer* frame() override;
   std::vector<PlatformEvent> PollEvents() override;
 
   float scale() const { return scale_; }  // window pixels per screen pixel
@@ -40,7 +43,10 @@ class SdlWindowBackend final : public IRenderBackend {
   SdlWindowBackend() = default;
   // The event for one SDL event, none for events nobody consumes.
   std::optional<PlatformEvent> Translate(const SDL_Event& event) const;
-  bool Fit(int width, int height, std::string& error);
+  // Sizes the window for a width x height screen.
+  void Fit(int width, int height);
+  // Shows the frame rasterised in software.
+  void PresentSoftware(const DrawList& list);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -48,8 +54,11 @@ class SdlWindowBackend final : public IRenderBackend {
   int width_ = 0;  // screen pixels
   int height_ = 0;
   float scale_ = 1.f;
+  std::unique_ptr<SdlListRenderer> accelerated_;
+  DrawList kept_;          // the last presented list
   SoftwareRenderer software_;
   bool presented_ = false;
+  bool rasterised_ = false;  // software_ holds kept_
 };
 
 }  // namespace engine

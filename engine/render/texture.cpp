@@ -25,6 +25,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color32 color) {
   if (!ENGINE_ASSERT(x >= 0 && y >= 0 && x < width_ && y < height_, "Texture::SetPixel: outside the image")) return;
   pixels_[static_cast<std::size_t>(height_ - 1 - y) * width_ + x] = PackRGBA(color);
+  ++version_;
 }
 
 }  // namespace engine

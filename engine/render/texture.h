@@ -39,6 +39,8 @@ class Texture final : public Asset {
   Color32 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color32 color);
   const std::uint32_t* data() const { return pixels_.data(); }  // top row first
+  // Changes with every SetPixel, so that a copy of the pixels elsewhere knows it is stale.
+  std::uint64_t version() const { return version_; }
 
   FilterMode filterMode = FilterMode::Bilinear;
 
@@ -46,6 +48,7 @@ class Texture final : public Asset {
   int width_;
   int height_;
   std::vector<std::uint32_t> pixels_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

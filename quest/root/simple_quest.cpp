@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/asset.h"
+#include "engine/core/current.h"
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instantiate.h"
@@ -21,7 +22,8 @@
 #include "services/bootstrap/app_container.h"
 
 SimpleQuest* SimpleQuest::Instance() {
-  if (!instance && !applicationIsQuitting) {
+  // A teardown's hooks get the root that exists: they never make or promote one.
+  if (!instance && !applicationIsQuitting && !engine::Current<engine::World>().tearingDown()) {
     if (SimpleQuest* found = engine::FindObjectOfType<SimpleQuest>()) {
       instance = found;
       // A root placed in a scene may be found before its own creation step ran.

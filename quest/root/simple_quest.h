@@ -1,7 +1,8 @@
 // SimpleQuest: the quest root, kept across loads; Instance() makes "SimpleQuest" on first use
-// (never while quitting). The first root starts its services and five managers, a later one
-// removes itself; at time scale 0 it pauses the active scene's sounds (not "Ambient") and it
-// relays focus, pause and its own end. Main thread. Shown by tests/simple_quest_test.cpp.
+// (never while quitting, nor from the hooks of a teardown: then it is the living root or none).
+// The first root starts its services and five managers, a later one removes itself; at time
+// scale 0 it pauses the active scene's sounds (not "Ambient") and it relays focus, pause and its
+// own end. Main thread. Shown by tests/simple_quest_test.cpp.
 #pragma once
 
 #include <memory>

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -60,8 +62,19 @@ class InitProbe final : public AbstractCheckpointReactObject {
   void OnInit() override {}
 };
 
+// Asks for the root from its disable and destroy hooks, as a hint phrase hides itself.
+class LeavingAsker final : public engine::Behaviour {
+ public:
+  static inline std::vector<bool> gotRoot;
+
+ protected:
+  void OnDisable() override { gotRoot.push_back(SimpleQuest::Instance() != nullptr); }
+  void OnDestroy() override { gotRoot.push_back(SimpleQuest::Instance() != nullptr); }
+};
+
 void RegisterAsker(engine::TypeRegistry& registry) {
   registry.Add<Asker>("Asker");
+  registry.Add<LeavingAsker>("LeavingAsker");
   registry.Add<InitProbe>("InitProbe");
 }
 
@@ -176,6 +189,31 @@ TEST_F(SimpleQuestTest, DestroyedRootRaisesOnDestroyAndNoRootIsMadeAfter) {
   EXPECT_THAT(destroyed, ElementsAre(true));
   EXPECT_EQ(SimpleQuest::Instance(), nullptr);
   EXPECT_TRUE(engine::FindObjectsOfType<SimpleQuest>(true).empty());
+}
+
+TEST_F(SimpleQuestTest, TeardownHooksNeverMakeARoot) {
+  const std::vector<std::pair<const char*, std::function<void(engine::testing::TestWorld&)>>> teardowns = {
+      {"scene unload", [](engine::testing::TestWorld& w) { w.world().UnloadScene(w.world().activeSceneHandle()); }},
+      {"destroy", [](engine::testing::TestWorld&) {
+         engine::DestroyImmediate(engine::FindObjectOfType<LeavingAsker>()->gameObject().parent());
+       }},
+      {"shutdown", [](engine::testing::TestWorld& w) { w.world().Shutdown(); }},
+  };
+  for (const auto& [name, tearDown] : teardowns) {
+    SCOPED_TRACE(name);
+    for (SimpleQuest* root : engine::FindObjectsOfType<SimpleQuest>(true)) engine::DestroyImmediate(&root->gameObject());
+    SimpleQuest::ResetStatics();
+    LeavingAsker::gotRoot.clear();
+    auto result = world.LoadSceneJson(SceneWithRoot(R"({"id": 1, "name": "Holder", "children": [
+        {"id": 2, "name": "Leaving", "components": [{"type": "LeavingAsker"}]}]})"));
+    ASSERT_THAT(result.errors, IsEmpty());
+    tearDown(world);
+    EXPECT_THAT(LeavingAsker::gotRoot, ElementsAre(false, false));
+    EXPECT_TRUE(engine::FindObjectsOfType<SimpleQuest>(true).empty());
+    world.world().FlushDestroys(0);
+  }
+  SimpleQuest::ResetStatics();
+  EXPECT_NE(SimpleQuest::Instance(), nullptr) << "outside a teardown the root is made again";
 }
 
 TEST_F(SimpleQuestTest, RelaysFocusAndPause) {
