@@ -56,7 +56,8 @@ class PlonUtils {
   static bool AngleInRage(float angle, float center, float range);
   // Into [0, 360]: 360 stays 360, -10 becomes 350, 720 becomes 0.
   static float AnglePositive(float a);
-  // Wrapped into [min, max) with period max - min; needs max > min.
+  // Wrapped into [min, max) with period max - min, though a value a hair below min can round to
+  // max; max == min gives not a number.
   static float RollValueF(float val, float min, float max);
   // Wrapped into [min, max], both ends included, period max - min + 1; needs max >= min.
   static int RollValueI(int val, int min, int max);

@@ -209,6 +209,21 @@ TEST_F(DateTimeManagerTest, WithTheNetworkOffNothingIsAskedAndTheAnswerIsNone) {
   EXPECT_EQ(site.accepted() + daytime.accepted(), 0);
 }
 
+TEST_F(DateTimeManagerTest, FailedLookupsLogNothing) {
+  LoopbackServer unhealthy(LoopbackServer::Answer("\n61035 26-12-26 23:50:07 00 0 2 753.0 UTC(NIST) * \n"));
+  LoopbackServer stalled(LoopbackServer::Stall());
+  AddTimeServer(LoopbackServer::RefusedPort());
+  AddTimeServer(unhealthy.port());
+  AddTimeServer(stalled.port());
+  for (const bool reachable : {true, false}) {
+    engine::Current<engine::NetworkStatus>().SetReachability(
+        reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(Query().date, std::nullopt) << reachable;
+    world_.StepFrames(3);  // completions posted late by the workers
+    EXPECT_THAT(world_.log().Texts(), ::testing::IsEmpty()) << reachable;
+  }
+}
+
 TEST_F(DateTimeManagerTest, TheDebuggerLogsTheLocalDateOrTheFailure) {
   auto* debugger = world_.CreateWith<DateTimeManagerDebugger>("Debugger");
   debugger->LogDateTime();
