@@ -119,7 +119,7 @@ class PlonUtils {
   static void DebugDrawCross(engine::Vector3 wrldPos, engine::Color col, float size = 0.1f, float duration = 0);
 
   // --- preference-store persistence: count under prefix + name + "len", item i under
-  // prefix + name + i. Saving removes the items a longer earlier save left behind. ---
+  // prefix + name + i. Items a longer earlier save left behind stay, past the count, unread. ---
   template <class Collection, class ToString>
   static void SaveCollection(const Collection& col, std::string_view name, std::string_view prefix,
                              ToString converter);
@@ -171,12 +171,9 @@ template <class Collection, class ToString>
 void PlonUtils::SaveCollection(const Collection& col, std::string_view name, std::string_view prefix,
                                ToString converter) {
   const std::string base = foundation::detail::CollectionBase(prefix, name);
-  const int count = static_cast<int>(col.size());
-  const int previous = foundation::detail::StoredCount(base);
-  foundation::detail::WriteCount(base, count);
+  foundation::detail::WriteCount(base, static_cast<int>(col.size()));
   int i = 0;
   for (const auto& item : col) foundation::detail::WriteStringItem(base, i++, converter(item));
-  foundation::detail::DeleteItems(base, count, previous);
 }
 
 template <class Collection, class FromString>

@@ -8,7 +8,9 @@
 
 #include "engine/core/device.h"
 #include "engine/core/find.h"
+#include "engine/platform/screen_orientation_lock.h"
 #include "engine/testing/temp_dir.h"
+#include "quest/root/simple_quest.h"
 #include "quest/tests/quest_test_world.h"
 #include "services/settings/options.h"
 #include "services/tilt/on_accelerometer_enabled.h"
@@ -18,18 +20,18 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-// The quest's test content with one more scene, "Tilt": a hint shown while tilt is off (inactive
-// in the data) and a control shown while it is on.
+// The quest's test content with one more scene, "Tilt": a control shown while tilt is on and a
+// hint shown while it is off (inactive in the data).
 struct TiltContent {
   engine::testing::TempDir dir{"tilt-scene"};
   TiltContent() {
     std::filesystem::copy(quest_test::Content(), dir.path(), std::filesystem::copy_options::recursive);
     dir.Write("build.json", R"({"scenes": ["Start", "Room", "Loading", "Tilt"]})");
     dir.Write("Scenes/Tilt.scene.json", R"({"objects": [
-      {"id": 1, "name": "TiltOffHint", "active": false, "components": [
-        {"type": "OnAccelerometerEnabled", "fields": {"activationMode": "DisableWhenTrue__EnableWhenFalse"}}]},
-      {"id": 2, "name": "TiltControl", "components": [
-        {"type": "OnAccelerometerEnabled", "fields": {"activationMode": "EnableWhenTrue__DisableWhenFalse"}}]}]})");
+      {"id": 1, "name": "TiltControl", "components": [
+        {"type": "OnAccelerometerEnabled", "fields": {"activationMode": "EnableWhenTrue__DisableWhenFalse"}}]},
+      {"id": 2, "name": "TiltOffHint", "active": false, "components": [
+        {"type": "OnAccelerometerEnabled", "fields": {"activationMode": "DisableWhenTrue__EnableWhenFalse"}}]}]})");
   }
 };
 
@@ -46,12 +48,13 @@ TEST(TiltActivatorScene, ASceneLoadSetsItUpForTheSettingItFollowsAndItsUnloadEnd
   options.contentRoot = content.dir.path();
   quest_test::QuestWorld world(options);
   ASSERT_TRUE(quest_test::LoadScene(world, "Start"));
+  ASSERT_NE(SimpleQuest::Instance(), nullptr);  // the quest runs, as any room's objects make it
   Options::inst().useAccelerometer.SetValue(false);
 
   ASSERT_TRUE(quest_test::LoadScene(world, "Tilt"));
   EXPECT_TRUE(Shown("TiltOffHint")) << "inactive in the data, shown by the load";
   EXPECT_FALSE(Shown("TiltControl"));
-  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep) << "the hint was set up last";
 
   Options::inst().useAccelerometer.SetValue(true);
   EXPECT_FALSE(Shown("TiltOffHint"));
