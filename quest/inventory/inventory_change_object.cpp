@@ -26,8 +26,7 @@ void PlayThroughSoundManager(const std::shared_ptr<engine::AudioClip>& clip) {
 
 void InventoryChangeObject::ChangeInventory(bool skipAnim, const std::shared_ptr<engine::AudioClip>& alreadyPlayed) {
   if (!skipAnim && pickUpAnimController && pickUpAnimController->StartPickUpAnim(this)) return;
-  const bool sound = playSound && (!alreadyPlayed || PickUpSoundOf(action, customPickUpSound) != alreadyPlayed);
-  ChangeInventory(key, action, sound, customPickUpSound);
+  ChangeInventory(key, action, PlaysSoundAfter(alreadyPlayed), customPickUpSound);
 }
 
 std::shared_ptr<engine::AudioClip> InventoryChangeObject::PickUpSoundOf(

@@ -32,6 +32,10 @@ class InventoryChangeObject : public engine::Behaviour {
   // False only for an empty key.
   static bool ChangeInventory(const std::string& key, InventoryItemAction action, bool playSound,
                               const std::shared_ptr<engine::AudioClip>& customPickUpSound);
+  // Whether the change still plays its sound after the caller played `alreadyPlayed`.
+  bool PlaysSoundAfter(const std::shared_ptr<engine::AudioClip>& alreadyPlayed) const {
+    return playSound && (!alreadyPlayed || PickUpSoundOf(action, customPickUpSound) != alreadyPlayed);
+  }
   // The clip the class-wide change plays for a change with its sound on (none for REMOVE
   // without a custom sound).
   static std::shared_ptr<engine::AudioClip> PickUpSoundOf(InventoryItemAction action,

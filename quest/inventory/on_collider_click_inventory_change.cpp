@@ -52,10 +52,8 @@ engine::Routine OnColliderClickInventoryChange::FlyOut(engine::Ref<OnColliderCli
   } landing{self};
   std::vector<Change> changes;
   const std::shared_ptr<engine::AudioClip> played = self->PressSound();
-  for (InventoryChangeObject* c : self->GetComponents<InventoryChangeObject>()) {
-    const bool sound = c->playSound && (!played || InventoryChangeObject::PickUpSoundOf(c->action, c->customPickUpSound) != played);
-    changes.push_back({c->key, c->action, sound, c->customPickUpSound});
-  }
+  for (InventoryChangeObject* c : self->GetComponents<InventoryChangeObject>())
+    changes.push_back({c->key, c->action, c->PlaysSoundAfter(played), c->customPickUpSound});
 
   const engine::Vector3 startPosition = moved.position();
   engine::Vector3 target = startPosition;

@@ -50,7 +50,9 @@ class DateTimeManagerTest : public ::testing::Test {
     hadTz_ = tz != nullptr;
     setenv("TZ", "UTC-1", 1);  // one hour east of universal time
     tzset();
-    DateTimeManager::requestsTimeoutMs = 300;
+    // A guard only: a loopback answer never needs it, however busy the machine; tests of a
+    // stalled server shorten it.
+    DateTimeManager::requestsTimeoutMs = 10000;
     DateTimeManager::webSiteUrl = "http://127.0.0.1:" + std::to_string(LoopbackServer::RefusedPort()) + "/";
     DateTimeManager::timeServers.clear();
   }
@@ -142,6 +144,7 @@ TEST_F(DateTimeManagerTest, AFailingWebSiteFallsBackToATimeServer) {
 }
 
 TEST_F(DateTimeManagerTest, ABadTimeServerNeverCountsAsADate) {
+  DateTimeManager::requestsTimeoutMs = 300;  // the stalled server's wait
   struct Case {
     const char* name;
     LoopbackServer::Handler server;
@@ -210,6 +213,7 @@ TEST_F(DateTimeManagerTest, WithTheNetworkOffNothingIsAskedAndTheAnswerIsNone) {
 }
 
 TEST_F(DateTimeManagerTest, FailedLookupsLogNothing) {
+  DateTimeManager::requestsTimeoutMs = 300;  // the stalled server's wait
   LoopbackServer unhealthy(LoopbackServer::Answer("\n61035 26-12-26 23:50:07 00 0 2 753.0 UTC(NIST) * \n"));
   LoopbackServer stalled(LoopbackServer::Stall());
   AddTimeServer(LoopbackServer::RefusedPort());
