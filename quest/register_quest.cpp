@@ -276,7 +276,9 @@ void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterTimeComponents(registry);
   RegisterCollectablesComponents(registry);
   SceneShortcuts::SetLoader([](const std::string& sceneName, float minimalDelay) {
-    SimpleQuest::Instance()->Scenes()->LoadScene(sceneName, minimalDelay);
+    // None while the app quits: the request is dropped.
+    if (SimpleQuest* quest = SimpleQuest::Instance())
+      if (SceneLoader* loader = quest->Scenes()) loader->LoadScene(sceneName, minimalDelay);
   });
   registry.Enum<ValType>("ValType", {{"LocalSceneCheckpointState", ValType::LocalSceneCheckpointState},
                                      {"LocalSceneCheckpoint", ValType::LocalSceneCheckpoint},

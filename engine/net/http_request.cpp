@@ -35,7 +35,7 @@ void HttpRequest::Cancel() {
 }
 
 void HttpRequest::Deliver() {
-  if (result_.status != HttpStatus::Success && result_.status != HttpStatus::Cancelled)
+  if (result_.status != HttpStatus::Success && result_.status != HttpStatus::Cancelled && options_.logFailure)
     Debug::LogWarning(fmt::format("HTTP: GET {} failed ({}): {}", WithoutQuery(options_.url),
                                   HttpStatusName(result_.status), result_.error));
   if (!onComplete_) return;

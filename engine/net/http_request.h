@@ -28,6 +28,7 @@ struct HttpRequestOptions {
   std::chrono::milliseconds connectTimeout{10000};           // connection set-up, > 0
   std::size_t maxBodyBytes = 16 * 1024 * 1024;               // a larger body fails as TooLarge
   std::function<void(const HttpResult&)> onComplete;         // main thread, in Network::Poll()
+  bool logFailure = true;                                    // false: a failure is left to the caller
 };
 
 class HttpRequest {

@@ -11,13 +11,13 @@ namespace engine {
 
 std::shared_ptr<BackgroundTask<TcpResult>> TcpClient::Query(TcpRequestOptions options) {
   if (!Current<NetworkStatus>().isReachable()) {
-    Debug::LogWarning(fmt::format("TCP: {} failed: not reachable", detail::PeerName(options)));
+    if (options.logFailure) Debug::LogWarning(fmt::format("TCP: {} failed: not reachable", detail::PeerName(options)));
     return Tasks::FromResult(TcpResult{false, {}, "not reachable"});
   }
   NetworkService& service = Current<NetworkService>();
   return Tasks::Run(service, [&service, options = std::move(options)] {
     TcpResult result = detail::ExchangeTcp(options, service.stopFd());
-    if (!result.ok)
+    if (!result.ok && options.logFailure)
       service.PostCompletion([text = fmt::format("TCP: {} failed: {}", detail::PeerName(options),
                                                  result.error)] { Debug::LogWarning(text); });
     return result;

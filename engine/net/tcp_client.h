@@ -21,6 +21,7 @@ struct TcpRequestOptions {
   std::chrono::milliseconds connectTimeout{5000};  // for all addresses of the host together
   std::chrono::milliseconds readTimeout{5000};     // from connected until the peer closes
   std::size_t maxBytes = 64 * 1024;                // a longer reply is a failure
+  bool logFailure = true;                          // false: a failure is left to the caller to report
 };
 
 struct TcpResult {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <stdexcept>
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
@@ -28,7 +27,7 @@ const std::map<std::string, engine::Event<>*>& AnimCallback::callbackDict() {
     std::map<std::string, engine::Event<>*> dict;
     for (CallbackPair& pair : callbackList)
       if (!dict.emplace(pair.name, &pair.onCallbackCall).second)
-        throw std::invalid_argument("An item with the same key has already been added. Key: " + pair.name);
+        engine::Debug::LogError("An item with the same key has already been added. Key: " + pair.name, this);
     callbackDict_ = std::move(dict);
     built_ = true;
   }

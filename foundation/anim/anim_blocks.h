@@ -41,7 +41,8 @@ class AnimCallback : public engine::Behaviour {
 
   // Raises the event field of that name; an unknown key is a warning.
   void Call(const std::string& callbackKey);
-  // Built from callbackList on first use and kept; a repeated name throws std::invalid_argument.
+  // Built from callbackList on first use and kept; a repeated name is logged as an error and its
+  // first entry answers.
   const std::map<std::string, engine::Event<>*>& callbackDict();
 
  private:

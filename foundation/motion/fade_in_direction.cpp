@@ -35,6 +35,8 @@ engine::Routine FadeInDirection::FadeRoutine(engine::Vector2 direction) {
   const engine::Vector3 target = from + engine::Vector3(d.x, d.y, 0.f) * fadeDistance;
   SetAlpha(1.f);
   float t = 0.f;
+  // The start only sets up; the object moves from the next frame on.
+  co_await engine::NextFrame();
   while (true) {
     if (t >= fadeTime) {
       fade_ = {};

@@ -1,7 +1,7 @@
 // FadeInDirection: slides its object fadeDistance along a direction over fadeTime seconds of
-// smoothed scaled time while its sprites fade out, then raises onMoveEnd; later fades start again
-// from the first fade's position. Disabling puts the object back, opaque, and ends a running fade
-// (which raises onMoveEnd). Shown by tests/fade_in_direction_test.cpp.
+// smoothed scaled time, from the frame after Fade on, while its sprites fade out, then raises
+// onMoveEnd; later fades start again from the first fade's position. Disabling puts the object
+// back, opaque, and ends a running fade (which raises onMoveEnd). Shown by tests/fade_in_direction_test.cpp.
 #pragma once
 
 #include <memory>

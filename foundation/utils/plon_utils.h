@@ -56,7 +56,8 @@ class PlonUtils {
   static bool AngleInRage(float angle, float center, float range);
   // Into [0, 360]: 360 stays 360, -10 becomes 350, 720 becomes 0.
   static float AnglePositive(float a);
-  // Wrapped into [min, max) with period max - min; needs max > min.
+  // Wrapped into [min, max) with period max - min, though a value a hair below min can round to
+  // max; max == min gives not a number.
   static float RollValueF(float val, float min, float max);
   // Wrapped into [min, max], both ends included, period max - min + 1; needs max >= min.
   static int RollValueI(int val, int min, int max);
@@ -118,7 +119,7 @@ class PlonUtils {
   static void DebugDrawCross(engine::Vector3 wrldPos, engine::Color col, float size = 0.1f, float duration = 0);
 
   // --- preference-store persistence: count under prefix + name + "len", item i under
-  // prefix + name + i. Saving removes the items a longer earlier save left behind. ---
+  // prefix + name + i. Items a longer earlier save left behind stay, past the count, unread. ---
   template <class Collection, class ToString>
   static void SaveCollection(const Collection& col, std::string_view name, std::string_view prefix,
                              ToString converter);
@@ -170,12 +171,9 @@ template <class Collection, class ToString>
 void PlonUtils::SaveCollection(const Collection& col, std::string_view name, std::string_view prefix,
                                ToString converter) {
   const std::string base = foundation::detail::CollectionBase(prefix, name);
-  const int count = static_cast<int>(col.size());
-  const int previous = foundation::detail::StoredCount(base);
-  foundation::detail::WriteCount(base, count);
+  foundation::detail::WriteCount(base, static_cast<int>(col.size()));
   int i = 0;
   for (const auto& item : col) foundation::detail::WriteStringItem(base, i++, converter(item));
-  foundation::detail::DeleteItems(base, count, previous);
 }
 
 template <class Collection, class FromString>

@@ -36,14 +36,12 @@ bool PlonUtils::AngleInRage(float angle, float center, float range) {
   return l <= a && a <= 360.f;
 }
 
+// Rounding can land on max itself; an empty range (max == min) gives not a number.
 float PlonUtils::RollValueF(float val, float min, float max) {
-  if (!ENGINE_ASSERT(max > min, "PlonUtils::RollValueF needs max > min")) return min;
   const float p = max - min;
   const float d = val - min;
-  const float r = std::clamp(d - p * std::floor(d / p), 0.f, p);
-  // Rounding can land on max itself, which the wrap excludes: that is min again.
-  const float result = min + r;
-  return result >= max ? min : result;
+  const float r = d - p * std::floor(d / p);
+  return min + (r < 0.f ? 0.f : (r > p ? p : r));
 }
 
 int PlonUtils::RollValueI(int val, int min, int max) {

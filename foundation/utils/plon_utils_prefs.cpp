@@ -7,12 +7,9 @@ namespace {
 
 template <class Ints>
 void SaveInts(const std::string& base, const Ints& items) {
-  const int count = static_cast<int>(items.size());
-  const int previous = detail::StoredCount(base);
-  detail::WriteCount(base, count);
+  detail::WriteCount(base, static_cast<int>(items.size()));
   int i = 0;
   for (int item : items) engine::Prefs::SetInt(detail::ItemKey(base, i++), item);
-  detail::DeleteItems(base, count, previous);
 }
 
 template <class Ints>

@@ -15,13 +15,10 @@ DialogManager* Hub() {
 
 }  // namespace
 
-// A term written over the phrase (after-use phrases, the global speaker) gets its own record.
+// Built at first need and kept for life, also when the term is written over later.
 const std::string& DialogPhrase::isAlredy_PrefName() {
-  if (_isAlredy_PrefName.empty() || prefNameTerm_ != localizedPhrase.mTerm) {
-    prefNameTerm_ = localizedPhrase.mTerm;
-    _isAlredy_PrefName = "wasSay_" + engine::SceneManager::GetActiveScene().name() + "_" + prefNameTerm_;
-    _isAlreadySay = -1;
-  }
+  if (_isAlredy_PrefName.empty())
+    _isAlredy_PrefName = "wasSay_" + engine::SceneManager::GetActiveScene().name() + "_" + localizedPhrase.mTerm;
   return _isAlredy_PrefName;
 }
 

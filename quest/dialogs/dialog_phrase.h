@@ -1,7 +1,8 @@
 // DialogPhrase: one phrase (a term of the localization table) said through the quest root's
 // speech hub. Say refuses once said in this scene when onlyOneTime, after three says unless
 // ignoreShowCounter (phrases of "GlobalScripts" are not counted), and for timeBetweenRepeat
-// scaled seconds after each say; a say is recorded at "wasSay_" + scene + "_" + term.
+// scaled seconds after each say; a say is recorded at "wasSay_" + scene + "_" + term, the scene
+// and term of the first need, kept when the term is written over later.
 // Shown by tests/dialog_phrase_test.cpp.
 #pragma once
 
@@ -31,7 +32,7 @@ class DialogPhrase final : public engine::Behaviour {
   void Say();
   void HidePhrase();
 
-  // The said-record's preference name, for the current term.
+  // The said-record's preference name, built at first need and kept.
   const std::string& isAlredy_PrefName();
   bool isAlreadySay();
   void SetIsAlreadySay(bool value);
@@ -45,7 +46,6 @@ class DialogPhrase final : public engine::Behaviour {
   engine::Routine RefusalWindow();
 
   std::string _isAlredy_PrefName;
-  std::string prefNameTerm_;  // the term the name was built for
   int _isAlreadySay = -1;     // cached record: -1 unread, else 0 or 1
 };
 

@@ -24,9 +24,16 @@ void PlayThroughSoundManager(const std::shared_ptr<engine::AudioClip>& clip) {
 
 }  // namespace
 
-void InventoryChangeObject::ChangeInventory(bool skipAnim) {
+void InventoryChangeObject::ChangeInventory(bool skipAnim, const std::shared_ptr<engine::AudioClip>& alreadyPlayed) {
   if (!skipAnim && pickUpAnimController && pickUpAnimController->StartPickUpAnim(this)) return;
-  ChangeInventory(key, action, playSound, customPickUpSound);
+  ChangeInventory(key, action, PlaysSoundAfter(alreadyPlayed), customPickUpSound);
+}
+
+std::shared_ptr<engine::AudioClip> InventoryChangeObject::PickUpSoundOf(
+    InventoryItemAction action, const std::shared_ptr<engine::AudioClip>& customPickUpSound) {
+  if (customPickUpSound || action == InventoryItemAction::REMOVE) return customPickUpSound;
+  InventoryManager* inventory = Inventory();
+  return inventory ? inventory->defaultPickupSound : nullptr;
 }
 
 bool InventoryChangeObject::ChangeInventory(const std::string& key, InventoryItemAction action, bool playSound,
@@ -40,7 +47,7 @@ bool InventoryChangeObject::ChangeInventory(const std::string& key, InventoryIte
     if (playSound && customPickUpSound) PlayThroughSoundManager(customPickUpSound);
   } else {
     inventory->AddItemToPlayerInventory(key);
-    if (playSound) PlayThroughSoundManager(customPickUpSound ? customPickUpSound : inventory->defaultPickupSound);
+    if (playSound) PlayThroughSoundManager(PickUpSoundOf(action, customPickUpSound));
   }
   return true;
 }

@@ -25,10 +25,21 @@ class InventoryChangeObject : public engine::Behaviour {
   engine::Ref<PickUpAnimController> pickUpAnimController;  // optional show
 
   void ChangeInventory() { ChangeInventory(false); }
-  void ChangeInventory(bool skipAnim);
+  void ChangeInventory(bool skipAnim) { ChangeInventory(skipAnim, nullptr); }
+  // alreadyPlayed: a clip the caller's press has just played; a change made at once does not
+  // play it a second time.
+  void ChangeInventory(bool skipAnim, const std::shared_ptr<engine::AudioClip>& alreadyPlayed);
   // False only for an empty key.
   static bool ChangeInventory(const std::string& key, InventoryItemAction action, bool playSound,
                               const std::shared_ptr<engine::AudioClip>& customPickUpSound);
+  // Whether the change still plays its sound after the caller played `alreadyPlayed`.
+  bool PlaysSoundAfter(const std::shared_ptr<engine::AudioClip>& alreadyPlayed) const {
+    return playSound && (!alreadyPlayed || PickUpSoundOf(action, customPickUpSound) != alreadyPlayed);
+  }
+  // The clip the class-wide change plays for a change with its sound on (none for REMOVE
+  // without a custom sound).
+  static std::shared_ptr<engine::AudioClip> PickUpSoundOf(InventoryItemAction action,
+                                                          const std::shared_ptr<engine::AudioClip>& customPickUpSound);
   // Plays once on the shared pick-up source; the inventory's default sound when clip is none.
   static void PlaySound(const std::shared_ptr<engine::AudioClip>& clip);
   bool AddPickUpAnimController();

@@ -11,7 +11,7 @@
 #include "quest/triggers/checkpoint_triggers.h"
 
 void OnColliderClickInventoryChange::OnPointerDown(engine::PointerEventData& /*eventData*/) {
-  if (!IsClickInPriority()) return;
+  if (flying_ || !IsClickInPriority()) return;
   if (!GetComponent<OnClickSoundPlay>()) {
     auto* sound = gameObject().AddComponent<OnClickSoundPlay>();
     if (SimpleQuest* quest = SimpleQuest::Instance())
@@ -20,6 +20,7 @@ void OnColliderClickInventoryChange::OnPointerDown(engine::PointerEventData& /*e
   }
   if (!ignoreItemPickAnimation) {
     if (SimpleQuest* quest = SimpleQuest::Instance()) {
+      flying_ = true;
       quest->StartCoroutine(FlyOut(this));
       return;
     }
@@ -28,17 +29,31 @@ void OnColliderClickInventoryChange::OnPointerDown(engine::PointerEventData& /*e
   RunChanges();
 }
 
+std::shared_ptr<engine::AudioClip> OnColliderClickInventoryChange::PressSound() const {
+  const auto* sound = GetComponent<OnClickSoundPlay>();
+  return sound && !sound->playOnce ? sound->sound : nullptr;
+}
+
 void OnColliderClickInventoryChange::RunChanges() {
-  for (InventoryChangeObject* change : GetComponents<InventoryChangeObject>()) change->ChangeInventory(false);
+  const std::shared_ptr<engine::AudioClip> played = PressSound();
+  for (InventoryChangeObject* change : GetComponents<InventoryChangeObject>()) change->ChangeInventory(false, played);
   if (auto* checkpoint = GetComponent<OnColliderClickCheckpointChange>()) checkpoint->ChangeCheckpoint();
 }
 
 engine::Routine OnColliderClickInventoryChange::FlyOut(engine::Ref<OnColliderClickInventoryChange> self) {
   engine::Transform& moved = self->transform();
   engine::Ref<engine::GameObject> object = &self->gameObject();
+  // Clears the flight mark however the flight ends, the routine stopped included.
+  struct Landing {
+    engine::Ref<OnColliderClickInventoryChange> self;
+    ~Landing() {
+      if (self) self->flying_ = false;
+    }
+  } landing{self};
   std::vector<Change> changes;
+  const std::shared_ptr<engine::AudioClip> played = self->PressSound();
   for (InventoryChangeObject* c : self->GetComponents<InventoryChangeObject>())
-    changes.push_back({c->key, c->action, c->playSound, c->customPickUpSound});
+    changes.push_back({c->key, c->action, c->PlaysSoundAfter(played), c->customPickUpSound});
 
   const engine::Vector3 startPosition = moved.position();
   engine::Vector3 target = startPosition;

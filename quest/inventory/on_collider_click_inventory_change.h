@@ -1,7 +1,8 @@
 // OnColliderClickInventoryChange: a press that picks the object up. Unless the fly-out is
 // ignored, the object flies to the screen's right edge on a routine of the quest root (so hiding
 // the object does not stop it), then its inventory changes and checkpoint trigger run and the
-// object goes back. A change whose object died on the way is still made.
+// object goes back. A change whose object died on the way is still made. Presses during the
+// flight are ignored, and the pick-up sound the press played is not played again by the change.
 // Shown by tests/pick_up_test.cpp.
 #pragma once
 
@@ -38,5 +39,9 @@ class OnColliderClickInventoryChange : public AClickableBehaviour, public engine
 
   // Inventory changes, then the checkpoint trigger's changes.
   void RunChanges();
+  // The clip the object's press sound plays, which the changes do not repeat.
+  std::shared_ptr<engine::AudioClip> PressSound() const;
   static engine::Routine FlyOut(engine::Ref<OnColliderClickInventoryChange> self);
+
+  bool flying_ = false;
 };

@@ -57,6 +57,7 @@ engine::Routine DateTimeManager::GetDateFromWebSite(DateTime& result) {
   options.timeout = Timeout();
   options.connectTimeout = Timeout();
   options.maxBodyBytes = kMaxPageBytes;
+  options.logFailure = false;  // the lookup logs nothing
   const std::shared_ptr<engine::HttpRequest> request = engine::Http::Get(std::move(options));
   while (!request->isDone()) co_await engine::WaitForEndOfFrame();
   if (!request->result().ok()) co_return;
@@ -78,6 +79,7 @@ engine::Routine DateTimeManager::GetFastestDaytimeDate(DateTime& result) {
     options.connectTimeout = Timeout();
     options.readTimeout = Timeout();
     options.maxBytes = kMaxDaytimeBytes;
+    options.logFailure = false;
     const auto task = engine::TcpClient::Query(std::move(options));
     while (!task->isCompleted()) co_await engine::WaitForEndOfFrame();
     if (task->isFaulted() || !task->result().ok) continue;

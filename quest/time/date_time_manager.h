@@ -1,7 +1,8 @@
 // DateTimeManager: the date and time from the network, in the device's local time: the "date"
 // header of a web site over HTTP first, then the Daytime answers of time servers. The network
 // work runs on the engine's background clients; the routine looks once per frame and calls back
-// on the main thread. The hosts are settings. Shown by tests/date_time_manager_test.cpp.
+// on the main thread; a failed lookup logs nothing. The hosts are settings.
+// Shown by tests/date_time_manager_test.cpp.
 #pragma once
 
 #include <chrono>

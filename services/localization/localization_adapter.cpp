@@ -54,6 +54,7 @@ engine::Routine LocalizationAdapter::AskPageLanguage() {
 }
 
 std::vector<std::string> LocalizationAdapter::GetAllLanguages() const {
+  if (Package().GetAllLanguages().empty()) return {"en"};  // no table loaded
   std::vector<std::string> names;
   for (const engine::Language& language : Package().GetAllLanguages()) names.push_back(language.name);
   return names;

@@ -27,6 +27,7 @@ class LocalizationAdapter final : public ILocalizationService {
   void Dispose();
 
   engine::Multicast<>& OnLocalizationChanged() override { return onLocalizationChanged_; }
+  // The table's language names; "en" alone while no table lists any language.
   std::vector<std::string> GetAllLanguages() const override;
   std::string CurrentLangCode() const override;
   std::string GetText(const std::string& key) const override;

@@ -1,7 +1,8 @@
 // BasePopup: the root component of every popup template. Open plays the show animation (the
 // panel slides in from _hiddenLocalPositionY, items pop in after it, the background dims); only
-// once the slide has ended does Close start the hide animation, whose end (after _hideTime of
-// scaled time and one frame) calls the close callback with the result. Main thread.
+// once the slide has ended does Close start the hide animation, whose end (after _hideTime and
+// one frame) calls the close callback with the result. All of it runs on real time, so a popup
+// also opens and closes while the time scale is 0. Main thread.
 // Shown by tests/popup_service_test.cpp.
 #pragma once
 

@@ -11,13 +11,18 @@ PlayerProgressService::PlayerProgressService() {
   bool loaded = false;
   if (engine::Prefs::HasKey(PLAYER_PROGRESS_PREFS_KEY)) {
     try {
+      // A member the record lacks keeps its default; a record that is no object is unreadable.
       const auto j = nlohmann::json::parse(engine::Prefs::GetString(PLAYER_PROGRESS_PREFS_KEY));
-      _playerProgress.IsFirstLaunch = j.at("IsFirstLaunch").get<bool>();
-      loaded = true;
+      if (j.is_object()) {
+        if (j.contains("IsFirstLaunch")) _playerProgress.IsFirstLaunch = j.at("IsFirstLaunch").get<bool>();
+        loaded = true;
+      }
     } catch (const nlohmann::json::exception&) {
+      loaded = false;
+    }
+    if (!loaded)
       engine::Debug::LogError(std::string("PlayerProgressService: the record under \"") + PLAYER_PROGRESS_PREFS_KEY +
                               "\" is unreadable; a new record starts");
-    }
   }
   if (loaded) {
     _playerProgress.IsFirstLaunch = false;

@@ -34,6 +34,7 @@ void SoundSource::InitAndPlay(const SoundItem& sndItem, SoundType sndType, std::
   _callback = std::move(callback);
   _externalCallback = std::move(externalCallback);
   _currentVolume = sndItem.Volume;
+  fade_.Kill();
   engine::AudioSource* audio = _audioSource.get();
   if (_sndItem.Id.empty() || !_sndItem.AudioClip || !audio) {
     Complete();
@@ -54,12 +55,13 @@ void SoundSource::SetVol() {
 }
 
 engine::Routine SoundSource::WatchEnd() {
-  co_await engine::WaitForSeconds(_sndItem.AudioClip ? _sndItem.AudioClip->length() : 0.f);
+  co_await engine::WaitForSecondsRealtime(_sndItem.AudioClip ? _sndItem.AudioClip->length() : 0.f);
   while (_audioSource && _audioSource->isPlaying()) co_await engine::WaitForEndOfFrame();
   Complete();
 }
 
 void SoundSource::Stop() {
+  fade_.Kill();
   if (watch_) StopCoroutine(watch_);
   if (engine::AudioSource* audio = _audioSource.get()) audio->Stop();
   Complete();
@@ -82,6 +84,7 @@ void SoundSource::StopSmoothly(float time, std::function<void()> callback) {
 }
 
 void SoundSource::Complete() {
+  fade_.Kill();
   if (auto callback = _callback) callback(*this);
 }
 

@@ -1,8 +1,9 @@
 // SoundSource: one pooled player of the framework's sound service, on an object of its own with
 // one audio source. From InitAndPlay until its completion it is active and follows the switches:
 // Sfx and Music play at the item's volume only while Common and their own type are on. A
-// non-looping play completes once its clip has played (scaled time) and the audio is silent.
-// Main thread. Shown by tests/sound_service_test.cpp.
+// non-looping play completes once its clip has played (real time, so a stopped time scale
+// never holds a source) and the audio is silent. A completion or stop ends any fade, so a
+// reused source never inherits one. Main thread. Shown by tests/sound_service_test.cpp.
 #pragma once
 
 #include <functional>

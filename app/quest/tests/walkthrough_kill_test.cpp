@@ -1,7 +1,9 @@
 // The sample's walkthrough is played by the quest program on one data folder and killed with
 // SIGKILL at random moments, a hundred times in a row. After every kill the store opens without
 // an error, the game starts and continues in the room the store names, and no checkpoint or
-// inventory key stored before the kill is lost (a set checkpoint stays set).
+// inventory key stored before the kill is lost (a set checkpoint stays set). Kill moments are
+// counted in lines of the program's log, not in time, so they land alike on any machine; a run
+// from saved progress starts at the part of the walkthrough for the room it continues in.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -10,14 +12,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "app/quest/app.h"
 #include "engine/core/detail/prefs_db.h"
@@ -31,9 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::testing::TempDir;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 100;
+// The latest kill moment, in log lines from the start of a run.
+constexpr long long kMaxKillLine = 400;
 
 fs::path Content() { return QUEST_DEFAULT_CONTENT; }
 
@@ -41,13 +45,28 @@ constexpr const char* kNewGame = "tap @CanvasForUi/MainMenu/NewGame";
 constexpr const char* kContinue = "tap @CanvasForUi/MainMenu/Continue";
 
 // The walkthrough without its expectations, every gesture skipped when its object is gone, so
-// that it plays on from any progress; with a continue point it enters the game by Continue.
-std::string PlayScript(bool continuePoint) {
+// that it plays on from any progress. With a continue point it enters the game by Continue and
+// goes on from the first part of the walkthrough that plays in that room (all of it when none
+// does), so that a run's length follows the room it starts in, not the walkthrough's.
+std::string PlayScript(const std::string& continueIn) {
   std::ifstream in(Content() / "scripts/walkthrough.qs");
-  std::string line, out;
-  while (std::getline(in, line)) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::size_t resume = lines.size();
+  if (!continueIn.empty()) {
+    const auto newGame = std::find(lines.begin(), lines.end(), kNewGame);
+    const auto room = std::find(newGame, lines.end(), "expect scene " + continueIn);
+    if (newGame != lines.end() && room != lines.end()) resume = static_cast<std::size_t>(room - lines.begin());
+  }
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i];
+    if (!continueIn.empty() && line == kNewGame) {
+      out += std::string("try ") + kContinue + "\nwait 3\n";
+      if (resume < lines.size()) i = resume;
+      continue;
+    }
     if (line.rfind("expect", 0) == 0) continue;
-    if (continuePoint && line == kNewGame) line = kContinue;
     const bool gesture = line.rfind("tap ", 0) == 0 || line.rfind("drag ", 0) == 0 || line.rfind("hold ", 0) == 0;
     out += (gesture ? "try " : "") + line + "\n";
   }
@@ -106,29 +125,44 @@ bool Complete(const Progress& p) {
   return !last.empty() && it != p.flags.end() && it->second == 1;
 }
 
-// Runs the quest program on the play script and kills it after `delay`; false when it could not
-// be started.
-bool PlayAndKill(const fs::path& data, const fs::path& script, std::chrono::microseconds delay, bool& killed) {
+// Runs the quest program on the play script and kills it once it has written `killAt` lines of
+// its log. The log goes through a pipe of one page that is no longer read from then on, so the
+// program gets at most a few lines further before the kill, however fast the machine is.
+// `lines` counts the lines read; `killed` tells whether the kill ended the run. False when the
+// program could not be started.
+bool PlayAndKill(const fs::path& data, const fs::path& script, long long killAt, bool& killed, long long& lines) {
   std::string content = Content().string(), dataArg = data.string(), scriptArg = script.string();
   const char* argv[] = {QUEST_PROGRAM, "--headless", "--content", content.c_str(), "--data", dataArg.c_str(),
                         "--script", scriptArg.c_str(), nullptr};
+  int log[2];
+  if (pipe2(log, O_CLOEXEC) != 0) return false;
+  fcntl(log[1], F_SETPIPE_SZ, 4096);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, log[1], 2);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, QUEST_PROGRAM, &actions, nullptr, const_cast<char**>(argv), environ);
+  const int rc = posix_spawn(&pid, QUEST_PROGRAM, &actions, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  const auto until = Clock::now() + delay;
-  int status = 0;
-  killed = false;
-  while (Clock::now() < until) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  close(log[1]);
+  if (rc != 0) {
+    close(log[0]);
+    return false;
   }
-  killed = kill(pid, SIGKILL) == 0;
-  waitpid(pid, &status, 0);
+  lines = 0;
+  char buffer[4096];
+  while (lines < killAt) {
+    const ssize_t n = read(log[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // the program has ended
+    lines += std::count(buffer, buffer + n, '\n');
+  }
+  if (lines >= killAt) kill(pid, SIGKILL);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  close(log[0]);
+  killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   return true;
 }
 
@@ -158,30 +192,26 @@ std::string ContinueCheck(const fs::path& data, const fs::path& scriptFile, cons
 TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
   TempDir dir("quest-kill");
   const fs::path data = dir.path() / "data", play = dir.path() / "play.qs", check = dir.path() / "check.qs";
-  std::ofstream(play) << PlayScript(false);
+  std::ofstream(play) << PlayScript("");
 
-  // Whole runs first: they tell how long a walkthrough takes here. The shorter of two is taken,
-  // so that a first run slowed by a busy machine does not put most kill moments after the end.
-  std::chrono::microseconds whole = std::chrono::minutes(5);
+  // A whole run first: it must reach the end, and its log tells how far a run goes.
   std::string problem;
-  for (int run = 0; run < 2; ++run) {
-    const auto start = Clock::now();
-    bool killed = false;
-    ASSERT_TRUE(PlayAndKill(data, play, std::chrono::minutes(5), killed));
-    ASSERT_FALSE(killed) << "the walkthrough did not finish in five minutes";
-    whole = std::min(whole, std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
-    ASSERT_TRUE(Complete(Read(data, problem))) << "the walkthrough does not reach its last checkpoint " << problem;
-    fs::remove_all(data);
-  }
-
   bool killed = false;
+  long long whole = 0;
+  ASSERT_TRUE(PlayAndKill(data, play, std::numeric_limits<long long>::max(), killed, whole));
+  ASSERT_FALSE(killed);
+  ASSERT_TRUE(Complete(Read(data, problem))) << "the walkthrough does not reach its last checkpoint " << problem;
+  fs::remove_all(data);
+
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
-  // A run from saved progress is shorter than a whole one (headless frames do not wait for the
-  // clock), so kill moments come from the first half of a whole run.
-  std::uniform_int_distribution<long long> moment(0, whole.count() / 2);
+  // Kill moments from the first half of a whole run (a run from saved progress is shorter), at
+  // most a start and a room's worth of lines in: each round takes the progress on from where the
+  // last one left it, so the rounds pass through every room however long the walkthrough grows.
+  std::uniform_int_distribution<long long> moment(1, std::clamp(whole / 2, 1LL, kMaxKillLine));
   Progress before;
   int killedMidRun = 0;
+  std::map<std::string, int> rooms;  // rounds that ended with each continue point
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(seed));
     if (Complete(before)) {
@@ -191,8 +221,9 @@ TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
       store->DeleteAll();
       before = {};
     }
-    std::ofstream(play) << PlayScript(!before.savedScene.empty());
-    ASSERT_TRUE(PlayAndKill(data, play, std::chrono::microseconds(moment(random)), killed));
+    std::ofstream(play) << PlayScript(before.savedScene);
+    long long lines = 0;
+    ASSERT_TRUE(PlayAndKill(data, play, moment(random), killed, lines));
     killedMidRun += killed;
     Progress afterKill = Read(data, problem);
     ASSERT_EQ(problem, "") << "after the kill";
@@ -202,10 +233,13 @@ TEST(WalkthroughKill, ProgressSurvivesKillsAtRandomMoments) {
     ASSERT_EQ(problem, "") << "after the restart";
     ASSERT_EQ(Lost(afterKill, afterContinue), "") << "lost by the restart";
     before = afterContinue;
+    ++rooms[before.savedScene.empty() ? "(none)" : before.savedScene];
   }
-  std::printf("walkthrough: %lld ms; %d of %d runs killed before their end\n",
-              static_cast<long long>(whole.count() / 1000), killedMidRun, kRounds);
-  // Many kill moments land inside a run (how many varies with the load and the progress).
+  std::string reached;
+  for (const auto& [room, rounds] : rooms) reached += " " + room + " " + std::to_string(rounds);
+  std::printf("walkthrough: %lld log lines; %d of %d runs killed before their end; rounds by room:%s\n", whole,
+              killedMidRun, kRounds, reached.c_str());
+  // Many kill moments land inside a run (how many varies with the progress).
   EXPECT_GT(killedMidRun, kRounds / 10);
 }
 

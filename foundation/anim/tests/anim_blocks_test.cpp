@@ -55,13 +55,20 @@ TEST(AnimCallback, CallsTheEventOfTheKeyAndWarnsForAnUnknownOne) {
   EXPECT_THAT(world.log().Texts(), ::testing::Contains("Can't find callback with key 'knock'"));
 }
 
-TEST(AnimCallback, ARepeatedNameFailsEveryCall) {
+TEST(AnimCallback, ARepeatedNameIsLoggedOnceAndTheFirstOfItAndTheOthersStillAnswer) {
   engine::testing::TestWorld world(anim_test::Options());
   auto* callbacks = world.CreateWith<AnimCallback>("Door");
-  callbacks->callbackList.resize(2);
-  callbacks->callbackList[0].name = callbacks->callbackList[1].name = "open";
-  EXPECT_THROW(callbacks->Call("open"), std::invalid_argument);
-  EXPECT_THROW(callbacks->Call("open"), std::invalid_argument);
+  std::vector<std::string> calls;
+  for (const char* name : {"open", "open", "close"}) {
+    auto& pair = callbacks->callbackList.emplace_back();
+    pair.name = name;
+    pair.onCallbackCall.AddListener([&calls, n = callbacks->callbackList.size()] { calls.push_back(std::to_string(n)); });
+  }
+  EXPECT_NO_THROW(callbacks->Call("open"));
+  callbacks->Call("close");
+  callbacks->Call("open");
+  EXPECT_THAT(calls, ElementsAre("1", "3", "1"));
+  EXPECT_THAT(world.log().Errors(), ElementsAre("An item with the same key has already been added. Key: open"));
 }
 
 class AnimationRepeaterTest : public ::testing::Test {

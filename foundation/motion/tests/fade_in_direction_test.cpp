@@ -51,6 +51,18 @@ TEST_F(FadeInDirectionTest, SlidesOneUnitAlongTheDirectionWhileFadingThenEndsOnc
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(FadeInDirectionTest, TheStartOnlySetsUpAndTheFramesAfterItMove) {
+  world.Step(1.f / 60.f);
+  fade->Fade({1.f, 0.f});
+  EXPECT_FLOAT_EQ(piece->transform().position().x, 2.f);
+  EXPECT_FLOAT_EQ(own->color.a, 1.f);
+  world.Step(1.f / 60.f);
+  EXPECT_NEAR(piece->transform().position().x, 2.f + 1.f / 60.f, 1e-4f);
+  EXPECT_NEAR(own->color.a, 1.f - 1.f / 60.f, 1e-4f);
+  world.Step(1.f / 60.f);
+  EXPECT_NEAR(piece->transform().position().x, 2.f + 2.f / 60.f, 1e-4f);
+}
+
 TEST_F(FadeInDirectionTest, KeepsEachSpritesTint) {
   fade->Fade({1.f, 0.f});
   world.StepFrames(80, 1.f / 60.f);

@@ -56,8 +56,8 @@ TEST(PlonUtilsRange, RollValueFWrapsIntoHalfOpenRange) {
     EXPECT_FLOAT_EQ(PlonUtils::RollValueF(c.val, c.min, c.max), c.out) << c.val;
 }
 
-TEST(PlonUtilsRange, RollValueFNeverGivesMaxThroughRounding) {
-  EXPECT_EQ(PlonUtils::RollValueF(-0.000001f, 0, 360), 0.f);
+TEST(PlonUtilsRange, RollValueFCanGiveMaxThroughRounding) {
+  EXPECT_EQ(PlonUtils::RollValueF(-0.000001f, 0, 360), 360.f);
 }
 
 TEST(PlonUtilsRange, RollValueIWrapsIncludingBothEnds) {
@@ -70,10 +70,12 @@ TEST(PlonUtilsRange, RollValueIWrapsIncludingBothEnds) {
     EXPECT_EQ(PlonUtils::RollValueI(c.val, c.min, c.max), c.out) << c.val << " into " << c.min << ".." << c.max;
 }
 
-TEST(PlonUtilsRange, EmptyRollRangesAreAssertedAndGiveMin) {
+TEST(PlonUtilsRange, AnEmptyFloatRangeGivesNotANumberAndAnEmptyIntRangeIsAssertedAndGivesMin) {
   engine::testing::LogCapture log;
-  EXPECT_EQ(PlonUtils::RollValueF(5, 2, 2), 2.f);
+  EXPECT_TRUE(std::isnan(PlonUtils::RollValueF(5, 2, 2)));
+  EXPECT_TRUE(log.messages().empty());
   EXPECT_EQ(PlonUtils::RollValueI(5, 3, 2), 3);
+  EXPECT_EQ(PlonUtils::RollValueI(5, 3, 1), 3);
   EXPECT_EQ(log.Texts(engine::LogType::Assert).size(), 2u);
 }
 

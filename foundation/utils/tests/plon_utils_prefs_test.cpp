@@ -20,7 +20,7 @@ class PlonUtilsPrefs : public ::testing::Test {
   engine::testing::TestWorld world;
 };
 
-TEST_F(PlonUtilsPrefs, CollectionKeysAndShorterSaveRemovesStaleItems) {
+TEST_F(PlonUtilsPrefs, CollectionKeysAndAShorterSaveLeavesStaleItemsThatNoReadSees) {
   const std::set<std::string> three = {"a", "b", "c"};
   PlonUtils::SaveCollection(three, "rewardedHints", "HintSystem", Text);
   EXPECT_EQ(engine::Prefs::GetInt("HintSystemrewardedHintslen"), 3);
@@ -29,8 +29,7 @@ TEST_F(PlonUtilsPrefs, CollectionKeysAndShorterSaveRemovesStaleItems) {
   PlonUtils::SaveCollection(std::vector<std::string>{"z"}, "rewardedHints", "HintSystem", Text);
   EXPECT_EQ(engine::Prefs::GetInt("HintSystemrewardedHintslen"), 1);
   EXPECT_EQ(engine::Prefs::GetString("HintSystemrewardedHints0"), "z");
-  EXPECT_FALSE(engine::Prefs::HasKey("HintSystemrewardedHints1"));
-  EXPECT_FALSE(engine::Prefs::HasKey("HintSystemrewardedHints2"));
+  EXPECT_EQ(engine::Prefs::GetString("HintSystemrewardedHints2"), "c");
 
   std::vector<std::string> loaded;
   PlonUtils::LoadCollection(loaded, "rewardedHints", "HintSystem", Text);
@@ -39,6 +38,10 @@ TEST_F(PlonUtilsPrefs, CollectionKeysAndShorterSaveRemovesStaleItems) {
   PlonUtils::DeleteCollection("rewardedHints", "HintSystem");
   EXPECT_FALSE(engine::Prefs::HasKey("HintSystemrewardedHintslen"));
   EXPECT_FALSE(engine::Prefs::HasKey("HintSystemrewardedHints0"));
+  EXPECT_TRUE(engine::Prefs::HasKey("HintSystemrewardedHints1")) << "beyond the count";
+  loaded.clear();
+  PlonUtils::LoadCollection(loaded, "rewardedHints", "HintSystem", Text);
+  EXPECT_TRUE(loaded.empty());
 }
 
 TEST_F(PlonUtilsPrefs, LoadAddsToTheCollectionAndMissingItemsReadAsEmptyText) {

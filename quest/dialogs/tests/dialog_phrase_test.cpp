@@ -136,10 +136,9 @@ TEST_F(DialogPhraseTest, HintHidesItselfWhenDisabledAndSaysOnEnableAndStart) {
   EXPECT_THAT(said, SizeIs(1)) << "the first frame is inside the window of the enable";
 }
 
-TEST_F(DialogPhraseTest, GlobalSpeakerSaysTermsAndRecordsEachUnderItsOwnName) {
+TEST_F(DialogPhraseTest, GlobalSpeakerSaysTermsUnderTheRecordOfItsFirstTermForLife) {
   StartQuest();
   DialogPhrase* phrase = Phrase("GlobalScripts", "");
-  phrase->onlyOneTime = true;
   phrase->timeBetweenRepeat = 0.f;
   auto* speaker = phrase->gameObject().AddComponent<GlobalScripts::GlobalSayPhrase>();
   auto* second = world.CreateWith<GlobalScripts::GlobalSayPhrase>("GlobalScripts");
@@ -148,11 +147,15 @@ TEST_F(DialogPhraseTest, GlobalSpeakerSaysTermsAndRecordsEachUnderItsOwnName) {
   speaker->SayPhrase("KeyNotFits");
   world.Step();
   speaker->SayPhrase("Other");
-  world.Step();
-  speaker->SayPhrase("KeyNotFits");
   EXPECT_THAT(said, ElementsAre("Char|Wrong key|-1|0", "Char|Something else|-1|0"));
+  EXPECT_EQ(phrase->isAlredy_PrefName(), "wasSay_Start_KeyNotFits");
   EXPECT_EQ(engine::Prefs::GetInt("wasSay_Start_KeyNotFits", 0), 1);
-  EXPECT_EQ(engine::Prefs::GetInt("wasSay_Start_Other", 0), 1);
+  EXPECT_FALSE(engine::Prefs::HasKey("wasSay_Start_Other"));
+
+  phrase->onlyOneTime = true;  // the one record now refuses every term
+  world.Step();
+  speaker->SayPhrase("Door");
+  EXPECT_THAT(said, SizeIs(2));
 
   second->SayPhrase("Door");
   EXPECT_THAT(world.log().Errors(), ElementsAre("GlobalSayPhrase: no DialogPhrase on GlobalScripts"));

@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/find.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "foundation/blocks/sound_blocks.h"
 #include "engine/render/camera.h"
@@ -266,6 +271,66 @@ TEST_F(PressPickUpTest, ChangesAndTheCheckpointTriggerRunAtTheEnd) {
   Press();
   EXPECT_TRUE(inventory->PlayerHasItem("Hook"));
   EXPECT_TRUE(world.log().Contains("Length of changeObjects0"));
+}
+
+TEST_F(PressPickUpTest, TapsDuringTheFlightAreIgnoredSoTheItemIsAddedOnceAndTheObjectReturnsHome) {
+  Journal();
+  int started = 0;
+  int finished = 0;
+  press->onPickAnimationStart = [&] { ++started; };
+  press->onPickAnimationFinish = [&] { ++finished; };
+  book->AddComponent<OnColliderClickCheckpointChange>();
+  Press();
+  world.Step(step);
+  Press();
+  world.Step(step);
+  Press();
+  world.StepFrames(40, step);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_THAT(journal, ElementsAre("added Hook", "activators Hook"));
+  const std::vector<std::string> texts = world.log().Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Length of changeObjects0"), 1);
+  EXPECT_EQ(book->transform().position(), shelf);
+
+  world.StepFrames(6, step);
+  Press();  // a new flight once the first has landed
+  world.StepFrames(40, step);
+  EXPECT_EQ(started, 2);
+  EXPECT_EQ(book->transform().position(), shelf);
+}
+
+TEST_F(PressPickUpTest, ThePressSoundsThePickUpOnceAndAnotherClipOfTheChangeStillPlays) {
+  struct Case {
+    const char* name;
+    bool flies;
+    bool customSound;
+    std::vector<std::string> changeSounds;  // played by the change after the press's own sound
+  };
+  const std::vector<Case> cases{{"at once, default sound", false, false, {}},
+                                {"flying, default sound", true, false, {}},
+                                {"at once, custom sound", false, true, {"custom"}},
+                                {"flying, custom sound", true, true, {"custom"}}};
+  for (const Case& c : cases) {
+    SoundManager::Instance()->StopAllSounds(true);
+    inventory->RemoveItemFromPlayerInventory("Hook", false);
+    engine::GameObject* object = world.CreateObject("Box");
+    object->AddComponent<engine::BoxCollider2D>();
+    auto* pressOn = object->AddComponent<OnColliderClickInventoryChange>();
+    pressOn->ignoreItemPickAnimation = !c.flies;
+    object->AddComponent<OnColliderClickCheckpointChange>();
+    auto* change = object->AddComponent<InventoryChangeObject>();
+    change->key = "Hook";
+    if (c.customSound) change->customPickUpSound = engine::AudioClip::Create("custom", 1, 1, 8000, {0.f});
+    world.StepFrames(6, step);
+    engine::PointerEventData data;
+    pressOn->OnPointerDown(data);
+    world.StepFrames(30, step);
+    EXPECT_TRUE(inventory->PlayerHasItem("Hook")) << c.name;
+    EXPECT_EQ(object->GetComponent<OnClickSoundPlay>()->sound, inventory->defaultPickupSound) << c.name;
+    EXPECT_EQ(PlayedClips(), c.changeSounds) << c.name;
+    engine::DestroyImmediate(object);
+  }
 }
 
 // Inventory change objects and the item-use change.

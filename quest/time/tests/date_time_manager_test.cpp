@@ -51,7 +51,9 @@ class DateTimeManagerTest : public ::testing::Test {
     hadTz_ = tz != nullptr;
     setenv("TZ", "UTC-1", 1);  // one hour east of universal time
     tzset();
-    DateTimeManager::requestsTimeoutMs = 300;
+    // A guard only: a loopback answer never needs it, however busy the machine; tests of a
+    // stalled server shorten it.
+    DateTimeManager::requestsTimeoutMs = 10000;
     DateTimeManager::webSiteUrl = "http://127.0.0.1:" + std::to_string(LoopbackServer::RefusedPort()) + "/";
     DateTimeManager::timeServers.clear();
   }
@@ -143,6 +145,7 @@ TEST_F(DateTimeManagerTest, AFailingWebSiteFallsBackToATimeServer) {
 }
 
 TEST_F(DateTimeManagerTest, ABadTimeServerNeverCountsAsADate) {
+  DateTimeManager::requestsTimeoutMs = 300;  // the stalled server's wait
   struct Case {
     const char* name;
     LoopbackServer::Handler server;
@@ -229,6 +232,22 @@ TEST_F(DateTimeManagerTest, WithTheNetworkOffNothingIsAskedAndTheAnswerIsNone) {
   engine::Current<engine::NetworkStatus>().SetReachability(engine::NetworkReachability::NotReachable);
   EXPECT_EQ(Query().date, std::nullopt);
   EXPECT_EQ(site.accepted() + daytime.accepted(), 0);
+}
+
+TEST_F(DateTimeManagerTest, FailedLookupsLogNothing) {
+  DateTimeManager::requestsTimeoutMs = 300;  // the stalled server's wait
+  LoopbackServer unhealthy(LoopbackServer::Answer("\n61035 26-12-26 23:50:07 00 0 2 753.0 UTC(NIST) * \n"));
+  LoopbackServer stalled(LoopbackServer::Stall());
+  AddTimeServer(LoopbackServer::RefusedPort());
+  AddTimeServer(unhealthy.port());
+  AddTimeServer(stalled.port());
+  for (const bool reachable : {true, false}) {
+    engine::Current<engine::NetworkStatus>().SetReachability(
+        reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(Query().date, std::nullopt) << reachable;
+    world_.StepFrames(3);  // completions posted late by the workers
+    EXPECT_THAT(world_.log().Texts(), ::testing::IsEmpty()) << reachable;
+  }
 }
 
 TEST_F(DateTimeManagerTest, TheDebuggerLogsTheLocalDateOrTheFailure) {

@@ -120,7 +120,7 @@ TEST_F(LocalizationAdapterTest, SettersSwitchRememberAndRaiseOnceEach) {
 
 TEST_F(LocalizationAdapterTest, QueriesReadTheTableAndTheCodeIsNeverEmpty) {
   EXPECT_EQ(adapter.CurrentLangCode(), "en") << "no table yet";
-  EXPECT_THAT(adapter.GetAllLanguages(), IsEmpty());
+  EXPECT_THAT(adapter.GetAllLanguages(), ElementsAre("en")) << "no table yet";
   localization.SetSystemLanguage("ru-RU");
   localization.SetTable(Table({"en", "ru"}));
   EXPECT_THAT(adapter.GetAllLanguages(), ElementsAre("Name-en", "Name-ru"));

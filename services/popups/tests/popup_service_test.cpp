@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/find.h"
+#include "engine/core/time.h"
 #include "engine/di/di_container.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_system.h"
@@ -201,6 +202,22 @@ TEST_F(PopupServiceTest, TheShowAnimationSlidesThePanelInAndPopsItsItemsAfterIt)
   world.StepFrames(50);
   EXPECT_NEAR(title.localScale().x, 1.f, 1e-3f);
   EXPECT_NEAR(popup->_bgBlackImage->color.a, 0.75f, 1e-3f);
+}
+
+TEST_F(PopupServiceTest, WhileTimeStandsStillAPopupStillShowsClosesAndCallsBack) {
+  engine::Time::SetTimeScale(0.f);
+  service->Open(PopupId::PushRequest, Record("frozen"));
+  BasePopup* popup = service->OpenPopups().front();
+  engine::Transform& title = *popup->_showByTweenItems.front();
+  world.StepFrames(100);
+  EXPECT_NEAR(popup->_rootTransform->localPosition().y, 0.f, 1e-3f);
+  EXPECT_NEAR(title.localScale().x, 1.f, 1e-3f);
+  EXPECT_NEAR(popup->_bgBlackImage->color.a, 0.75f, 1e-3f);
+  Key("Escape");
+  world.StepFrames(40);
+  EXPECT_THAT(results, ElementsAre("frozen 2 left 0"));
+  EXPECT_THAT(sound->activeSoundSources(), IsEmpty()) << "its click has ended too";
+  engine::Time::SetTimeScale(1.f);
 }
 
 }  // namespace

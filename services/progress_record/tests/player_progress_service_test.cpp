@@ -32,12 +32,27 @@ TEST(PlayerProgressService, TheRecordsSaveWritesAndRaisesOnce) {
   EXPECT_TRUE(engine::Prefs::HasKey("Com.Player.Progress"));
 }
 
-TEST(PlayerProgressService, AnUnreadableRecordIsLoggedAndStartsANewOne) {
-  engine::testing::TestWorld world;
-  engine::Prefs::SetString("Com.Player.Progress", "{oops");
-  PlayerProgressService service;
-  EXPECT_EQ(world.log().Errors().size(), 1u);
-  EXPECT_EQ(engine::Prefs::GetString("Com.Player.Progress"), R"({"IsFirstLaunch":true})");
+TEST(PlayerProgressService, AStoredRecordReadsAsALaterLaunchAndOnlyAnUnreadableOneStartsANewOne) {
+  struct Case {
+    const char* stored;
+    bool firstLaunch;
+    bool error;
+  };
+  const Case cases[] = {{"{}", false, false},
+                        {R"({"IsFirstLaunch":true,"Coins":3})", false, false},
+                        {"{oops", true, true},
+                        {"[true]", true, true},
+                        {R"({"IsFirstLaunch":"no"})", true, true}};
+  for (const Case& c : cases) {
+    engine::testing::TestWorld world;
+    engine::Prefs::SetString("Com.Player.Progress", c.stored);
+    PlayerProgressService service;
+    EXPECT_EQ(service.PlayerProgress().IsFirstLaunch, c.firstLaunch) << c.stored;
+    EXPECT_EQ(world.log().Errors().size(), c.error ? 1u : 0u) << c.stored;
+    EXPECT_EQ(engine::Prefs::GetString("Com.Player.Progress"),
+              c.firstLaunch ? R"({"IsFirstLaunch":true})" : R"({"IsFirstLaunch":false})")
+        << c.stored;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,25 +120,57 @@ TEST_F(SoundServiceTest, AFifthSoundGrowsThePoolToFiveAndItStaysFive) {
   EXPECT_EQ(service->soundSourcesPool().size(), 5u);
 }
 
-TEST_F(SoundServiceTest, ASoundCompletesAfterItsClipInScaledTimeAndCallsBackBeforeItsObjectGoes) {
-  bool activeInCallback = false;
-  int calls = 0;
-  Service().Play("click", SoundType::Sfx, "", false, [&] {
-    ++calls;
-    activeInCallback = service->soundSourcesPool().back()->gameObject().activeSelf();
-  });
-  SoundSource* source = service->activeSoundSources().front();
-  engine::Time::SetTimeScale(0.f);
-  world.StepFrames(60);
-  EXPECT_EQ(calls, 0) << "scaled time stands still";
+TEST_F(SoundServiceTest, ASoundCompletesAfterItsClipInRealTimeAndCallsBackBeforeItsObjectGoes) {
+  for (const float timeScale : {1.f, 0.f}) {
+    engine::Time::SetTimeScale(timeScale);
+    bool activeInCallback = false;
+    int calls = 0;
+    Service().Play("click", SoundType::Sfx, "", false, [&] {
+      ++calls;
+      activeInCallback = service->soundSourcesPool().back()->gameObject().activeSelf();
+    });
+    SoundSource* source = service->activeSoundSources().front();
+    world.StepFrames(20);
+    EXPECT_EQ(calls, 0) << timeScale;
+    world.StepFrames(20);
+    EXPECT_EQ(calls, 1) << "a stopped time scale holds no source: " << timeScale;
+    EXPECT_TRUE(activeInCallback);
+    EXPECT_FALSE(source->gameObject().activeSelf());
+    EXPECT_EQ(service->soundSourcesPool().back(), source);
+  }
   engine::Time::SetTimeScale(1.f);
-  world.StepFrames(20);
-  EXPECT_EQ(calls, 0);
-  world.StepFrames(20);
-  EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(activeInCallback);
-  EXPECT_FALSE(source->gameObject().activeSelf());
-  EXPECT_EQ(service->soundSourcesPool().back(), source);
+}
+
+TEST_F(SoundServiceTest, ASourceReusedAfterItsPlayEndedMidFadeKeepsItsNewSound) {
+  struct Case {
+    const char* name;
+    const char* first;  // "click" ends by itself after 0.5 s, "theme" loops
+    std::function<void(SoundService&, SoundSource&)> end;
+  };
+  const std::vector<Case> cases{
+      {"Stop", "theme", [](SoundService&, SoundSource& s) { s.Stop(); }},
+      {"StopAll", "theme", [](SoundService& service, SoundSource&) { service.StopAll(); }},
+      {"its clip ends", "click", [this](SoundService&, SoundSource&) { world.StepFrames(40); }},
+  };
+  for (const Case& c : cases) {
+    Service().StopAll();
+    service->Play(c.first, SoundType::Sfx, "", c.first == std::string("theme"));
+    SoundSource* source = service->activeSoundSources().front();
+    bool fadeCallback = false;
+    source->StopSmoothly(2.f, [&fadeCallback] { fadeCallback = true; });
+    world.StepFrames(5);
+    c.end(*service, *source);
+    ASSERT_THAT(service->activeSoundSources(), IsEmpty()) << c.name;
+
+    for (const char* id : {"theme", "theme2", "theme3", "ui-click", "click"}) service->Play(id, SoundType::Sfx, "", true);
+    world.StepFrames(150);
+    EXPECT_FALSE(fadeCallback) << c.name;
+    ASSERT_EQ(service->activeSoundSources().size(), 5u) << c.name;
+    for (const SoundSource* s : service->activeSoundSources()) {
+      EXPECT_TRUE(s->_audioSource->isPlaying()) << c.name << ": " << s->Id();
+      EXPECT_FLOAT_EQ(s->CurrentVolume(), 1.f) << c.name << ": " << s->Id();
+    }
+  }
 }
 
 TEST_F(SoundServiceTest, StoppingByTagStopsOnlyTheFirstTakenAndQueriesSeeActiveSources) {
