@@ -42,10 +42,13 @@ bool RotationalLock::IsValidAngle(float angle) const {
 
 void RotationalLock::AddAngle(float angle) {
   if (!_initialized) return;
+  // Outside a drag, buttons and tilt turn on from where the dial stands, so their steps add up.
+  const bool dragged = trackPointer && _pointerId != INVALID_POINTER_ID;
+  if (trackPointer && !dragged) _startRotation = CurrentAngle();
   const float target = _startRotation + angle;
   PitchToTurnSpeed(target);
   transform().SetLocalEulerAngles({0.f, 0.f, target});
-  if (!trackPointer) UpdateLockState();
+  if (!dragged) UpdateLockState();
 }
 
 void RotationalLock::UpdateLockState() {

@@ -194,6 +194,40 @@ TEST_F(DialLockTest, FingerHeldOnAButtonTurnsUntilReleased) {
   EXPECT_NEAR(engine::Mathf::DeltaAngle(0.f, AngleOf(dial)), -60.f, 2.f);
 }
 
+TEST_F(DialLockTest, FingerHeldOnAButtonTurnsADialThatAlsoFollowsDragsAndUnlocksInTheZone) {
+  struct Case {
+    const char* id;
+    float anglePerSecond, seconds;
+    bool unlocked;
+  };
+  const Case cases[] = {{"a", -60.f, 1.f, true}, {"b", -60.f, 0.5f, false}, {"c", 60.f, 1.f, false}};
+  for (const Case& c : cases) {
+    RotationalLock* dial = Dial(0.f, c.id);
+    dial->unlockAngle = 300;
+    dial->unlockAngleGap = 10;
+    dial->gameObject().SetActive(true);
+    events.clear();
+    Journal(dial);
+    engine::GameObject* o = world.CreateObject("Button");
+    o->transform().SetPosition({3, -3, 0});
+    o->AddComponent<engine::BoxCollider2D>();
+    auto* button = o->AddComponent<RotationalLockButton>();
+    button->rotationalLock = dial;
+    button->anglePerSecond = c.anglePerSecond;
+    ASSERT_TRUE(finger().Hold(ScreenOf({3, -3, 0}), c.seconds));
+    PlayOut();
+    world.StepFrames(30);
+    const float turned = engine::Mathf::DeltaAngle(0.f, AngleOf(dial));
+    EXPECT_NEAR(turned, c.anglePerSecond * c.seconds, 2.f) << c.anglePerSecond << " for " << c.seconds << " s";
+    EXPECT_EQ(!dial->IsLocked(), c.unlocked) << c.anglePerSecond << " for " << c.seconds << " s";
+    const std::vector<std::string> expected =
+        c.unlocked ? std::vector<std::string>{"Unlocked", "LockChange(false)"} : std::vector<std::string>{};
+    EXPECT_EQ(events, expected) << c.anglePerSecond << " for " << c.seconds << " s";
+    engine::DestroyImmediate(o);
+    engine::DestroyImmediate(&dial->gameObject());
+  }
+}
+
 TEST_F(DialLockTest, TiltTurnsByTheSmoothedDeviationFromAFollowingBaseline) {
   struct Case {
     float tilt;
