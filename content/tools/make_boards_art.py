@@ -485,6 +485,15 @@ def workshop():
         c.rect(30, 110, 170, 126, rgba("#8A8A96"))
         yield "Console" + state, c
 
+    # The swap box: a cross of five tiles, its row and its column turned in turn.
+    for state in ("Closed", "Open"):
+        c = Canvas(100, 100, rgba("#3A4A3A"))
+        c.frame(0, 0, 100, 100, rgba("#1A2418"), 6)
+        on = rgba("#40C060" if state == "Open" else "#D8CCA8")
+        for x, y in ((20, 50), (50, 50), (80, 50), (50, 20), (50, 80)):
+            c.rect(x - 12, y - 12, x + 12, y + 12, on)
+        yield "SwapBox" + state, c
+
 
 def main():
     out = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ART)
