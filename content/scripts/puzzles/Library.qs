@@ -255,6 +255,14 @@ expect active Room/Things/CabinetOpen true
 # The chemistry set: red, heat, blue (turns green), heat, powder, both heaps swept, the leaves.
 tap @Room/Things/LabClosed
 wait 1
+# A wrong order empties the bottle.
+tap @Room/LabView/Lab/BlueFlask
+wait 1
+expect active Room/LabView/Lab/Blue true
+tap @Room/LabView/Lab/RedFlask
+wait 1
+expect active Room/LabView/Lab/Blue false
+expect active Room/LabView/Lab/Red false
 tap @Room/LabView/Lab/RedFlask
 wait 1
 tap @Room/LabView/Lab/Burner
