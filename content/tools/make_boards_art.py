@@ -293,6 +293,83 @@ def library():
         yield "Vault" + state, c
 
 
+def flame(c, cx, cy, r):
+    c.triangle((cx, cy - r), (cx - r * 0.6, cy + r * 0.6), (cx + r * 0.6, cy + r * 0.6), rgba("#F08020"))
+    c.circle(cx, cy + r * 0.3, r * 0.35, rgba("#F8D040"))
+
+
+def leaf(c, cx, cy, r, color):
+    c.circle(cx, cy, r * 0.6, rgba(color))
+    c.triangle((cx, cy - r), (cx - r * 0.55, cy - r * 0.2), (cx + r * 0.55, cy - r * 0.2), rgba(color))
+    c.rect(int(cx - 2), int(cy + r * 0.4), int(cx + 2), int(cy + r), rgba("#2A5020"))
+
+
+def lab():
+    """The chemistry set: its bottle, liquids, tools, heaps and the recipe card."""
+    c = Canvas(120, 160)
+    c.rect(45, 6, 75, 50, rgba("#D8E0E8", 140))
+    c.circle(60, 105, 52, rgba("#D8E0E8", 140))
+    yield "LabBottle", c
+    for name, colour in (("LabRed", "#D83030"), ("LabBlue", "#3060D8"), ("LabGreen", "#30B050")):
+        c = Canvas(120, 160)
+        c.circle(60, 115, 40, rgba(colour))
+        yield name + "Liquid", c
+        if name == "LabGreen":
+            continue  # green is made in the bottle
+        c = Canvas(80, 100)
+        c.rect(30, 6, 50, 30, rgba("#D8E0E8", 180))
+        c.circle(40, 64, 32, rgba("#D8E0E8", 180))
+        c.circle(40, 70, 24, rgba(colour))
+        yield name + "Flask", c
+    c = Canvas(120, 160)
+    for x, y in ((44, 96), (70, 86), (58, 120), (80, 110)):
+        c.circle(x, y, 7, rgba("#FFFFFF", 200), inner=4)
+    yield "LabBubbles", c
+    c = Canvas(120, 160)
+    c.rect(30, 128, 90, 150, rgba("#A89878"))
+    yield "LabPowderIn", c
+    c = Canvas(90, 90)
+    c.rect(20, 30, 70, 86, rgba("#8A7A60"))
+    c.rect(16, 20, 74, 32, rgba("#5A4A38"))
+    c.circle(45, 62, 14, rgba("#C8B890"))
+    yield "LabJar", c
+    c = Canvas(100, 70)
+    c.rect(10, 50, 90, 66, rgba("#5A5A66"))
+    flame(c, 50, 28, 24)
+    yield "LabBurner", c
+    c = Canvas(90, 90)
+    leaf(c, 45, 45, 40, "#40A040")
+    yield "LabLeaves", c
+    c = Canvas(110, 60)
+    c.triangle((5, 55), (55, 10), (105, 55), rgba("#A89878"))
+    yield "LabHeap", c
+    c = Canvas(160, 70, rgba("#2A2030", 200))
+    arrow(c, 40, 35, 26, rgba("#E8DCC0"), (-1, 0))
+    arrow(c, 120, 35, 26, rgba("#E8DCC0"), (1, 0))
+    yield "LabSwiper", c
+    c = Canvas(120, 120)
+    c.circle(60, 60, 56, rgba("#F8E060", 110))
+    yield "LabGlow", c
+    # The recipe card: red, flame, blue, flame, powder, sweep left, sweep right, leaves.
+    c = Canvas(400, 60, rgba("#E8DCC0"))
+    x = 25
+    c.circle(x, 30, 16, rgba("#D83030")); x += 48
+    flame(c, x, 30, 18); x += 48
+    c.circle(x, 30, 16, rgba("#3060D8")); x += 48
+    flame(c, x, 30, 18); x += 48
+    c.triangle((x - 18, 44), (x, 14), (x + 18, 44), rgba("#8A7A60")); x += 48
+    arrow(c, x, 30, 18, rgba("#2A2030"), (-1, 0)); x += 48
+    arrow(c, x, 30, 18, rgba("#2A2030"), (1, 0)); x += 48
+    leaf(c, x, 30, 22, "#40A040")
+    yield "LabCard", c
+    for state in ("Closed", "Open"):
+        c = Canvas(70, 90)
+        c.rect(28, 4, 42, 30, rgba("#D8E0E8", 190))
+        c.circle(35, 58, 28, rgba("#D8E0E8", 190))
+        c.circle(35, 62, 20, rgba("#30B050" if state == "Open" else "#6A6A7A"))
+        yield "Lab" + state, c
+
+
 def workshop():
     c = Canvas(BACK_W, 1000, rgba("#2E3438"))
     for x in range(0, BACK_W, 120):
@@ -485,10 +562,19 @@ def workshop():
         c.rect(30, 110, 170, 126, rgba("#8A8A96"))
         yield "Console" + state, c
 
+    # The swap box: a cross of five tiles, its row and its column turned in turn.
+    for state in ("Closed", "Open"):
+        c = Canvas(100, 100, rgba("#3A4A3A"))
+        c.frame(0, 0, 100, 100, rgba("#1A2418"), 6)
+        on = rgba("#40C060" if state == "Open" else "#D8CCA8")
+        for x, y in ((20, 50), (50, 50), (80, 50), (50, 20), (50, 80)):
+            c.rect(x - 12, y - 12, x + 12, y + 12, on)
+        yield "SwapBox" + state, c
+
 
 def main():
     out = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ART)
-    for folder, pictures in (("Library", [*common(), *library()]), ("Workshop", [*common(), *workshop()])):
+    for folder, pictures in (("Library", [*common(), *library(), *lab()]), ("Workshop", [*common(), *workshop()])):
         os.makedirs(os.path.join(out, folder), exist_ok=True)
         for name, c in pictures:
             path = os.path.join(out, folder, name + ".png")

@@ -67,7 +67,7 @@ void himLabGame::CheckGreenRed() {
 }
 
 void himLabGame::CheckBurn() {
-  if (!IsOneOf(curKey, {"", "R", "RSB", "RSBSMWW"})) PlayClip(burnFail);
+  if (!IsOneOf(curKey, {"", "R", "RSB", kBrewed})) PlayClip(burnFail);
 }
 
 void himLabGame::CheckMixture() {
@@ -86,7 +86,7 @@ void himLabGame::Swept(const engine::Ref<engine::GameObject>& heap) {
     heap->SetActive(false);
     Append("W");
   }
-  if (curKey == "RSBSMWW") Show(bottleSwiper, false);
+  if (curKey == kBrewed) Show(bottleSwiper, false);
 }
 
 void himLabGame::SwipedLeft() { Swept(powderLeft); }
@@ -106,7 +106,7 @@ void himLabGame::CheckOnLiquidInBottle() {
 }
 
 void himLabGame::FoliageCheck() {
-  if (curKey == kSolution) return;
+  if (Done()) return;
   CheckHintStatus();
   if (animation) animation->Stop();
   PlayClip(foliageBack);
@@ -119,4 +119,4 @@ void himLabGame::SwipeBottle() {
   PlayClip(swiped ? swipeLeft : swipeRight);
 }
 
-void himLabGame::CheckHintStatus() { Show(Hint, curKey == kSolution); }
+void himLabGame::CheckHintStatus() { Show(Hint, Done()); }

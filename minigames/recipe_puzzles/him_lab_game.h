@@ -1,7 +1,9 @@
 // himLabGame: the chemistry set. A tap on an ingredient or tool plays its clip; the clips call
 // the steps below at their marks, and each step grows the recipe curKey by a letter ("R" red,
 // "B" blue or green made, "S" heating, "M" powder mixed in, "W" a heap swept) or plays a
-// failure clip. Hint shows exactly while the recipe is "BMYFXHIL"; FoliageEnd fires OnWin.
+// failure clip. The brew is done at "RSBSMWW" (the recipe the checks lead to; "BMYFXHIL" is
+// also taken): Hint shows exactly then, and only then does the foliage clip reach FoliageEnd,
+// which fires OnWin.
 // Shown by tests/him_lab_game_test.cpp.
 #pragma once
 
@@ -31,6 +33,7 @@ class himLabItem : public engine::Behaviour, public engine::IPointerDownHandler 
 class himLabGame : public engine::Behaviour {
  public:
   static constexpr const char* kSolution = "BMYFXHIL";
+  static constexpr const char* kBrewed = "RSBSMWW";  // the only full recipe the steps can form
 
   engine::Ref<engine::Animation> animation;  // plays every clip of the set
   engine::Ref<engine::GameObject> red;
@@ -83,5 +86,6 @@ class himLabGame : public engine::Behaviour {
 
  private:
   void Append(const char* letter) { curKey += letter; }
+  bool Done() const { return curKey == kSolution || curKey == kBrewed; }
   void Swept(const engine::Ref<engine::GameObject>& heap);
 };

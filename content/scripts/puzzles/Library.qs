@@ -252,6 +252,40 @@ tap @Room/CabinetView/Close
 wait 1
 expect active Room/Things/CabinetOpen true
 
+# The chemistry set: red, heat, blue (turns green), heat, powder, both heaps swept, the leaves.
+tap @Room/Things/LabClosed
+wait 1
+# A wrong order empties the bottle.
+tap @Room/LabView/Lab/BlueFlask
+wait 1
+expect active Room/LabView/Lab/Blue true
+tap @Room/LabView/Lab/RedFlask
+wait 1
+expect active Room/LabView/Lab/Blue false
+expect active Room/LabView/Lab/Red false
+tap @Room/LabView/Lab/RedFlask
+wait 1
+tap @Room/LabView/Lab/Burner
+wait 1
+tap @Room/LabView/Lab/BlueFlask
+wait 1
+expect active Room/LabView/Lab/Green true
+tap @Room/LabView/Lab/Burner
+wait 1
+tap @Room/LabView/Lab/Jar
+wait 1
+tap @Room/LabView/Lab/Swiper
+wait 1
+tap @Room/LabView/Lab/Swiper
+wait 1
+expect active Room/LabView/Lab/Glow true
+tap @Room/LabView/Lab/Leaves
+wait 1
+expect pref CHECKPOINT_LibraryBrewDone 1
+tap @Room/LabView/Close
+wait 1
+expect active Room/Things/LabOpen true
+
 # The vault: four lamps lit, the rings turned middle, upper, lower, middle.
 expect active Room/Things/VaultClosed true
 tap @Room/Things/VaultClosed
@@ -279,6 +313,7 @@ expect scene MainMenu
 tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Library
+expect active Room/Things/LabOpen true
 expect active Room/Things/BookcaseOpen true
 expect active Room/Things/TileBoxOpen true
 expect active Room/Things/DeskOpen true

@@ -391,6 +391,23 @@ expect pref CHECKPOINT_WorkshopBoxDone 1
 tap @Room/BoxView/Close
 wait 1
 
+# The cross box: the button turns the row, then the column, then the row again.
+tap @Room/Things/SwapClosed
+wait 1
+tap @Room/SwapView/Swap/Turn
+wait 1.5
+tap @Room/SwapView/Swap/Turn
+wait 1.5
+expect active Room/SwapView/Swap/ColumnRight false
+tap @Room/SwapView/Swap/Turn
+wait 1.5
+expect pref CHECKPOINT_WorkshopSwapDone 1
+expect active Room/SwapView/Swap/RowRight true
+expect active Room/SwapView/Swap/ColumnRight true
+tap @Room/SwapView/Close
+wait 1
+expect active Room/Things/SwapOpen true
+
 # The bench: the figures swapped into the order of their dots; the maze tilted right, then up.
 tap @Room/Things/BenchClosed
 wait 1
@@ -451,6 +468,7 @@ expect active Room/Things/ChestOpen true
 expect active Room/Things/HeadsOpen true
 expect active Room/Things/CrateOpen true
 expect active Room/Things/BoxOpen true
+expect active Room/Things/SwapOpen true
 expect active Room/Things/BenchOpen true
 expect active Room/Things/ConsoleOpen true
 tap @Room/DoorToGallery

@@ -108,7 +108,7 @@ TEST_F(RecipeChemistrySet, ChecksPlayTheClipThatFitsTheRecipe) {
       {"", "GreenRed", ""},             {"B", "GreenRed", "redFail"},    {"RSB", "Burn", ""},
       {"RSBSMWW", "Burn", ""},          {"RS", "Burn", "burnFail"},      {"RSBS", "Mixture", ""},
       {"M", "Mixture", ""},             {"RSB", "Mixture", "mixtureFail"}, {"RSB", "Foliage", "foliageBack"},
-      {"BMYFXHIL", "Foliage", ""},
+      {"BMYFXHIL", "Foliage", ""},      {"RSBSMWW", "Foliage", ""},      {"RSBSMW", "Foliage", "foliageBack"},
   };
   for (const auto& c : cases) {
     lab->animation->Stop();
@@ -128,6 +128,37 @@ TEST_F(RecipeChemistrySet, TheHintShowsExactlyForTheSolution) {
   EXPECT_TRUE(lab->Hint->activeSelf());
   lab->Clear();
   EXPECT_FALSE(lab->Hint->activeSelf());
+  Run({"Red", "Heat", "Green", "Heat", "Mix", "SweepL", "SweepR"});
+  lab->CheckHintStatus();
+  EXPECT_TRUE(lab->Hint->activeSelf()) << "the brewed recipe";
+}
+
+// The foliage clip checks the recipe at its first mark and wins at its last: only a full brew
+// reaches the win, and only once per play.
+TEST_F(RecipeChemistrySet, TheFoliageWinsOnlyAfterTheFullBrew) {
+  auto* leaves = world.Key("Leaves", {0.f, 0.f, 0.f})->AddComponent<himLabItem>();
+  leaves->clip = Clip("foliage", {"FoliageCheck", "FoliageEnd"});
+  lab->items.push_back(leaves);
+  lab->Initialize();
+  lab->powderLeft->SetActive(true);
+  lab->powderRight->SetActive(true);
+  const struct {
+    std::vector<std::string> steps;
+    int wins;
+  } cases[] = {
+      {{}, 0},
+      {{"Red", "Heat", "Green", "Heat", "Mix", "SweepL"}, 0},
+      {{"Red", "Heat", "Green", "Heat", "Mix", "SweepL", "SweepR"}, 1},
+  };
+  for (const auto& c : cases) {
+    lab->Clear();
+    wins = 0;
+    Run(c.steps);
+    world.Step();
+    world.Tap(&leaves->gameObject());
+    world.StepFrames(40, 0.02f);
+    EXPECT_EQ(wins, c.wins) << ::testing::PrintToString(c.steps);
+  }
 }
 
 TEST_F(RecipeChemistrySet, ATappedItemPlaysItsClipWhoseMarksRunTheSteps) {
