@@ -45,10 +45,16 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs) {
   for (const RatioPair& p : pairs) {
     const std::optional<double> f = time(p.feature), fl = time(p.featureLess);
     const std::optional<double> b = time(p.baseline), bl = time(p.baselineLess);
-    const double baseline = b && bl ? (*b - *bl) / p.baselineItems : 0;
-    if (!f || !fl || baseline <= 0) {
+    if (!f || !fl || !b || !bl) {
       std::printf("ratio %s n/a\n", p.name.c_str());
       ++missing;
+      continue;
+    }
+    // A short run on a busy machine can measure the baseline's difference at or below zero:
+    // no ratio then, but nothing is missing.
+    const double baseline = (*b - *bl) / p.baselineItems;
+    if (baseline <= 0) {
+      std::printf("ratio %s n/a (the baseline's difference is within noise)\n", p.name.c_str());
       continue;
     }
     std::printf("ratio %s %.2f\n", p.name.c_str(), (*f - *fl) / p.featureItems / baseline);
