@@ -1,6 +1,7 @@
 // The cost per room of the sample's hall as its room grows: loading the hall with the room's
-// objects there 100 times, and one frame of it, each less the hall without its room and divided
-// by 100, against the same for the hall as it is.
+// objects there 100 times, and one frame of it, less the hall with 10 rooms and divided by the 90
+// rooms between, against the same from 1 room to 10. (The hall without its room is no baseline:
+// its other objects then miss the room's objects they name, and report it.)
 #include <benchmark/benchmark.h>
 
 #include "bench/hall_content.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+constexpr int kFew = 10;
 constexpr int kCopies = 100;
 
 void BM_LoadHall(benchmark::State& state) {
@@ -18,22 +20,23 @@ void BM_LoadHall(benchmark::State& state) {
   for (auto _ : state)
     if (!quest.Load()) state.SkipWithError("the hall did not load");
 }
-BENCHMARK(BM_LoadHall)->Arg(0)->Arg(1)->Arg(kCopies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadHall)->Arg(1)->Arg(kFew)->Arg(kCopies)->Unit(benchmark::kMillisecond);
 
 void BM_HallFrame(benchmark::State& state) {
   bench::Quest quest(static_cast<int>(state.range(0)));
   if (!quest.loaded()) state.SkipWithError("the hall did not load");
   for (auto _ : state) quest.Step();
 }
-BENCHMARK(BM_HallFrame)->Arg(0)->Arg(1)->Arg(kCopies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HallFrame)->Arg(1)->Arg(kFew)->Arg(kCopies)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string copies = std::to_string(kCopies);
+  const std::string many = std::to_string(kCopies), few = std::to_string(kFew);
+  const double added = kCopies - kFew, first = kFew - 1;
   return bench::RunWithRatios(argc, argv,
-                              {{"scene_load_growth", "BM_LoadHall/" + copies, "BM_LoadHall/1", "BM_LoadHall/0",
-                                "BM_LoadHall/0", kCopies, 1},
-                               {"frame_growth", "BM_HallFrame/" + copies, "BM_HallFrame/1", "BM_HallFrame/0",
-                                "BM_HallFrame/0", kCopies, 1}});
+                              {{"scene_load_growth", "BM_LoadHall/" + many, "BM_LoadHall/" + few, "BM_LoadHall/" + few,
+                                "BM_LoadHall/1", added, first},
+                               {"frame_growth", "BM_HallFrame/" + many, "BM_HallFrame/" + few, "BM_HallFrame/" + few,
+                                "BM_HallFrame/1", added, first}});
 }
