@@ -12,9 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import BACK_W, Canvas, rgba  # noqa: E402
-
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Sample", "Art")
+from make_art import BACK_W, OUT as ART, Canvas, rgba  # noqa: E402
 
 
 def ellipse(c, cx, cy, rx, ry, color):

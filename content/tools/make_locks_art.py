@@ -16,10 +16,8 @@ import sys
 import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import BACK_W, Canvas, rgba  # noqa: E402
+from make_art import BACK_W, OUT as ART, Canvas, rgba, star  # noqa: E402
 from make_sounds import RATE, tone  # noqa: E402
-
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Sample", "Art")
 
 # One colour and one symbol per wing: locks (a keyhole), boards (a grid), games (a star).
 WINGS = {"Locks": "#C89A3A", "Boards": "#4A8AC8", "Games": "#5AB05A"}
@@ -36,16 +34,6 @@ def grid(c, cx, cy, r, color):
         for j in (-1, 0, 1):
             x, y = cx + i * s * 1.15, cy + j * s * 1.15
             c.rect(int(x - s / 2), int(y - s / 2), int(x + s / 2), int(y + s / 2), color)
-
-
-def star(c, cx, cy, r, color):
-    pts = []
-    for k in range(10):
-        a = -math.pi / 2 + k * math.pi / 5
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    for k in range(10):
-        c.triangle((cx, cy), pts[k], pts[(k + 1) % 10], color)
 
 
 SYMBOLS = {"Locks": keyhole, "Boards": grid, "Games": star}
