@@ -224,6 +224,20 @@ def items():
 BACK_W = 900
 
 
+def panelled_back(wall, posts, floor, boards):
+    """A room's back, BACK_W x 1000: the wall above y 700 with upright posts, the floor below with
+    boards. posts and boards are (step, thickness, colour); boards start at y 720."""
+    c = Canvas(BACK_W, 1000, rgba(wall))
+    step, t, colour = posts
+    for x in range(0, BACK_W, step):
+        c.rect(x, 0, x + t, 700, rgba(colour))
+    c.rect(0, 700, BACK_W, 1000, rgba(floor))
+    step, t, colour = boards
+    for y in range(720, 1000, step):
+        c.rect(0, y, BACK_W, y + t, rgba(colour))
+    return c
+
+
 def scenery():
     c = Canvas(BACK_W, 1000, rgba("#5A4636"))
     c.rect(0, 640, BACK_W, 1000, rgba("#3C2C20"))

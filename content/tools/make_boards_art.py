@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import BACK_W, OUT as ART, Canvas, rgba, star  # noqa: E402
+from make_art import BACK_W, OUT as ART, Canvas, panelled_back, rgba, star  # noqa: E402
 
 WOOD = "#6A4A30"
 DARK = "#2A2030"
@@ -359,12 +359,7 @@ def lab():
 
 
 def workshop():
-    c = Canvas(BACK_W, 1000, rgba("#2E3438"))
-    for x in range(0, BACK_W, 120):
-        c.rect(x, 0, x + 8, 700, rgba("#262C30"))
-    c.rect(0, 700, BACK_W, 1000, rgba("#22262A"))
-    for y in range(720, 1000, 60):
-        c.rect(0, y, BACK_W, y + 4, rgba("#1A1E22"))
+    c = panelled_back("#2E3438", (120, 8, "#262C30"), "#22262A", (60, 4, "#1A1E22"))
     yield "Back", c
 
     # The boiler: pump handle (up and pressed), the runner and its tube with the safe band,
