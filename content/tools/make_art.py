@@ -7,6 +7,7 @@ and symbols. Standard library only (zlib for PNG).
 
 Sprites are read at 100 pixels per world unit; the camera shows 10 units of height."""
 
+import math
 import os
 import struct
 import sys
@@ -113,14 +114,33 @@ class Canvas:
             raw.append(0)
             for x in range(self.w):
                 raw.extend(bytes(self.px[y * self.w + x]))
+        return png_bytes(self.w, self.h, raw, RGBA)
 
-        def chunk(tag, data):
-            body = tag + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-                chunk(b"IEND", b""))
+RGB, RGBA = 2, 6  # PNG colour types
+
+
+def png_bytes(width, height, rows, colour_type):
+    """A PNG of 8-bit samples; rows holds each row led by its filter byte (0)."""
+
+    def chunk(tag, data):
+        body = tag + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
+            chunk(b"IEND", b""))
+
+
+def star(c, cx, cy, r, color):
+    """A five-pointed star of outer radius r, point up."""
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    for k in range(10):
+        c.triangle((cx, cy), pts[k], pts[(k + 1) % 10], color)
 
 
 def label_fit(c, name, y=None, color="#FFFFFF", outline=True):
@@ -202,6 +222,20 @@ def items():
 # Room objects and backgrounds. The backs and the darkness stay at scale 1 behind the fitted room
 # and are wide enough for a tablet's screen (7.5 units at 3:4).
 BACK_W = 900
+
+
+def panelled_back(wall, posts, floor, boards):
+    """A room's back, BACK_W x 1000: the wall above y 700 with upright posts, the floor below with
+    boards. posts and boards are (step, thickness, colour); boards start at y 720."""
+    c = Canvas(BACK_W, 1000, rgba(wall))
+    step, t, colour = posts
+    for x in range(0, BACK_W, step):
+        c.rect(x, 0, x + t, 700, rgba(colour))
+    c.rect(0, 700, BACK_W, 1000, rgba(floor))
+    step, t, colour = boards
+    for y in range(720, 1000, step):
+        c.rect(0, y, BACK_W, y + t, rgba(colour))
+    return c
 
 
 def scenery():

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the house-ad pictures of the promoted apps (splash, 1024 x 150 banner, icon) as flat
-shapes, and the small pictures of the ads tests. Standard library only (zlib for PNG).
+shapes, and the small pictures of the ads tests. Standard library only (PNG writer of make_art).
 
     python3 content/tools/make_backfill_art.py   # rewrites the *_Splash/_Banner/_Icon.png files
 
@@ -8,8 +8,10 @@ Output: content/Resources/AppConfig/BackFill/ and ads/tests/content/Resources/Ap
 
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_art import RGB, png_bytes  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "Resources", "AppConfig", "BackFill")
@@ -23,13 +25,7 @@ def write_png(path, width, height, pixel):
         rows.append(0)
         for x in range(width):
             rows.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
+    data = png_bytes(width, height, rows, RGB)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(data)

@@ -11,9 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import BACK_W, Canvas, rgba  # noqa: E402
-
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Sample", "Art")
+from make_art import BACK_W, OUT as ART, Canvas, panelled_back, rgba, star  # noqa: E402
 
 WOOD = "#6A4A30"
 DARK = "#2A2030"
@@ -28,16 +26,6 @@ def cross(c, cx, cy, r, color, t):
     for k in range(-r, r + 1):
         c.rect(int(cx + k - t / 2), int(cy + k - t / 2), int(cx + k + t / 2), int(cy + k + t / 2), color)
         c.rect(int(cx + k - t / 2), int(cy - k - t / 2), int(cx + k + t / 2), int(cy - k + t / 2), color)
-
-
-def star(c, cx, cy, r, color):
-    pts = []
-    for k in range(10):
-        a = -math.pi / 2 + k * math.pi / 5
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    for k in range(10):
-        c.triangle((cx, cy), pts[k], pts[(k + 1) % 10], color)
 
 
 def sun(c, cx, cy, r, color):
@@ -371,12 +359,7 @@ def lab():
 
 
 def workshop():
-    c = Canvas(BACK_W, 1000, rgba("#2E3438"))
-    for x in range(0, BACK_W, 120):
-        c.rect(x, 0, x + 8, 700, rgba("#262C30"))
-    c.rect(0, 700, BACK_W, 1000, rgba("#22262A"))
-    for y in range(720, 1000, 60):
-        c.rect(0, y, BACK_W, y + 4, rgba("#1A1E22"))
+    c = panelled_back("#2E3438", (120, 8, "#262C30"), "#22262A", (60, 4, "#1A1E22"))
     yield "Back", c
 
     # The boiler: pump handle (up and pressed), the runner and its tube with the safe band,

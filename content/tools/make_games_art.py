@@ -12,9 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import BACK_W, Canvas, rgba  # noqa: E402
-
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Sample", "Art")
+from make_art import BACK_W, OUT as ART, Canvas, panelled_back, rgba  # noqa: E402
 
 
 def ellipse(c, cx, cy, rx, ry, color):
@@ -46,14 +44,9 @@ def garden_back():
 
 
 def attic_back():
-    c = Canvas(BACK_W, 1000, rgba("#5A4434"))
-    for x in range(0, BACK_W, 75):
-        c.rect(x, 0, x + 4, 700, rgba("#4A3628"))
+    c = panelled_back("#5A4434", (75, 4, "#4A3628"), "#6E5240", (46, 3, "#5A4232"))
     c.triangle((0, 0), (BACK_W // 2, 0), (0, 300), rgba("#3A2A1E"))
     c.triangle((BACK_W, 0), (BACK_W // 2, 0), (BACK_W, 300), rgba("#3A2A1E"))
-    c.rect(0, 700, BACK_W, 1000, rgba("#6E5240"))
-    for y in range(720, 1000, 46):
-        c.rect(0, y, BACK_W, y + 3, rgba("#5A4232"))
     c.rect(380, 90, 520, 230, rgba("#9AC8E8"))
     c.frame(380, 90, 520, 230, rgba("#3A2A1E"), 8)
     c.rect(446, 90, 454, 230, rgba("#3A2A1E"))

@@ -11,15 +11,11 @@ Sprites are read at 100 pixels per world unit."""
 import math
 import os
 import random
-import struct
 import sys
-import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_art import BACK_W, Canvas, rgba  # noqa: E402
-from make_sounds import RATE, tone  # noqa: E402
-
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Sample", "Art")
+from make_art import BACK_W, OUT as ART, Canvas, panelled_back, rgba, star  # noqa: E402
+from make_sounds import RATE, tone, write_wav  # noqa: E402
 
 # One colour and one symbol per wing: locks (a keyhole), boards (a grid), games (a star).
 WINGS = {"Locks": "#C89A3A", "Boards": "#4A8AC8", "Games": "#5AB05A"}
@@ -38,16 +34,6 @@ def grid(c, cx, cy, r, color):
             c.rect(int(x - s / 2), int(y - s / 2), int(x + s / 2), int(y + s / 2), color)
 
 
-def star(c, cx, cy, r, color):
-    pts = []
-    for k in range(10):
-        a = -math.pi / 2 + k * math.pi / 5
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    for k in range(10):
-        c.triangle((cx, cy), pts[k], pts[(k + 1) % 10], color)
-
-
 SYMBOLS = {"Locks": keyhole, "Boards": grid, "Games": star}
 
 
@@ -59,12 +45,7 @@ def arch(c, x0, y0, x1, y1, color):
 
 
 def gallery():
-    c = Canvas(BACK_W, 1000, rgba("#3A3446"))
-    for x in range(0, BACK_W, 90):
-        c.rect(x, 0, x + 6, 700, rgba("#332E3E"))
-    c.rect(0, 700, BACK_W, 1000, rgba("#2A2432"))
-    for y in range(720, 1000, 50):
-        c.rect(0, y, BACK_W, y + 3, rgba("#221E2A"))
+    c = panelled_back("#3A3446", (90, 6, "#332E3E"), "#2A2432", (50, 3, "#221E2A"))
     yield "Back", c
 
     # A room's door: the wing's colour and symbol, and one or two dots for the first or second room.
@@ -472,14 +453,6 @@ def sounds():
         rattle += tone(700 + rng.randint(0, 300), 0.012, 0.25, 0.001, 0.008) + [0.0] * int(0.038 * RATE)
     yield "Turn", rattle
     yield "Drop", [v for f in (900, 700, 500) for v in tone(f, 0.05, 0.4, 0.002, 0.02)]
-
-
-def write_wav(path, samples):
-    with wave.open(path, "wb") as f:
-        f.setnchannels(1)
-        f.setsampwidth(2)
-        f.setframerate(RATE)
-        f.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32000)) for v in samples))
 
 
 def main():

@@ -11,13 +11,18 @@ RATE = 11025
 OUT = Path(__file__).resolve().parent.parent / "Resources" / "Sounds"
 
 
-def write(name, samples):
-    OUT.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(OUT / (name + ".wav")), "wb") as f:
+def write_wav(path, samples):
+    """Samples in [-1, 1] as 16-bit mono WAV at RATE."""
+    with wave.open(str(path), "wb") as f:
         f.setnchannels(1)
         f.setsampwidth(2)
         f.setframerate(RATE)
         f.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32000)) for s in samples))
+
+
+def write(name, samples):
+    OUT.mkdir(parents=True, exist_ok=True)
+    write_wav(OUT / (name + ".wav"), samples)
 
 
 def tone(freq, seconds, volume=0.5, attack=0.01, release=0.05):

@@ -30,9 +30,9 @@ Vector2 PointerRoom::Screen(Vector3 world) {
   return {s.x, s.y};
 }
 
-void PointerRoom::Settle(int extra, int limit) {
-  for (int i = 0; i < limit && finger().busy(); ++i) world_.Step();
-  world_.StepFrames(extra);
+void PointerRoom::Settle(int extra, int limit, float dt) {
+  for (int i = 0; i < limit && finger().busy(); ++i) world_.Step(dt);
+  world_.StepFrames(extra, dt);
 }
 
 void PointerRoom::TapAt(Vector3 world, int fingerId) {

@@ -31,8 +31,8 @@ class PointerRoom {
   InputSimulator& finger();
   // The screen pixel of a world point through the main camera.
   static Vector2 Screen(Vector3 world);
-  // Steps frames until the finger is done (at most `limit`), then `extra` frames more.
-  void Settle(int extra = 2, int limit = 600);
+  // Steps frames of `dt` seconds until the finger is done (at most `limit`), then `extra` more.
+  void Settle(int extra = 2, int limit = 600, float dt = 1.f / 60.f);
 
   void TapAt(Vector3 world, int fingerId = 0);
   void Tap(const GameObject& object, int fingerId = 0) { TapAt(object.transform().position(), fingerId); }

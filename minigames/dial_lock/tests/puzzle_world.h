@@ -29,6 +29,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
+#include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
@@ -79,21 +80,14 @@ class PuzzleTest : public ::testing::Test {
   explicit PuzzleTest(engine::testing::TestWorldOptions options = PuzzleOptions()) : world(std::move(options)) {
     EventJournal::notes.clear();
     world.LoadSceneJson(R"({"objects": []})", "Room");
-    engine::GameObject* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    engine::GameObject* events = world.CreateObject("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    events->AddComponent<engine::Physics2DRaycaster>();
+    room.Build();
+    camera = engine::Camera::main();
   }
 
-  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
-  engine::Vector2 ScreenOf(engine::Vector3 worldPoint) const { return camera->WorldToScreenPoint(worldPoint); }
+  engine::InputSimulator& finger() { return room.finger(); }
+  engine::Vector2 ScreenOf(engine::Vector3 worldPoint) const { return engine::testing::PointerRoom::Screen(worldPoint); }
   // Steps frames until the scripted finger has played everything out.
-  void PlayOut(int limit = 600) {
-    for (int i = 0; i < limit && finger().busy(); ++i) world.Step();
-  }
+  void PlayOut(int limit = 600) { room.Settle(0, limit); }
   // A drag over `seconds` between two world points, played out.
   void DragWorld(engine::Vector3 from, engine::Vector3 to, float seconds, int id = 0) {
     ASSERT_TRUE(finger().Drag(ScreenOf(from), ScreenOf(to), seconds, id));
@@ -119,6 +113,7 @@ class PuzzleTest : public ::testing::Test {
   }
 
   engine::testing::TestWorld world;
+  engine::testing::PointerRoom room{world};
   engine::Camera* camera = nullptr;
 };
 

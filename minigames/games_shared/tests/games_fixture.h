@@ -28,6 +28,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
+#include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -73,21 +74,14 @@ inline engine::testing::TestWorldOptions Options() {
 class GamesTest : public ::testing::Test {
  protected:
   GamesTest() {
-    engine::GameObject* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    engine::GameObject* events = world.CreateObject("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    events->AddComponent<engine::Physics2DRaycaster>();
+    room.Build();
+    camera = engine::Camera::main();
   }
 
-  engine::InputSimulator& sim() { return engine::InputSystem::current()->simulator(); }
-  engine::Vector2 ScreenOf(engine::Vector3 worldPoint) const { return camera->WorldToScreenPoint(worldPoint); }
+  engine::InputSimulator& sim() { return room.finger(); }
+  engine::Vector2 ScreenOf(engine::Vector3 worldPoint) const { return engine::testing::PointerRoom::Screen(worldPoint); }
   // Steps frames until the simulated finger has played everything out.
-  void PlayOut(int limit = 600) {
-    for (int i = 0; i < limit && sim().busy(); ++i) world.Step();
-  }
+  void PlayOut(int limit = 600) { room.Settle(0, limit); }
   // Pointer data at a world point, as the event system fills it for a hit there.
   engine::PointerEventData At(engine::Vector3 worldPoint, engine::GameObject* hit = nullptr) const {
     engine::PointerEventData data;
@@ -121,6 +115,7 @@ class GamesTest : public ::testing::Test {
   }
 
   engine::testing::TestWorld world{Options()};
+  engine::testing::PointerRoom room{world};
   engine::Camera* camera = nullptr;
 };
 

@@ -25,22 +25,15 @@ engine::testing::TestWorldOptions ContentOptions() {
 class DragGamesTemplates : public ::testing::Test {
  protected:
   void Place(const std::string& templatePath) {
-    const std::string scene = R"({"objects": [
-      {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-       "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}, {"type": "Physics2DRaycaster"}]},
-      {"id": 2, "name": "EventSystem", "components": [{"type": "EventSystem"}]},
-      {"template": ")" + templatePath + R"(", "id": 3}]})";
+    const std::string scene = "{\"objects\": [" + engine::testing::PointerRoom::Objects(5.f) +
+                              R"(, {"template": ")" + templatePath + R"(", "id": 3}]})";
     auto built = world.LoadSceneJson(scene, "Games");
     ASSERT_TRUE(built.errors.empty()) << built.errors.front();
     world.Step();
   }
-  engine::Vector2 Px(float x, float y) const {
-    return engine::Camera::main()->WorldToScreenPoint({x, y, 0.f});
-  }
-  engine::InputSimulator& sim() { return engine::InputSystem::current()->simulator(); }
-  void PlayOut() {
-    for (int i = 0; i < 2000 && sim().busy(); ++i) world.Step();
-  }
+  engine::Vector2 Px(float x, float y) const { return engine::testing::PointerRoom::Screen({x, y, 0.f}); }
+  engine::InputSimulator& sim() { return room.finger(); }
+  void PlayOut() { room.Settle(0, 2000); }
   void Drag(engine::Vector2 from, engine::Vector2 to, float seconds) {
     sim().Drag(Px(from.x, from.y), Px(to.x, to.y), seconds);
     PlayOut();
@@ -52,6 +45,7 @@ class DragGamesTemplates : public ::testing::Test {
   }
 
   engine::testing::TestWorld world{ContentOptions()};
+  engine::testing::PointerRoom room{world};
 };
 
 TEST_F(DragGamesTemplates, ColourMixingIsSolvedByNineteenPoursAndAFlush) {

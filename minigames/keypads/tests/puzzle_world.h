@@ -23,6 +23,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
+#include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/ui.h"
 #include "engine/audio/audio_clip.h"
@@ -77,24 +78,12 @@ class PuzzleWorld : public engine::testing::TestWorld {
   struct WithContent {};
   // The sample content's resources, and no objects: the test loads a scene with its camera.
   explicit PuzzleWorld(WithContent) : TestWorld(Options(Content())) {}
-  PuzzleWorld() : TestWorld(Options()) {
-    engine::GameObject* camera = CreateObject("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->transform().SetPosition({0.f, 0.f, -10.f});
-    camera->AddComponent<engine::Camera>();
-    camera->AddComponent<engine::Physics2DRaycaster>();
-    CreateWith<engine::EventSystem>("EventSystem");
-  }
+  PuzzleWorld() : TestWorld(Options()) { room.Build(); }
 
-  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
-  static engine::Vector2 Screen(engine::Vector3 world) {
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
-    return {s.x, s.y};
-  }
+  engine::InputSimulator& finger() { return room.finger(); }
+  static engine::Vector2 Screen(engine::Vector3 world) { return engine::testing::PointerRoom::Screen(world); }
   // Plays the queued gestures to their end.
-  void Settle(float dt = 1.f / 60.f) {
-    for (int i = 0; i < 600 && finger().busy(); ++i) Step(dt);
-  }
+  void Settle(float dt = 1.f / 60.f) { room.Settle(0, 600, dt); }
   void TapAt(engine::Vector3 world, int finger_id = 0) {
     finger().Tap(Screen(world), finger_id);
     Settle();
@@ -121,6 +110,8 @@ class PuzzleWorld : public engine::testing::TestWorld {
         for (const auto& s : sources) n += s.source && s.source->isPlaying() ? 1 : 0;
     return n;
   }
+
+  engine::testing::PointerRoom room{*this};
 };
 
 }  // namespace locks_test

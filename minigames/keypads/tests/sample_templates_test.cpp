@@ -24,11 +24,8 @@ struct Wait {
 };
 using Gesture = std::variant<Tap, Drag, Wait>;
 
-constexpr const char* kRoom = R"({"objects": [
-  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-   "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}, {"type": "Physics2DRaycaster"}]},
-  {"id": 2, "name": "EventSystem", "components": [{"type": "EventSystem"}]},
-  {"id": 3, "name": "Room", "children": [{"id": 4, "template": "%s"}]}]})";
+const std::string kRoom = "{\"objects\": [" + engine::testing::PointerRoom::Objects(5.f) +
+                          R"(, {"id": 3, "name": "Room", "children": [{"id": 4, "template": "%s"}]}]})";
 
 TEST(LocksSampleTemplates, EachPuzzleIsSolvedByItsGestures) {
   const struct {
