@@ -125,6 +125,14 @@ drag @Room/GeneratorBase:0.15,0.6 @Room/GeneratorBase:0.85,0.6 0.5
 wait 1
 expect pref CHECKPOINT_StudyCharged 1
 expect active Room/Tv true
+# The television shows no knob until its red button selects the picture: then the marker above
+# the picture and the knob show.
+expect active Room/Tv/Knobs false
+expect active Room/Tv/Selected false
+tap @Room/Tv/PixelButton
+wait 1
+expect active Room/Tv/Selected true
+expect active Room/Tv/Knobs true
 # The television's knob, a quarter turn to the left, brings its picture: the vault's code.
 drag @Room/Tv/Knobs/Knob:0.95,0.5 @Room/Tv/Knobs/Knob:0.5,0.95 1
 wait 1
