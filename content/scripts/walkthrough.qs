@@ -161,10 +161,13 @@ tap @Room/ChestClosed
 expect pref CHECKPOINT_CellarChestOpen 1
 expect pref ITEMS_KeyIron 0
 expect active Room/ChestOpen true
+# A glint over the opened chest, gone after two seconds.
+expect active Room/ChestSparkle true
 wait 1
 tap @Room/Gem
 wait 2
 expect pref ITEMS_Gem 1
+expect active Room/ChestSparkle false
 expect pref CHECKPOINT_CellarTookGem 1
 
 # Back to the hall: the door stays open, and the portrait still smiles.
