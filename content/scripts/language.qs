@@ -15,8 +15,13 @@ tap @UI/Canvas/OptionsBar/Options
 tap @UI/Canvas/OptionsWindow/MainMenu
 wait 1
 expect scene MainMenu
+expect active MenuCanvas/LanguageBar/ChosenEn true
+expect active MenuCanvas/LanguageBar/ChosenRu false
 tap @MenuCanvas/LanguageBar/Ru
 expect pref LOCALE.Language ru
+# The caption under the bar follows the choice.
+expect active MenuCanvas/LanguageBar/ChosenRu true
+expect active MenuCanvas/LanguageBar/ChosenEn false
 tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Hall
@@ -27,8 +32,12 @@ expect scene Preloader
 wait 1
 expect scene MainMenu
 expect pref LOCALE.Language ru
+expect active MenuCanvas/LanguageBar/ChosenRu true
+wait 1
 tap @MenuCanvas/LanguageBar/En
 expect pref LOCALE.Language en
+expect active MenuCanvas/LanguageBar/ChosenEn true
+expect active MenuCanvas/LanguageBar/ChosenRu false
 tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Hall
