@@ -40,8 +40,18 @@ expect scene MainMenu
 expect active CanvasForUi/MainMenu/Continue true
 tap @CanvasForUi/MainMenu/NewGame
 expect active CanvasForUi/MainMenu/DialogStartNewGame true
+# While the question is asked, only Continue stays behind it; No brings the menu back.
+expect active CanvasForUi/MainMenu/NewGame false
+expect active CanvasForUi/MainMenu/Settings false
+expect active CanvasForUi/MainMenu/Exit false
+expect active CanvasForUi/MainMenu/Continue true
+wait 1
 tap @CanvasForUi/MainMenu/DialogStartNewGame/Panel/No
 expect active CanvasForUi/MainMenu/DialogStartNewGame false
+expect active CanvasForUi/MainMenu/NewGame true
+expect active CanvasForUi/MainMenu/Settings true
+expect active CanvasForUi/MainMenu/Exit true
+wait 1
 expect pref CHECKPOINT_HallDrawerOpen 1
 expect pref SavedScene Hall
 # Yes resets the progress and starts from the intro; the settings stay. The intro writes no
