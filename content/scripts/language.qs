@@ -15,8 +15,6 @@ tap @UI/Canvas/OptionsBar/Options
 tap @UI/Canvas/OptionsWindow/MainMenu
 wait 1
 expect scene MainMenu
-expect active MenuCanvas/LanguageBar/ChosenEn true
-expect active MenuCanvas/LanguageBar/ChosenRu false
 tap @MenuCanvas/LanguageBar/Ru
 expect pref LOCALE.Language ru
 # The caption under the bar follows the choice.

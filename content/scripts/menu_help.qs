@@ -3,6 +3,8 @@
 expect scene Preloader
 wait 1
 expect scene MainMenu
+tap @MenuCanvas/LanguageBar/En
+wait 1
 expect active MenuCanvas/Help/HelpButton true
 expect active MenuCanvas/Help/Page1 false
 expect active MenuCanvas/Help/Page2 false
