@@ -295,8 +295,7 @@ def scenery():
         yield "Chest" + state, c
 
     for name, smile in (("Portrait", False), ("PortraitSmile", True)):
-        c = Canvas(200, 240)
-        c.rect(0, 0, 200, 240, rgba("#B08A40"))
+        c = Canvas(200, 240, rgba("#B08A40"))
         c.rect(14, 14, 186, 226, rgba("#405878"))
         c.circle(100, 96, 44, rgba("#E8C8A0"))
         c.rect(52, 150, 148, 226, rgba("#803030"))
@@ -324,8 +323,7 @@ def scenery():
     c.triangle((78, 58), (78, 142), (146, 100), rgba("#FFFFFF"))
     yield "Play", c
 
-    c = Canvas(120, 120)
-    c.rect(0, 0, 120, 120, rgba("#F0E8D8"))
+    c = Canvas(120, 120, rgba("#F0E8D8"))
     c.frame(0, 0, 120, 120, rgba("#705838"), 6)
     yield "Slot", c
 

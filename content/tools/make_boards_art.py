@@ -116,8 +116,7 @@ def library():
     yield "Back", c
 
     # The bookcase's three sliders: handle, track and the notch of the target.
-    c = Canvas(90, 40)
-    c.rect(0, 0, 90, 40, rgba("#C8B890"))
+    c = Canvas(90, 40, rgba("#C8B890"))
     c.rect(0, 16, 90, 24, rgba("#8A2020"))
     yield "SliderHandle", c
     c = Canvas(24, 400, rgba("#2A2020"))
@@ -372,8 +371,7 @@ def workshop():
     c = Canvas(60, 400, rgba("#1A2026"))
     c.frame(0, 0, 60, 400, rgba("#8A9AA8"), 4)
     yield "Tube", c
-    c = Canvas(50, 30)
-    c.rect(0, 0, 50, 30, rgba("#F0F0F0"))
+    c = Canvas(50, 30, rgba("#F0F0F0"))
     yield "Runner", c
     c = Canvas(60, 100)
     c.rect(0, 0, 60, 100, rgba("#40C060", 120))
@@ -384,8 +382,7 @@ def workshop():
         y = 360 - 45 - 40 * k
         c.rect(4, y - 2, 76, y + 2, rgba(GOLD))
     yield "Gauge", c
-    c = Canvas(64, 40)
-    c.rect(0, 0, 64, 40, rgba("#40A0E0"))
+    c = Canvas(64, 40, rgba("#40A0E0"))
     yield "GaugeFill", c
     c = Canvas(100, 100)
     c.circle(50, 50, 44, rgba("#A03030"))
@@ -411,16 +408,14 @@ def workshop():
 
     # The bar chest: bars, the key bar and the goal; the head grid: heads, cells, exits and
     # holes; the sliding crate; the slot-ring box's pieces.
-    c = Canvas(100, 40)
-    c.rect(0, 0, 100, 40, rgba("#9A6A3A"))
+    c = Canvas(100, 40, rgba("#9A6A3A"))
     c.frame(0, 0, 100, 40, rgba("#4A2A10"), 4)
     yield "Bar", c
     c = Canvas(100, 40)
     c.rect(0, 0, 100, 40, rgba(GOLD))
     c.frame(0, 0, 100, 40, rgba("#6A5010"), 4)
     yield "KeyBar", c
-    c = Canvas(40, 100)
-    c.rect(0, 0, 40, 100, rgba("#40C060"))
+    c = Canvas(40, 100, rgba("#40C060"))
     yield "Goal", c
     c = Canvas(40, 40)
     c.circle(20, 20, 17, rgba("#E8C890"))
@@ -439,12 +434,10 @@ def workshop():
     c.rect(3, 3, 97, 97, rgba("#1A1010"))
     cross(c, 50, 50, 26, rgba("#D03030"), 10)
     yield "Death", c
-    c = Canvas(100, 100)
-    c.rect(0, 0, 100, 100, rgba("#B07840"))
+    c = Canvas(100, 100, rgba("#B07840"))
     cross(c, 50, 50, 40, rgba("#7A5028"), 8)
     yield "Crate", c
-    c = Canvas(100, 100)
-    c.rect(0, 0, 100, 100, rgba("#E8C040"))
+    c = Canvas(100, 100, rgba("#E8C040"))
     cross(c, 50, 50, 40, rgba("#8A6A10"), 8)
     yield "KeyCrate", c
     for state in ("Closed", "Open"):

@@ -250,8 +250,7 @@ def saw():
 
 
 def plank():
-    c = Canvas(100, 100)
-    c.rect(0, 0, 100, 100, rgba("#D8B080"))
+    c = Canvas(100, 100, rgba("#D8B080"))
     for y in (20, 52, 80):
         c.rect(0, y, 100, y + 3, rgba("#B89060"))
     return c

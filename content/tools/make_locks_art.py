@@ -96,8 +96,7 @@ def gallery():
     yield "DoorBack", c
 
     # The hall's passage once the gem is set: steps going down into light.
-    c = Canvas(180, 120)
-    c.rect(0, 0, 180, 120, rgba("#6A5038"))
+    c = Canvas(180, 120, rgba("#6A5038"))
     c.rect(10, 10, 170, 110, rgba("#F0E0A8"))
     for k in range(4):
         c.rect(10 + k * 20, 10 + k * 25, 170 - k * 20, 35 + k * 25, rgba("#8A6A48"))
@@ -138,18 +137,15 @@ def study():
     # Keypad keys 1..9.
     for d in range(1, 10):
         yield "Key%d" % d, digit_tile(d)
-    c = Canvas(100, 100)
-    c.rect(0, 0, 100, 100, rgba("#FFFFFF"))
+    c = Canvas(100, 100, rgba("#FFFFFF"))
     yield "KeyLit", c
     # The note with the cabinet's code.
-    c = Canvas(180, 120)
-    c.rect(0, 0, 180, 120, rgba("#C8B890"))
+    c = Canvas(180, 120, rgba("#C8B890"))
     c.rect(6, 6, 174, 114, rgba("#F4ECD0"))
     c.text("472", 90, 60, 6, rgba("#303060"), outline=False)
     yield "NoteCode", c
     for state in ("Closed", "Open"):
-        c = Canvas(200, 160)
-        c.rect(0, 0, 200, 160, rgba("#6A4A2A"))
+        c = Canvas(200, 160, rgba("#6A4A2A"))
         c.rect(10, 10, 190, 150, rgba("#7E5A34") if state == "Closed" else rgba("#1E140C"))
         if state == "Closed":
             c.rect(150, 70, 170, 90, rgba("#D8B040"))
@@ -157,8 +153,7 @@ def study():
             c.circle(100, 110, 22, rgba("#E8C850"))
         yield "Cabinet" + state, c
     # The clock's buttons and a picture of the hour to set (three o'clock).
-    c = Canvas(80, 50)
-    c.rect(0, 0, 80, 50, rgba("#505860"))
+    c = Canvas(80, 50, rgba("#505860"))
     c.triangle((20, 38), (60, 38), (40, 10), rgba("#F0F0F0"))
     yield "ButtonUp", c
     c = Canvas(130, 130)
@@ -170,8 +165,7 @@ def study():
     c.rect(62, 22, 68, 66, rgba("#202020"))
     c.rect(62, 61, 100, 68, rgba("#202020"))
     yield "ClockPicture", c
-    c = Canvas(260, 150)
-    c.rect(0, 0, 260, 150, rgba("#2A2A30"))
+    c = Canvas(260, 150, rgba("#2A2A30"))
     c.rect(8, 8, 252, 142, rgba("#101014"))
     yield "ClockCase", c
     # The desk's dial and the picture of where it points when open (straight up).
@@ -185,8 +179,7 @@ def study():
                 turned.put(10 + y, 10 + 99 - x, tuple(p))
     yield "DialPicture", turned
     for state in ("Closed", "Open"):
-        c = Canvas(240, 120)
-        c.rect(0, 0, 240, 120, rgba("#8A5A30"))
+        c = Canvas(240, 120, rgba("#8A5A30"))
         c.rect(16, 24, 224, 100, rgba("#6A4222") if state == "Closed" else rgba("#2A1A0E"))
         if state == "Open":
             c.circle(120, 62, 20, rgba("#E8C850"))
@@ -196,8 +189,7 @@ def study():
     c.circle(30, 30, 24, rgba("#40E060"))
     yield "Lamp", c
     # The television: a case, its knob and the pixel button; the tuned picture shows the vault's code.
-    c = Canvas(300, 260)
-    c.rect(0, 0, 300, 260, rgba("#5A4030"))
+    c = Canvas(300, 260, rgba("#5A4030"))
     c.rect(20, 20, 220, 200, rgba("#202428"))
     c.circle(260, 60, 16, rgba("#303030"))
     yield "TvCase", c
@@ -207,8 +199,7 @@ def study():
     c = Canvas(120, 120)
     c.text("518", 60, 60, 4, rgba("#FFFFFF"), outline=False)
     yield "TvNumber", c
-    c = Canvas(50, 50)
-    c.rect(0, 0, 50, 50, rgba("#303030"))
+    c = Canvas(50, 50, rgba("#303030"))
     c.rect(8, 8, 42, 42, rgba("#E05050"))
     yield "TvButton", c
     # Two moths on the clock's picture and the swatter that shoos them.
@@ -242,8 +233,7 @@ def study():
     c = Canvas(24, 24)
     c.circle(12, 12, 11, rgba("#40C060"), inner=7)
     yield "ExitCup", c
-    c = Canvas(20, 150)
-    c.rect(0, 0, 20, 150, rgba("#505860"))
+    c = Canvas(20, 150, rgba("#505860"))
     c.rect(4, 0, 8, 150, rgba("#707880"))
     yield "Latch", c
     # The television's solve button: a round lamp with a question mark.
@@ -267,8 +257,7 @@ def study():
     c.circle(45, 45, 44, rgba("#504030"), inner=40)
     c.rect(0, 80, 90, 90, rgba("#504030"))
     yield "GeneratorBase", c
-    c = Canvas(40, 40)
-    c.rect(0, 0, 40, 40, rgba("#202020"))
+    c = Canvas(40, 40, rgba("#202020"))
     yield "CounterBack", c
 
 
@@ -283,45 +272,37 @@ def vault():
         c = Canvas(80, 100)
         c.text(str(d), 40, 50, 8, rgba("#F0F0F0"), outline=False)
         yield "Digit%d" % d, c
-    c = Canvas(100, 300)
-    c.rect(0, 0, 100, 300, rgba("#202020"))
+    c = Canvas(100, 300, rgba("#202020"))
     c.rect(6, 6, 94, 294, rgba("#505A64"))
     c.triangle((30, 40), (70, 40), (50, 14), rgba("#C0C8D0"))
     c.triangle((30, 260), (70, 260), (50, 286), rgba("#C0C8D0"))
     yield "Roller", c
     for state in ("Closed", "Open"):
-        c = Canvas(200, 200)
-        c.rect(0, 0, 200, 200, rgba("#606870"))
+        c = Canvas(200, 200, rgba("#606870"))
         c.rect(10, 10, 190, 190, rgba("#707880") if state == "Closed" else rgba("#181C20"))
         if state == "Closed":
             c.circle(100, 100, 30, rgba("#505860"))
         yield "Hatch" + state, c
-    c = Canvas(30, 80)
-    c.rect(0, 0, 30, 80, rgba("#C0A030"))
+    c = Canvas(30, 80, rgba("#C0A030"))
     yield "PinUp", c
-    c = Canvas(30, 80)
-    c.rect(0, 0, 30, 80, rgba("#806020"))
+    c = Canvas(30, 80, rgba("#806020"))
     yield "PinDown", c
     c = Canvas(80, 40)
     c.rect(0, 14, 60, 26, rgba("#C0C0C8"))
     c.triangle((56, 6), (56, 34), (80, 20), rgba("#C0C0C8"))
     yield "Pick", c
-    c = Canvas(300, 220)
-    c.rect(0, 0, 300, 220, rgba("#4A3A2A"))
+    c = Canvas(300, 220, rgba("#4A3A2A"))
     c.rect(10, 10, 290, 210, rgba("#2A2018"))
     yield "LockCase", c
     c = Canvas(80, 80)
     c.circle(40, 40, 38, rgba("#202020"))
     c.circle(40, 40, 34, rgba("#8050A0"))
     yield "SafeButton", c
-    c = Canvas(50, 10)
-    c.rect(0, 0, 50, 10, rgba("#FFFF00"))
+    c = Canvas(50, 10, rgba("#FFFF00"))
     yield "Marker", c
-    c = Canvas(50, 10)
-    c.rect(0, 0, 50, 10, rgba("#00FF00"))
+    c = Canvas(50, 10, rgba("#00FF00"))
     yield "MarkerOk", c
-    c = Canvas(20, 60)
-    c.rect(0, 0, 20, 60, rgba("#E0E0E0"))
+    c = Canvas(20, 60, rgba("#E0E0E0"))
     yield "MasterKey", c
     for d in (1, 2):
         c = Canvas(80, 80)
@@ -330,8 +311,7 @@ def vault():
         c.text(str(d), 40, 40, 5, rgba("#F0F0F0"), outline=False)
         yield "SafeButton%d" % d, c
     # The safe's case numbers its slots under the pieces.
-    c = Canvas(300, 300)
-    c.rect(0, 0, 300, 300, rgba("#505860"))
+    c = Canvas(300, 300, rgba("#505860"))
     c.rect(12, 12, 288, 288, rgba("#3A4048"))
     for d, x in ((1, 90), (2, 210)):
         c.text(str(d), x, 150, 4, rgba("#C0C8D0"), outline=False)
@@ -352,8 +332,7 @@ def vault():
         c.circle(x, y, 18, rgba("#202020"))
         c.circle(x, y, 15, rgba("#FFD040") if lit else rgba("#606060"))
     yield "SwitchesPicture", c
-    c = Canvas(60, 40)
-    c.rect(0, 0, 60, 40, rgba("#205020"))
+    c = Canvas(60, 40, rgba("#205020"))
     c.rect(4, 4, 56, 36, rgba("#40A040"))
     c.triangle((18, 20), (26, 30), (28, 26), rgba("#F0F0F0"))
     c.triangle((26, 30), (44, 10), (28, 26), rgba("#F0F0F0"))
@@ -362,8 +341,7 @@ def vault():
     yield "Wheel", knob(35, "#9AA2AA", "#F0E060")
     # Hold-to-turn buttons: a round arrow, counter-clockwise (left) and clockwise (right).
     for name, sign in (("TurnLeft", -1), ("TurnRight", 1)):
-        c = Canvas(44, 40)
-        c.rect(0, 0, 44, 40, rgba("#404850"))
+        c = Canvas(44, 40, rgba("#404850"))
         for k in range(0, 271, 6):
             a = math.radians(-90 + sign * k)
             c.circle(22 + 11 * math.cos(a), 20 + 11 * math.sin(a), 2.4, rgba("#F0F0F0"))
@@ -382,8 +360,7 @@ def vault():
             c.rect(97, 40, 103, 64, rgba("#C0A020"))
             c.triangle((100, 70), (92, 58), (108, 58), rgba("#C0A020"))
     yield "WheelsPicture", c
-    c = Canvas(150, 120)
-    c.rect(0, 0, 150, 120, rgba("#5A6068"))
+    c = Canvas(150, 120, rgba("#5A6068"))
     for x in range(10, 150, 20):
         c.rect(x, 10, x + 8, 110, rgba("#4A5058"))
     yield "WheelsCover", c
@@ -397,8 +374,7 @@ def vault():
         yield "Gold%d" % d, c
     # The floor's mosaic: tiles with symbols; the mark of a tile found.
     def tile(draw):
-        c = Canvas(40, 40)
-        c.rect(0, 0, 40, 40, rgba("#6A6258"))
+        c = Canvas(40, 40, rgba("#6A6258"))
         c.rect(2, 2, 38, 38, rgba("#D8CCB0"))
         draw(c)
         return c
@@ -433,8 +409,7 @@ def vault():
     c.rect(4, 6, 56, 12, rgba("#505050"))
     yield "Bucket", c
     for state in ("Closed", "Open"):
-        c = Canvas(180, 120)
-        c.rect(0, 0, 180, 120, rgba("#707070"))
+        c = Canvas(180, 120, rgba("#707070"))
         c.rect(8, 8, 172, 112, rgba("#909090") if state == "Closed" else rgba("#181818"))
         if state == "Open":
             c.circle(90, 70, 26, rgba("#C89A3A"))
