@@ -9,52 +9,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/quest/engine_setup.h"
 #include "bench/ratio.h"
-#include "engine/anim/animation_system.h"
-#include "engine/core/scene_timer.h"
-#include "engine/render/render_backend.h"
-#include "engine/audio/audio_components.h"
-#include "engine/audio/audio_system.h"
-#include "engine/input/input_module.h"
-#include "engine/physics2d/physics2d_module.h"
-#include "engine/platform/platform_services.h"
-#include "engine/render/render.h"
 #include "engine/testing/test_world.h"
-#include "engine/ui/ui.h"
-#include "foundation/register_foundation.h"
-#include "minigames/register_minigames.h"
-#include "quest/register_quest.h"
-#include "services/register_services.h"
 
 namespace {
 
 using nlohmann::json;
 
+// Every module registered and installed as the program does it, headless at a phone's size.
 engine::testing::TestWorldOptions Options() {
   engine::testing::TestWorldOptions options;
   options.contentRoot = BENCH_QUEST_CONTENT;
-  options.registerTypes = [](engine::TypeRegistry& r) {
-    engine::RegisterCoreComponents(r);
-    engine::RegisterAudioComponents(r);
-    engine::RegisterRenderComponents(r);
-    engine::RegisterPhysics2DComponents(r);
-    engine::RegisterAnimationComponents(r);
-    engine::RegisterInputComponents(r);
-    engine::RegisterUiComponents(r);
-    RegisterFoundationComponents(r);
-    RegisterServicesComponents(r);
-    RegisterQuestComponents(r);
-    RegisterMinigamesComponents(r);
-  };
-  options.install = [](engine::Context& c) {
-    engine::InstallPlatform(c);
-    engine::InstallAudio(c, engine::AudioOutput::Null);
-    engine::InstallPhysics2D(c);
-    engine::InstallInput(c);
-    engine::InstallAnimation(c);
-    engine::InstallRender(c);
-    engine::InstallUi(c);
-  };
+  options.registerTypes = quest_app::RegisterAllComponents;
+  options.install = [](engine::Context& c) { quest_app::InstallSystems(c, {}); };
   options.device.Set("screen", "1080x1920");
   return options;
 }
