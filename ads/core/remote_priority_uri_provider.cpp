@@ -1,10 +1,10 @@
 #include "ads/core/remote_priority_uri_provider.h"
 
-#include <cctype>
 #include <map>
 
 #include "engine/core/current.h"
 #include "engine/core/device.h"
+#include "engine/net/url_encode.h"
 #include "services/app_config/app_config_provider.h"
 
 namespace {
@@ -18,22 +18,6 @@ const std::map<StoreId, std::string>& Aliases() {
       {StoreId::STORE_DISTRIBUTION, "_gd"},  {StoreId::STORE_CRAZY, "_crazy"},
   };
   return aliases;
-}
-
-// Query values are letters, digits and ".-_" here; anything else is percent-encoded.
-std::string Encode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '.' || c == '-' || c == '_') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -51,8 +35,8 @@ std::string RemotePriorityUriProvider::GameTypeAlias(QuorSubmodules::QuorCommon:
 std::string RemotePriorityUriProvider::GetLink(StoreId storeId) {
   std::string host = engine::Current<engine::DeviceState>().settings().Get("ads.priorityhost", kDefaultHost);
   while (!host.empty() && host.back() == '/') host.pop_back();
-  return host + "/ads/ads.php?id=" + Encode(QuorSubmodules::QuorCommon::App::Provider::kPackageIdentifier) +
-         "&store=" + Encode(StoreAlias(storeId).value_or(""));
+  return host + "/ads/ads.php?id=" + engine::UrlEncode(QuorSubmodules::QuorCommon::App::Provider::kPackageIdentifier) +
+         "&store=" + engine::UrlEncode(StoreAlias(storeId).value_or(""));
 }
 
 std::string RemotePriorityUriProvider::GetFileNameWithoutXtFor(StoreId storeId) {

@@ -1,6 +1,5 @@
 #include "devtools/spreadsheet/spreadsheet_loader.h"
 
-#include <cctype>
 #include <memory>
 
 #include <fmt/format.h>
@@ -9,30 +8,20 @@
 #include "engine/core/log.h"
 #include "engine/math/color.h"
 #include "engine/net/http_request.h"
+#include "engine/net/url_encode.h"
 #include "foundation/general/string_xts.h"
 
 namespace {
 
 using Quor_common::General::Extentions::StringXts;
 
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-      out += static_cast<char>(c);
-    else
-      out += fmt::format("%{:02X}", c);
-  }
-  return out;
-}
-
 void LogEditorRed(const std::string& text) { StringXts::LogEditor(text, engine::Color::red()); }
 
 }  // namespace
 
 std::string SpreadsheetLoader::Url(const std::string& spreadsheetId, const std::string& spreadsheetName) {
-  return fmt::format(fmt::runtime(SpreadsheetDownloadFormatUrl), SpreadsheetHost, Escape(spreadsheetId),
-                     Escape(spreadsheetName));
+  return fmt::format(fmt::runtime(SpreadsheetDownloadFormatUrl), SpreadsheetHost, engine::UrlEncode(spreadsheetId),
+                     engine::UrlEncode(spreadsheetName));
 }
 
 std::string SpreadsheetLoader::MaskedUrl(const std::string& spreadsheetName) { return Url("***", spreadsheetName); }

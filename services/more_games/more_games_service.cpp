@@ -4,11 +4,10 @@
 #include <optional>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "engine/core/current.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/net/url_encode.h"
 #include "engine/platform/host_page.h"
 #include "services/more_games/store_links.h"
 
@@ -20,17 +19,6 @@ using StoreImplementations::Stores::StoreId;
 using StoreImplementations::Stores::TargetStore;
 
 namespace {
-
-std::string UrlEncode(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-      out += static_cast<char>(c);
-    else
-      out += fmt::format("%{:02X}", c);
-  }
-  return out;
-}
 
 std::string Trim(std::string text, char c) {
   const std::size_t first = text.find_first_not_of(c);
@@ -44,7 +32,7 @@ std::optional<std::string> WebStoreScript(const std::string& domain, const std::
   if (domain.empty()) return std::nullopt;
   for (unsigned char c : domain)
     if (!std::isalnum(c) && c != '.' && c != '-') return std::nullopt;
-  const std::string link = "https://yandex." + domain + "/games/developer?name=" + UrlEncode(publisherName);
+  const std::string link = "https://yandex." + domain + "/games/developer?name=" + engine::UrlEncode(publisherName);
   return "window.open('" + link + "','_top')";
 }
 
