@@ -52,10 +52,7 @@ void AdmobImplementation::Init(const std::vector<AdsType>& adsTypes) {
 
 void AdmobImplementation::InitAds(const std::set<AdsType>& types) {
   engine::Debug::Log("AdmobImplementation Init");
-  _ads.clear();
-  for (BaseAdScript* unit : std::initializer_list<BaseAdScript*>{&_interstitial, &_reward, &_banner,
-                                                                  &_rewardedInterstitial, &_appOpen})
-    if (types.count(unit->adsType) != 0) _ads.push_back(unit);
+  UseUnits({&_interstitial, &_reward, &_banner, &_rewardedInterstitial, &_appOpen}, types);
   InitAdmob([this] {
     for (BaseAdScript* unit : _ads) unit->Init(_globalCoroutinePlayer, _mainThreadExecutor, *_appConfig);
   });
@@ -86,16 +83,8 @@ void AdmobImplementation::HandleAppOpenRequest() {
   if (_appOpenEventDispatcher) _appOpenEventDispatcher->DispatchShowEvent(this);
 }
 
-bool AdmobImplementation::IsReadyForShow(AdsType type) const {
-  return BaseAdScript::FirstReadyToShow(BaseAdScript::OfType(_ads, type));
-}
-
-bool AdmobImplementation::IsExecutionNow(AdsType type) const {
-  return BaseAdScript::AnyExecutingNow(BaseAdScript::OfType(_ads, type));
-}
-
 void AdmobImplementation::Dispose() {
-  for (BaseAdScript* unit : _ads) unit->Dispose();
+  UnitAdsImplementation::Dispose();
   _appOpen.OnAppOpenRequest().Remove(this, &AdmobImplementation::HandleAppOpenRequest);
 }
 

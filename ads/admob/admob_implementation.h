@@ -14,13 +14,12 @@
 #include "ads/admob/admob_interstitial.h"
 #include "ads/admob/admob_reward.h"
 #include "ads/core/app_open_event_dispatcher.h"
-#include "ads/core/i_ads_implementation.h"
+#include "ads/core/init_state.h"
+#include "ads/core/unit_ads_implementation.h"
 #include "engine/di/fwd.h"
 #include "services/app_config/app_config_provider.h"
 
 namespace QuorSubmodules::QuorAds {
-
-enum class InitState { NotStarted = 0, Started = 1, Finished = 2 };
 
 // The AdMob ids of this app; the ids in use come from the store configuration.
 struct GoogleMobileAds_Morvent {
@@ -30,7 +29,8 @@ struct GoogleMobileAds_Morvent {
   static constexpr const char* adOpenUnitId = "ca-app-pub-0000000000000000/0000000003";
 };
 
-class AdmobImplementation final : public IAdsImplementation {
+class AdmobImplementation final
+    : public QuorCommon::AdsService::UnitAdsImplementation<AdmobInterstitial, AdmobReward, AdmobBanner, AdmobAppOpen> {
  public:
   // Waits on a routine host until the condition stops asking to wait; one wait at a time.
   class AWaitFor {
@@ -55,19 +55,9 @@ class AdmobImplementation final : public IAdsImplementation {
   std::string Description() const override { return "AdMob 9.1.1 (UA 4.12.1)"; }
   std::string PriorityId() const override { return "admob"; }
   void Init(const std::vector<AdsType>& adsTypes) override;
-  void ShowReward(std::function<void(bool)> closeCallback) override { _reward.Show(std::move(closeCallback)); }
   void ShowRewardedInterstitial(std::function<void(bool)> closeCallback) override {
     _rewardedInterstitial.Show(std::move(closeCallback));
   }
-  void ShowInterstitial(std::function<void()> closeCallback) override { _interstitial.Show(std::move(closeCallback)); }
-  void ShowAppOpen(std::function<void()> closeCallback) override { _appOpen.Show(std::move(closeCallback)); }
-  void ShowBanner() override { _banner.Show(); }
-  void HideBanner() override { _banner.Hide(); }
-  engine::Vector2 GetBannerSize() override { return _banner.GetBannerSize(); }
-  bool AppOpen_IsPaused() const override { return _appOpen.IsPaused(); }
-  void SetAppOpen_IsPaused(bool paused) override { _appOpen.SetIsPaused(paused); }
-  bool IsReadyForShow(AdsType type) const override;
-  bool IsExecutionNow(AdsType type) const override;
   void Dispose() override;
 
   static InitState state() { return _state; }
@@ -81,12 +71,7 @@ class AdmobImplementation final : public IAdsImplementation {
   void InitAdmob(std::function<void()> onFinish);
   void HandleAppOpenRequest();
 
-  AdmobInterstitial _interstitial;
-  AdmobReward _reward;
   AdmobRewardedInterstitial _rewardedInterstitial;
-  AdmobBanner _banner;
-  AdmobAppOpen _appOpen;
-  std::vector<BaseAdScript*> _ads;
   engine::DiContainer* _diContainer;
   std::shared_ptr<QuorCommon::General::GlobalCoroutinePlayer> _globalCoroutinePlayer;
   std::shared_ptr<QuorCommon::General::IMainThreadExecutor> _mainThreadExecutor;

@@ -3,17 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include <fmt/format.h>
-
-#include "ads/core/ads_type_name.h"
 #include "engine/core/log.h"
 #include "engine/di/di_container.h"
-#include "foundation/general/string_xts.h"
 #include "services/app_config/app_config_provider.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService::Implementations::Kidoz {
 
-KidozImplementation::KidozImplementation(engine::DiContainer& container) : _diContainer(&container) {
+KidozImplementation::KidozImplementation(engine::DiContainer& container)
+    : UnitAdsImplementation("Error in {}(AdsType): few Kidoz scripts have ads type {}"), _diContainer(&container) {
   _appConfigProvider = container.Resolve<App::Provider::IAppConfigProvider>();
   if (_appConfigProvider) _appConfig = &_appConfigProvider->AppConfig();
   if (const App::MobileStoreConfig* store = _appConfig ? FindStoreConfig(*_appConfig) : nullptr)
@@ -33,9 +30,7 @@ void KidozImplementation::Init(const std::vector<AdsType>& adsTypes) {
 
 void KidozImplementation::InitAds() {
   engine::Debug::Log("KidozImplementation Init");
-  _ads.clear();
-  for (BaseAdScript* unit : std::initializer_list<BaseAdScript*>{&_interstitial, &_reward, &_banner})
-    if (_adsTypes.count(unit->adsType) != 0) _ads.push_back(unit);
+  UseUnits({&_interstitial, &_reward, &_banner}, _adsTypes);
   InitKidoz([this] {
     if (!_appConfig) return;
     for (BaseAdScript* unit : _ads) unit->Init(_globalCoroutinePlayer, _mainThreadExecutor, *_appConfig);
@@ -79,27 +74,6 @@ void KidozImplementation::Unsubscribe() {
 
 void KidozImplementation::ShowRewardedInterstitial(std::function<void(bool)> /*callback*/) {
   throw std::logic_error("Kidoz: ShowRewardedInterstitial is not implemented");
-}
-
-std::vector<BaseAdScript*> KidozImplementation::UnitsOf(AdsType type, const char* operation) const {
-  std::vector<BaseAdScript*> units = BaseAdScript::OfType(_ads, type);
-  if (units.size() > 1)
-    Quor_common::General::Extentions::StringXts::LogEditor(fmt::format("Error in {}(AdsType): few Kidoz scripts have ads type {}", operation,
-                                     Quor_common::AdsService::AdsTypeName(type)),
-                         engine::Color::red());
-  return units;
-}
-
-bool KidozImplementation::IsReadyForShow(AdsType type) const {
-  return BaseAdScript::FirstReadyToShow(UnitsOf(type, "IsReadyForShow"));
-}
-
-bool KidozImplementation::IsExecutionNow(AdsType type) const {
-  return BaseAdScript::AnyExecutingNow(UnitsOf(type, "IsExecutionNow"));
-}
-
-void KidozImplementation::Dispose() {
-  for (BaseAdScript* unit : _ads) unit->Dispose();
 }
 
 }  // namespace QuorSubmodules::QuorCommon::AdsService::Implementations::Kidoz

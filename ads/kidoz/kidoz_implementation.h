@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "ads/admob/admob_implementation.h"
-#include "ads/core/i_ads_implementation.h"
+#include "ads/core/init_state.h"
+#include "ads/core/unit_ads_implementation.h"
 #include "ads/kidoz/kidoz_units.h"
 #include "ads/units/network_wait.h"
 #include "engine/di/fwd.h"
+#include "services/app_config/app_config_provider.h"
 #include "services/general/global_coroutine_player.h"
 #include "services/general/i_main_thread_executor.h"
 
@@ -25,7 +26,7 @@ namespace QuorSubmodules::QuorCommon::AdsService::Implementations::Kidoz {
 
 using InitState = QuorAds::InitState;
 
-class KidozImplementation final : public IAdsImplementation {
+class KidozImplementation final : public UnitAdsImplementation<KidozInterstitial, KidozReward, KidozBanner> {
  public:
   explicit KidozImplementation(engine::DiContainer& container);
   ~KidozImplementation() override;
@@ -34,20 +35,7 @@ class KidozImplementation final : public IAdsImplementation {
   std::string Description() const override { return "Standalone 8.9.7"; }
   std::string PriorityId() const override { return "kidoz_standalone"; }
   void Init(const std::vector<AdsType>& adsTypes) override;
-  void ShowReward(std::function<void(bool)> callback) override { _reward.Show(std::move(callback)); }
   void ShowRewardedInterstitial(std::function<void(bool)> callback) override;
-  void ShowInterstitial(std::function<void()> callback) override { _interstitial.Show(std::move(callback)); }
-  void ShowAppOpen(std::function<void()> callback) override {
-    if (callback) callback();
-  }
-  void ShowBanner() override { _banner.Show(); }
-  void HideBanner() override { _banner.Hide(); }
-  engine::Vector2 GetBannerSize() override { return _banner.GetBannerSize(); }
-  bool AppOpen_IsPaused() const override { return false; }
-  void SetAppOpen_IsPaused(bool /*paused*/) override {}
-  bool IsReadyForShow(AdsType type) const override;
-  bool IsExecutionNow(AdsType type) const override;
-  void Dispose() override;
 
   void OnInitSucces(const std::string& value);
   void OnInitError(const std::string& message);
@@ -57,18 +45,12 @@ class KidozImplementation final : public IAdsImplementation {
   KidozReward& reward() { return _reward; }
   KidozInterstitial& interstitial() { return _interstitial; }
   KidozBanner& banner() { return _banner; }
-  const std::vector<BaseAdScript*>& ads() const { return _ads; }
 
  private:
   void InitAds();
   void InitKidoz(std::function<void()> onFinish);
   void Unsubscribe();
-  std::vector<BaseAdScript*> UnitsOf(AdsType type, const char* operation) const;
 
-  KidozBanner _banner;
-  KidozInterstitial _interstitial;
-  KidozReward _reward;
-  std::vector<BaseAdScript*> _ads;
   engine::DiContainer* _diContainer;
   std::shared_ptr<App::Provider::IAppConfigProvider> _appConfigProvider;
   const App::AppConfig* _appConfig = nullptr;

@@ -3,17 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include <fmt/format.h>
-
-#include "ads/core/ads_type_name.h"
 #include "engine/core/log.h"
 #include "engine/di/di_container.h"
-#include "foundation/general/string_xts.h"
 #include "services/app_config/app_config_provider.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService::Implementations::UnityAds {
 
-UnityAdsImplementation::UnityAdsImplementation(engine::DiContainer& container) : _diContainer(&container) {
+UnityAdsImplementation::UnityAdsImplementation(engine::DiContainer& container)
+    : UnitAdsImplementation("Error in {}(AdsType): few UnityAds scripts have ads type {}"), _diContainer(&container) {
   _appConfigProvider = container.Resolve<App::Provider::IAppConfigProvider>();
   if (_appConfigProvider) _appConfig = &_appConfigProvider->AppConfig();
   if (const App::MobileStoreConfig* store = _appConfig ? FindStoreConfig(*_appConfig) : nullptr)
@@ -37,9 +34,7 @@ void UnityAdsImplementation::Init(const std::vector<AdsType>& adsTypes) {
 
 void UnityAdsImplementation::InitAds() {
   engine::Debug::Log("UnityAdsImplementation Init");
-  _ads.clear();
-  for (BaseAdScript* unit : std::initializer_list<BaseAdScript*>{&_interstitial, &_reward, &_banner})
-    if (_adsTypes.count(unit->adsType) != 0) _ads.push_back(unit);
+  UseUnits({&_interstitial, &_reward, &_banner}, _adsTypes);
   InitUnityAds([this] {
     if (!_appConfig) return;
     for (BaseAdScript* unit : _ads) unit->Init(_globalCoroutinePlayer, _mainThreadExecutor, *_appConfig);
@@ -85,27 +80,6 @@ void UnityAdsImplementation::OnInitializationFailed(engine::unityads::Initializa
 
 void UnityAdsImplementation::ShowRewardedInterstitial(std::function<void(bool)> /*callback*/) {
   throw std::logic_error("UnityAds: ShowRewardedInterstitial is not implemented");
-}
-
-std::vector<BaseAdScript*> UnityAdsImplementation::UnitsOf(AdsType type, const char* operation) const {
-  std::vector<BaseAdScript*> units = BaseAdScript::OfType(_ads, type);
-  if (units.size() > 1)
-    Quor_common::General::Extentions::StringXts::LogEditor(fmt::format("Error in {}(AdsType): few UnityAds scripts have ads type {}", operation,
-                                     Quor_common::AdsService::AdsTypeName(type)),
-                         engine::Color::red());
-  return units;
-}
-
-bool UnityAdsImplementation::IsReadyForShow(AdsType type) const {
-  return BaseAdScript::FirstReadyToShow(UnitsOf(type, "IsReadyForShow"));
-}
-
-bool UnityAdsImplementation::IsExecutionNow(AdsType type) const {
-  return BaseAdScript::AnyExecutingNow(UnitsOf(type, "IsExecutionNow"));
-}
-
-void UnityAdsImplementation::Dispose() {
-  for (BaseAdScript* unit : _ads) unit->Dispose();
 }
 
 }  // namespace QuorSubmodules::QuorCommon::AdsService::Implementations::UnityAds

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "ads/admob/admob_implementation.h"
-#include "ads/core/i_ads_implementation.h"
+#include "ads/core/init_state.h"
+#include "ads/core/unit_ads_implementation.h"
 #include "ads/units/network_wait.h"
 #include "ads/unityads/unity_ads_units.h"
 #include "engine/di/fwd.h"
 #include "engine/platform/unity_ads.h"
+#include "services/app_config/app_config_provider.h"
 #include "services/general/global_coroutine_player.h"
 #include "services/general/i_main_thread_executor.h"
 
@@ -26,7 +27,8 @@ namespace QuorSubmodules::QuorCommon::AdsService::Implementations::UnityAds {
 
 using InitState = QuorAds::InitState;
 
-class UnityAdsImplementation final : public IAdsImplementation, public engine::unityads::IInitializationListener {
+class UnityAdsImplementation final : public UnitAdsImplementation<UnityAdsInterstitial, UnityAdsReward, UnityAdsBanner>,
+                                     public engine::unityads::IInitializationListener {
  public:
   explicit UnityAdsImplementation(engine::DiContainer& container);
 
@@ -34,20 +36,7 @@ class UnityAdsImplementation final : public IAdsImplementation, public engine::u
   std::string Description() const override;
   std::string PriorityId() const override { return "unityads_standalone"; }
   void Init(const std::vector<AdsType>& adsTypes) override;
-  void ShowReward(std::function<void(bool)> callback) override { _reward.Show(std::move(callback)); }
   void ShowRewardedInterstitial(std::function<void(bool)> callback) override;
-  void ShowInterstitial(std::function<void()> callback) override { _interstitial.Show(std::move(callback)); }
-  void ShowAppOpen(std::function<void()> callback) override {
-    if (callback) callback();
-  }
-  void ShowBanner() override { _banner.Show(); }
-  void HideBanner() override { _banner.Hide(); }
-  engine::Vector2 GetBannerSize() override { return _banner.GetBannerSize(); }
-  bool AppOpen_IsPaused() const override { return false; }
-  void SetAppOpen_IsPaused(bool /*paused*/) override {}
-  bool IsReadyForShow(AdsType type) const override;
-  bool IsExecutionNow(AdsType type) const override;
-  void Dispose() override;
 
   void OnInitializationComplete() override;
   void OnInitializationFailed(engine::unityads::InitializationError error, const std::string& message) override;
@@ -56,19 +45,13 @@ class UnityAdsImplementation final : public IAdsImplementation, public engine::u
   static void ResetState() { _state = InitState::NotStarted; }
   UnityAdsReward& reward() { return _reward; }
   UnityAdsBanner& banner() { return _banner; }
-  const std::vector<BaseAdScript*>& ads() const { return _ads; }
 
  private:
   void InitAds();
   void InitUnityAds(std::function<void()> onFinish);
   void Complete();
   engine::Routine WaitInit();
-  std::vector<BaseAdScript*> UnitsOf(AdsType type, const char* operation) const;
 
-  UnityAdsInterstitial _interstitial;
-  UnityAdsBanner _banner;
-  UnityAdsReward _reward;
-  std::vector<BaseAdScript*> _ads;
   engine::DiContainer* _diContainer;
   std::shared_ptr<App::Provider::IAppConfigProvider> _appConfigProvider;
   const App::AppConfig* _appConfig = nullptr;

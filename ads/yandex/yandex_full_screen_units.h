@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "ads/units/base_ad_script.h"
 #include "engine/core/multicast.h"
@@ -53,6 +54,7 @@ class YandexReward final : public BaseAdScript {
   bool IsExecutingNow() const override { return _isShowing; }
   void Dispose() override {}
   void ShowReward(std::function<void(bool)> callback);
+  void Show(std::function<void(bool)> callback) { ShowReward(std::move(callback)); }  // the adapters' name
   void RequestNewAdAfter(float seconds);
 
   App::MobileStoreConfig _mobileStoreConfig;

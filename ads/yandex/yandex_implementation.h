@@ -7,12 +7,11 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <set>
 #include <vector>
 
 #include "ads/core/app_open_event_dispatcher.h"
-#include "ads/core/i_ads_implementation.h"
+#include "ads/core/unit_ads_implementation.h"
 #include "ads/units/network_wait.h"
 #include "ads/yandex/yandex_banner.h"
 #include "ads/yandex/yandex_full_screen_units.h"
@@ -23,7 +22,8 @@
 
 namespace QuorSubmodules::QuorCommon::AdsService::Implementations::Yandex {
 
-class YandexImplementation final : public IAdsImplementation {
+class YandexImplementation final
+    : public UnitAdsImplementation<YandexInterstitial, YandexReward, YandexBanner, YandexAppOpen> {
  public:
   explicit YandexImplementation(engine::DiContainer& container);
 
@@ -31,34 +31,18 @@ class YandexImplementation final : public IAdsImplementation {
   std::string Description() const override { return "Yandex 7.2.0"; }
   std::string PriorityId() const override { return "yandex_standalone"; }
   void Init(const std::vector<AdsType>& adsTypes) override;
-  void ShowReward(std::function<void(bool)> callback) override { _reward.ShowReward(std::move(callback)); }
   void ShowRewardedInterstitial(std::function<void(bool)> callback) override;
-  void ShowInterstitial(std::function<void()> callback) override { _interstitial.Show(std::move(callback)); }
-  void ShowAppOpen(std::function<void()> callback) override { _appOpen.Show(std::move(callback)); }
-  void ShowBanner() override { _banner.Show(); }
   void HideBanner() override;
-  engine::Vector2 GetBannerSize() override { return _banner.GetBannerSize(); }
-  bool AppOpen_IsPaused() const override { return _appOpen.IsPaused(); }
-  void SetAppOpen_IsPaused(bool paused) override { _appOpen.SetIsPaused(paused); }
-  bool IsReadyForShow(AdsType type) const override;
-  bool IsExecutionNow(AdsType type) const override;
   void Dispose() override;
 
   YandexReward& reward() { return _reward; }
   YandexBanner& banner() { return _banner; }
   YandexAppOpen& appOpen() { return _appOpen; }
-  // The units in use; none until the network wait ended.
-  const std::vector<BaseAdScript*>* ads() const { return _ads ? &*_ads : nullptr; }
 
  private:
   void InitAds();
   void HandleAppOpenRequest();
-  std::vector<BaseAdScript*> UnitsOf(AdsType type, const char* operation) const;
 
-  YandexBanner _banner;
-  YandexInterstitial _interstitial;
-  YandexReward _reward;
-  YandexAppOpen _appOpen;
   engine::DiContainer* _diContainer;
   const App::AppConfig* _appConfig = nullptr;
   std::shared_ptr<App::Provider::IAppConfigProvider> _appConfigProvider;
@@ -67,7 +51,6 @@ class YandexImplementation final : public IAdsImplementation {
   std::shared_ptr<IAppOpenEventDispatcher> _appOpenEventDispatcher;
   std::set<AdsType> _adsTypes;
   NetworkWait _cor_waitForInternet;
-  std::optional<std::vector<BaseAdScript*>> _ads;
 };
 
 }  // namespace QuorSubmodules::QuorCommon::AdsService::Implementations::Yandex
