@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,8 @@ struct EncodeCase {
   std::string text;
   std::string encoded;
 };
+
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.encoded; }
 
 class UrlEncodeCases : public ::testing::TestWithParam<EncodeCase> {};
 
