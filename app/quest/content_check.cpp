@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ads/core/ads_service.h"
+#include "ads/mediation/ads_service.h"
 #include "app/quest/engine_setup.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator_controller.h"

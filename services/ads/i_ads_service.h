@@ -2,7 +2,7 @@
 // root and the quest root reach it here): three parameterless events (handlers are added and
 // removed on the returned events), Init with the formats to serve, the show requests with their
 // callbacks, banners, pause tokens (suspenders compared by address) and readiness queries.
-// Main thread. Shown by ads/core/tests/ads_service_test.cpp.
+// Main thread. Shown by ads/mediation/tests/ads_service_test.cpp.
 #pragma once
 
 #include <functional>

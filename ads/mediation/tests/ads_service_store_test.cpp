@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/core/ads_service.h"
+#include "ads/mediation/ads_service.h"
 #include "ads/tests/network_fixture.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService {

@@ -1,4 +1,4 @@
-#include "ads/core/ads_service.h"
+#include "ads/mediation/ads_service.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "ads/core/ads_implementations_set_builder.h"
-#include "ads/core/ads_type_name.h"
 #include "ads/backfill/back_fill_implementation.h"
+#include "ads/core/ads_type_name.h"
 #include "ads/core/remote_priority.h"
+#include "ads/mediation/ads_implementations_set_builder.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

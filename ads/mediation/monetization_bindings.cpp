@@ -1,13 +1,13 @@
-#include "ads/core/monetization_bindings.h"
+#include "ads/mediation/monetization_bindings.h"
 
 #include <utility>
 
 #include "ads/backfill/cross_promo_ads_view.h"
 #include "ads/backfill/cross_promo_ads_window_full_screen.h"
 #include "ads/consent/consent_service.h"
-#include "ads/layout/ui_save_area_anchor.h"
-#include "ads/core/ads_service.h"
 #include "ads/core/app_open_event_dispatcher.h"
+#include "ads/layout/ui_save_area_anchor.h"
+#include "ads/mediation/ads_service.h"
 #include "engine/di/di_container.h"
 #include "services/bootstrap/detail/service_objects.h"
 

@@ -1,4 +1,4 @@
-#include "ads/core/ads_implementations_set_builder.h"
+#include "ads/mediation/ads_implementations_set_builder.h"
 
 #include "ads/admob/admob_implementation.h"
 #include "ads/backfill/back_fill_implementation.h"

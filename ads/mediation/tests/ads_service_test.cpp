@@ -1,4 +1,4 @@
-#include "ads/core/ads_service.h"
+#include "ads/mediation/ads_service.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ads/core/monetization_bindings.h"
+#include "ads/mediation/monetization_bindings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ads/consent/consent_service.h"
-#include "ads/core/ads_service.h"
+#include "ads/mediation/ads_service.h"
 #include "ads/tests/ads_test_world.h"
 #include "engine/di/di_container.h"
 #include "services/bootstrap/app_container.h"
