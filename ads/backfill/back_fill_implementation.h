@@ -2,7 +2,7 @@
 // Init on; ready at once for every format given to Init, through the view's windows. App-open
 // is answered at once with nothing shown. CrossPromoImplementation is the same over the same
 // view with another identity, no log and no test that Init ran; no store builds it. Without a
-// view the source is never ready. Main thread. Shown by tests/back_fill_implementation_test.cpp.
+// view the source is never ready. Main thread. Shown by tests/cross_promo_ads_view_test.cpp.
 #pragma once
 
 #include <vector>

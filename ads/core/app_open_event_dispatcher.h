@@ -1,7 +1,7 @@
 // IAppOpenEventDispatcher / AppOpenEventDispatcher: the path by which network adapters announce
 // a loaded app-open ad. While paused an announcement is dropped; Pause(false) opens it again
 // 0.5 s of scaled time later, on the shared routine host. Main thread.
-// Shown by tests/ads_service_test.cpp.
+// Shown by ../mediation/tests/ads_service_test.cpp.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,7 @@
 // IAdsImplementation: one ad source (a network adapter or the house-ad back-fill) as the ad
 // service drives it. A source ready for a format calls a present callback once, on the main
 // thread; one that is not ready may do nothing, so the service asks IsReadyForShow before every
-// show. Callbacks may be absent. Shown by tests/ads_service_test.cpp.
+// show. Callbacks may be absent. Shown by ../mediation/tests/ads_service_test.cpp.
 #pragma once
 
 #include <functional>

@@ -3,7 +3,7 @@
 // A start while a wait runs is ignored (its continuation is never called). Also
 // StoreConfigOf, the target store's ad settings (a missing entry throws std::out_of_range), and
 // FindStoreConfig (none for a missing entry).
-// Shown by ../yandex/tests/yandex_implementation_test.cpp.
+// Shown by ../yandex/tests/yandex_test.cpp.
 #pragma once
 
 #include <functional>

@@ -4,7 +4,7 @@
 // time once it is nominally shown (standing still at time scale 0). A load failure drops the view
 // and reloads after the error delay. GetBannerSize reports the stored size, shown or not.
 // ScreenUtilsExtensions converts dp to pixels by the SDK's screen scale. Main thread.
-// Shown by tests/yandex_units_test.cpp.
+// Shown by tests/yandex_test.cpp.
 #pragma once
 
 #include <memory>

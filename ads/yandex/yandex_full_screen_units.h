@@ -6,7 +6,7 @@
 // and hears only the notices of the ad it holds, so a reward later still pays no other ad;
 // the app-open unit without a unit id never loads, and asks to be shown when the app comes back
 // to the foreground with an ad held and not paused. Main thread.
-// Shown by tests/yandex_units_test.cpp.
+// Shown by tests/yandex_test.cpp.
 #pragma once
 
 #include <functional>

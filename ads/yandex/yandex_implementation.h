@@ -3,7 +3,7 @@
 // units of the requested formats (app-open only when the screen is not in landscape); there is
 // no SDK initialisation and no consent. The rewarded interstitial is refused: a given callback
 // hears false at once and the refusal is logged as an error. Main thread.
-// Shown by tests/yandex_implementation_test.cpp.
+// Shown by tests/yandex_test.cpp.
 #pragma once
 
 #include <memory>
