@@ -20,6 +20,17 @@ engine::Routine SoundProcess::Process() {
   if (!blockDestroying) engine::Destroy(&gameObject());
 }
 
+SoundProcess& SoundProcess::PlayOnce(engine::GameObject& object, std::vector<std::shared_ptr<engine::AudioClip>> clips,
+                                     std::shared_ptr<const engine::AudioMixerGroup> output) {
+  auto& process = *object.AddComponent<SoundProcess>();
+  auto* source = object.AddComponent<engine::AudioSource>();
+  source->outputAudioMixerGroup = std::move(output);
+  process.source = source;
+  process.clipList = std::move(clips);
+  process.StartSoundProcess();
+  return process;
+}
+
 void OnClickSoundPlay::PlaySound() {
   if (!sound) return;
   if (playOnce) {
