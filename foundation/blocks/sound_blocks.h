@@ -1,9 +1,8 @@
 // Sound blocks: SoundProcess plays a list of clips one after another on one source and then
-// removes its object (unless blockDestroying); PlayOnce makes a new object such a one-shot sound
-// with its own source; OnClickSoundPlay plays its clip on a temporary
-// "Sound" object routed to the effects group, at each press or call, optionally once per object
-// and scene for good; AudioTimeChange seeks its source to 72 s on its first frame.
-// Shown by tests/sound_blocks_test.cpp.
+// removes its object (unless blockDestroying); PlayOnce turns an object into such a sound with a
+// source of its own. OnClickSoundPlay plays its clip on a temporary "Sound" object routed to the
+// effects group, at each press or call, optionally once per object and scene for good;
+// AudioTimeChange seeks its source to 72 s on its first frame. Shown by tests/sound_blocks_test.cpp.
 #pragma once
 
 #include <memory>
