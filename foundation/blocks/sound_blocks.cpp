@@ -38,7 +38,8 @@ void OnClickSoundPlay::PlaySound() {
     if (engine::Prefs::GetInt(key) == 1) return;
     engine::Prefs::SetInt(key, 1);
   }
-  PlayOneShotSound({.clip = sound, .volume = volume, .output = SoundOutput::EffectsGroup(), .lifetime = kSoundLifetime});
+  PlayOneShotSound(
+      {.clip = sound, .volume = volume, .output = SoundOutput::EffectsGroup(), .lifetime = kSoundLifetime});
 }
 
 void AudioTimeChange::Start() {

@@ -29,8 +29,9 @@ InventoryManager* Inventory() {
 }
 
 void PlayCombineSound(const std::shared_ptr<engine::AudioClip>& clip) {
-  PlayOneShotSound({.clip = clip, .output = MixerOptListener::EffectsGroup(), .lifetime = DestroyAfterTime::kDefaultTime})
-      .playOnAwake = false;
+  engine::AudioSource& source = PlayOneShotSound(
+      {.clip = clip, .output = MixerOptListener::EffectsGroup(), .lifetime = DestroyAfterTime::kDefaultTime});
+  source.playOnAwake = false;
 }
 
 ItemInfo* DraggedItem(engine::GameObject& dragged) {
