@@ -10,6 +10,7 @@
 #include "minigames/fishing_reel/register_fishing_reel.h"
 #include "minigames/hair_brushing/register_hair_brushing.h"
 #include "minigames/keypads/register_keypads.h"
+#include "minigames/knobs_shared/register_knobs_shared.h"
 #include "minigames/lock_pick/register_lock_pick.h"
 #include "minigames/recipe_puzzles/register_recipe_puzzles.h"
 #include "minigames/roaches/register_roaches.h"
@@ -28,7 +29,8 @@
 #include "minigames/tv_tumblers/register_tv_tumblers.h"
 
 void RegisterMinigamesComponents(engine::TypeRegistry& registry) {
-  // Dials, rollers, disks, reel, sliders, sliding block.
+  // The knobs' shared kit; dials, rollers, disks, reel, sliders, sliding block.
+  RegisterKnobsShared(registry);
   RegisterDialLock(registry);
   RegisterDigitRollerLock(registry);
   RegisterRotatingDisks(registry);

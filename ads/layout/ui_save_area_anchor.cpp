@@ -8,7 +8,7 @@
 #include "engine/core/device.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "services/bootstrap/scene_injection.h"
+#include "services/general/scene_injection.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService {
 

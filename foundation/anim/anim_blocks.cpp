@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/anim/animation.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -105,12 +104,6 @@ void AfterAutoAnimationSoundPlay::Start() {
 engine::Routine AfterAutoAnimationSoundPlay::PlayAfter(float seconds) {
   co_await engine::WaitForSeconds(seconds);
   if (sounds.empty()) co_return;
-  engine::GameObject* object = engine::GameObject::Create();
-  auto* process = object->AddComponent<SoundProcess>();
-  auto* source = object->AddComponent<engine::AudioSource>();
   // Through the effects group, so mute and the sound volume apply to these sounds too.
-  source->outputAudioMixerGroup = SoundOutput::EffectsGroup();
-  process->source = source;
-  process->clipList = sounds;
-  process->StartSoundProcess();
+  SoundProcess::PlayOnce(*engine::GameObject::Create(), sounds, SoundOutput::EffectsGroup());
 }

@@ -1,6 +1,6 @@
 #include "foundation/blocks/item_react_sound.h"
 
-#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "foundation/blocks/sound_blocks.h"
 #include "foundation/blocks/sound_output.h"
@@ -13,11 +13,5 @@ void OnItemReactSoundPlay::Start() {
 
 void OnItemReactSoundPlay::PlaySound() {
   if (sounds.empty()) return;
-  engine::GameObject* object = engine::GameObject::Create();
-  auto* process = object->AddComponent<SoundProcess>();
-  auto* source = object->AddComponent<engine::AudioSource>();
-  source->outputAudioMixerGroup = SoundOutput::EffectsGroup();
-  process->source = source;
-  process->clipList = sounds;
-  process->StartSoundProcess();
+  SoundProcess::PlayOnce(*engine::GameObject::Create(), sounds, SoundOutput::EffectsGroup());
 }

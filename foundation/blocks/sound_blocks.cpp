@@ -6,8 +6,8 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "foundation/blocks/one_shot_sound.h"
 #include "foundation/blocks/sound_output.h"
-#include "foundation/blocks/timed_blocks.h"
 
 engine::Routine SoundProcess::Process() {
   for (const auto& clip : clipList) {
@@ -20,6 +20,17 @@ engine::Routine SoundProcess::Process() {
   if (!blockDestroying) engine::Destroy(&gameObject());
 }
 
+SoundProcess& SoundProcess::PlayOnce(engine::GameObject& object, std::vector<std::shared_ptr<engine::AudioClip>> clips,
+                                     std::shared_ptr<const engine::AudioMixerGroup> output) {
+  auto& process = *object.AddComponent<SoundProcess>();
+  auto* source = object.AddComponent<engine::AudioSource>();
+  source->outputAudioMixerGroup = std::move(output);
+  process.source = source;
+  process.clipList = std::move(clips);
+  process.StartSoundProcess();
+  return process;
+}
+
 void OnClickSoundPlay::PlaySound() {
   if (!sound) return;
   if (playOnce) {
@@ -27,13 +38,8 @@ void OnClickSoundPlay::PlaySound() {
     if (engine::Prefs::GetInt(key) == 1) return;
     engine::Prefs::SetInt(key, 1);
   }
-  engine::GameObject* object = engine::GameObject::Create("Sound");
-  auto* audio = object->AddComponent<engine::AudioSource>();
-  audio->outputAudioMixerGroup = SoundOutput::EffectsGroup();
-  audio->clip = sound;
-  audio->volume = volume;
-  audio->Play();
-  object->AddComponent<DestroyAfterTime>()->Init(kSoundLifetime);
+  PlayOneShotSound(
+      {.clip = sound, .volume = volume, .output = SoundOutput::EffectsGroup(), .lifetime = kSoundLifetime});
 }
 
 void AudioTimeChange::Start() {

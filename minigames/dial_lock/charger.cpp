@@ -5,7 +5,8 @@
 
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
-#include "minigames/dial_lock/rotary_knob.h"
+#include "minigames/knobs_shared/pointer_world_point.h"
+#include "minigames/knobs_shared/rotary_knob.h"
 
 engine::Transform* Charger::Parent() {
   if (!_parent) _parent = transform().parent();

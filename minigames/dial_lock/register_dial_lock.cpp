@@ -2,18 +2,12 @@
 
 #include "engine/core/reflect/type_registry.h"
 #include "minigames/dial_lock/charger.h"
-#include "minigames/dial_lock/range_float.h"
 #include "minigames/dial_lock/rotational_lock.h"
 #include "minigames/dial_lock/rotational_lock_button.h"
 #include "minigames/dial_lock/rotational_locks_set.h"
+#include "minigames/knobs_shared/register_knobs_shared.h"
 
 void RegisterDialLock(engine::TypeRegistry& r) {
-  r.Struct<RangeFloat>("RangeFloat")
-      .Field("valueMin", &RangeFloat::valueMin)
-      .Field("valueMax", &RangeFloat::valueMax)
-      .Field("rangeMinValue", &RangeFloat::rangeMinValue)
-      .Field("rangeMaxValue", &RangeFloat::rangeMaxValue);
-
   auto lock = r.Add<RotationalLock>("RotationalLock");
   lock.Field("id", &RotationalLock::id)
       .Field("unlockAngle", &RotationalLock::unlockAngle)

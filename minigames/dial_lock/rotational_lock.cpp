@@ -13,27 +13,11 @@
 
 std::string RotationalLock::PrefsPrefix() const { return engine::SceneManager::GetActiveScene().name(); }
 
-void RotationalLock::OnEnable() {
-  MuteRotationSound();
-  Initialize(false);
-}
-
-void RotationalLock::OnDisable() {
-  StopTrackAcceleration();
-  if (rotationSound) rotationSound->Stop();
-  PointerProcessingEnd(_pointerId);
-}
-
-void RotationalLock::Initialize(bool force) {
-  StartTrackAcceleration();
-  if (_initialized && !force) return;
+float RotationalLock::StartAngle() {
   const engine::Vector3 euler = transform().localEulerAngles();
   const float stored = Custom::Utils::GetProgressF(id, PrefsPrefix(), PlonUtils::RollValueF(euler.z, -180.f, 180.f));
   transform().SetLocalEulerAngles({euler.x, euler.y, stored});
-  _startRotation = stored;
-  _locked = !IsValidAngle(stored);
-  _pointerId = INVALID_POINTER_ID;
-  _initialized = true;
+  return stored;
 }
 
 bool RotationalLock::IsValidAngle(float angle) const {

@@ -8,7 +8,7 @@
 
 #include "engine/core/reflect/event.h"
 #include "engine/input/pointer_events.h"
-#include "minigames/dial_lock/rotary_knob.h"
+#include "minigames/knobs_shared/rotary_knob.h"
 
 class RotationalLock : public RotaryKnob,
                        public engine::IPointerDownHandler,
@@ -24,12 +24,14 @@ class RotationalLock : public RotaryKnob,
   engine::Event<> Unlocked;
   engine::Event<> Locked;
 
-  void Initialize(bool force);
-  bool IsValidAngle(float angle) const;
+  RotationalLock() : RotaryKnob(TurningSound::Played) {}
+
+  bool IsValidAngle(float angle) const override;
   void AddAngle(float angle) override;
   void UpdateLockState();
   void FireEvents();
-  void PointerProcessingEnd(int pointerId);
+  // Stores the angle and updates the lock state when the held pointer ends.
+  void PointerProcessingEnd(int pointerId) override;
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnDrag(engine::PointerEventData& eventData) override;
@@ -37,8 +39,9 @@ class RotationalLock : public RotaryKnob,
   void OnPointerExit(engine::PointerEventData& eventData) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  // The stored angle (the scene's when none), applied to the dial.
+  float StartAngle() override;
+  void OnInitialized(float angle) override { _startRotation = angle; }
   void Update() override;
 
  private:

@@ -1,8 +1,8 @@
 #include "minigames/fishing_reel/register_fishing_reel.h"
 
 #include "engine/core/reflect/type_registry.h"
-#include "minigames/dial_lock/register_dial_lock.h"
 #include "minigames/fishing_reel/rotation_fishing_rod.h"
+#include "minigames/knobs_shared/register_knobs_shared.h"
 
 void RegisterFishingReel(engine::TypeRegistry& r) {
   auto rod = r.Add<RotationFishingRod>("RotationFishingRod");

@@ -8,7 +8,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "foundation/utils/plon_utils.h"
-#include "minigames/dial_lock/step_toward.h"
+#include "minigames/knobs_shared/step_toward.h"
 
 float RotationFishingRod::Angle() const { return PlonUtils::RollValueF(CurrentAngle(), -180.f, 180.f); }
 
@@ -19,31 +19,7 @@ void RotationFishingRod::Start() {
   fallenOrigSpeed = fallenSpeed;
 }
 
-void RotationFishingRod::OnEnable() {
-  MuteRotationSound();
-  Initialize(false);
-}
-
-void RotationFishingRod::OnDisable() {
-  StopTrackAcceleration();
-  _pointerId = INVALID_POINTER_ID;
-}
-
-void RotationFishingRod::Initialize(bool force) {
-  StartTrackAcceleration();
-  if (_initialized && !force) return;
-  const engine::Vector3 euler = transform().localEulerAngles();
-  transform().SetLocalEulerAngles(euler);
-  _locked = !IsValidAngle(euler.z);
-  _pointerId = INVALID_POINTER_ID;
-  _initialized = true;
-}
-
-bool RotationFishingRod::IsValidAngle(float angle) const {
-  for (float e : unlockAngles)
-    if (PlonUtils::AngleInRage(angle, e, unlockAngleGap)) return true;
-  return false;
-}
+bool RotationFishingRod::IsValidAngle(float angle) const { return InAnyUnlockZone(angle, unlockAngles, unlockAngleGap); }
 
 void RotationFishingRod::AddAngle(float angle) {
   // Drags keep reaching the pressed reel after its collider is off; they must not restart the win.
@@ -107,10 +83,6 @@ void RotationFishingRod::SetAngle(float angle) {
 
 void RotationFishingRod::Unlock() {
   if (_initialized && _locked && !unlockAngles.empty()) SetAngle(unlockAngles[0]);
-}
-
-void RotationFishingRod::PointerProcessingEnd(int pointerId) {
-  if (pointerId == _pointerId) _pointerId = INVALID_POINTER_ID;
 }
 
 void RotationFishingRod::OnPointerDown(engine::PointerEventData& eventData) { TakePointer(eventData); }

@@ -13,8 +13,8 @@
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/input/pointer_events.h"
-#include "minigames/dial_lock/range_float.h"
-#include "minigames/dial_lock/rotary_knob.h"
+#include "minigames/knobs_shared/range_float.h"
+#include "minigames/knobs_shared/rotary_knob.h"
 
 class RotationFishingRod : public RotaryKnob,
                            public engine::IPointerDownHandler,
@@ -52,12 +52,12 @@ class RotationFishingRod : public RotaryKnob,
   float unlockAngleGap = 0.f;            // degrees, full width of each zone
 
   float Angle() const;
-  void Initialize(bool force);
-  bool IsValidAngle(float angle) const;
+  RotationFishingRod() : RotaryKnob(TurningSound::Unused) {}
+
+  bool IsValidAngle(float angle) const override;
   void AddAngle(float angle) override;
   void SetAngle(float angle);
   void Unlock();
-  void PointerProcessingEnd(int pointerId);
   engine::Routine FallenDown();
   engine::Routine RotateFishingRod(engine::Ref<engine::Transform> toRotate);
   engine::Routine Timer();
@@ -69,8 +69,6 @@ class RotationFishingRod : public RotaryKnob,
 
  protected:
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   bool PlateAt(engine::Vector3 point) const;

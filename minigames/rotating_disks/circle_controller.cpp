@@ -10,7 +10,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/utils/plon_utils.h"
-#include "minigames/dial_lock/step_toward.h"
+#include "minigames/knobs_shared/step_toward.h"
 #include "minigames/rotating_disks/circle_mini_game_manager.h"
 
 namespace {
@@ -33,31 +33,7 @@ void CircleController::Start() {
   if (line) oldRotation = line->rotation();
 }
 
-void CircleController::OnEnable() {
-  MuteRotationSound();
-  Initialize(false);
-}
-
-void CircleController::OnDisable() {
-  StopTrackAcceleration();
-  _pointerId = INVALID_POINTER_ID;
-}
-
-void CircleController::Initialize(bool force) {
-  StartTrackAcceleration();
-  if (_initialized && !force) return;
-  const engine::Vector3 euler = transform().localEulerAngles();
-  transform().SetLocalEulerAngles(euler);
-  _locked = !IsValidAngle(euler.z);
-  _pointerId = INVALID_POINTER_ID;
-  _initialized = true;
-}
-
-bool CircleController::IsValidAngle(float angle) const {
-  for (float e : unlockAngles)
-    if (PlonUtils::AngleInRage(angle, e, unlockAngleGap)) return true;
-  return false;
-}
+bool CircleController::IsValidAngle(float angle) const { return InAnyUnlockZone(angle, unlockAngles, unlockAngleGap); }
 
 void CircleController::AddAngle(float angle) {
   if (!_initialized) return;
@@ -154,10 +130,6 @@ void CircleController::SetAngle(float angle) {
 
 void CircleController::Unlock() {
   if (_initialized && _locked && !unlockAngles.empty()) SetAngle(unlockAngles[0]);
-}
-
-void CircleController::PointerProcessingEnd(int pointerId) {
-  if (pointerId == _pointerId) _pointerId = INVALID_POINTER_ID;
 }
 
 void CircleController::OnPointerDown(engine::PointerEventData& eventData) { TakePointer(eventData); }

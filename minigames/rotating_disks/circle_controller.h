@@ -12,8 +12,8 @@
 #include "engine/core/transform.h"
 #include "engine/input/pointer_events.h"
 #include "engine/math/quaternion.h"
-#include "minigames/dial_lock/range_float.h"
-#include "minigames/dial_lock/rotary_knob.h"
+#include "minigames/knobs_shared/range_float.h"
+#include "minigames/knobs_shared/rotary_knob.h"
 
 class CircleMiniGameManager;
 
@@ -44,12 +44,12 @@ class CircleController : public RotaryKnob,
   float Angle() const;
   void SetAngleProperty(float value) { AddAngle(value - Angle()); }
 
-  void Initialize(bool force);
-  bool IsValidAngle(float angle) const;
+  CircleController() : RotaryKnob(TurningSound::Unused) {}
+
+  bool IsValidAngle(float angle) const override;
   void AddAngle(float angle) override;
   void SetAngle(float angle);
   void Unlock();
-  void PointerProcessingEnd(int pointerId);
   engine::Routine Move(engine::Ref<engine::Transform> objMove, engine::Ref<engine::Transform> posToMove);
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -59,8 +59,6 @@ class CircleController : public RotaryKnob,
 
  protected:
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void Carry(float angle);

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/collider2d.h"
-#include "minigames/dial_lock/step_toward.h"
+#include "minigames/knobs_shared/step_toward.h"
 #include "minigames/rotating_disks/circle_controller.h"
 #include "services/sound/sound_manager.h"
 

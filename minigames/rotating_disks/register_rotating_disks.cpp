@@ -1,7 +1,7 @@
 #include "minigames/rotating_disks/register_rotating_disks.h"
 
 #include "engine/core/reflect/type_registry.h"
-#include "minigames/dial_lock/register_dial_lock.h"
+#include "minigames/knobs_shared/register_knobs_shared.h"
 #include "minigames/rotating_disks/circle_controller.h"
 #include "minigames/rotating_disks/circle_mini_game_manager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scene_manager.h"
 #include "engine/math/mathf.h"
-#include "minigames/dial_lock/rotary_knob.h"
+#include "minigames/knobs_shared/pointer_world_point.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics2d/physics2d.h"
-#include "minigames/dial_lock/rotary_knob.h"
+#include "minigames/knobs_shared/pointer_world_point.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/raycast_hit2d.h"
-#include "minigames/dial_lock/range_float.h"
+#include "minigames/knobs_shared/range_float.h"
 
 class Draggable : public engine::Behaviour,
                   public engine::IPointerDownHandler,

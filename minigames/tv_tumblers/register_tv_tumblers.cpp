@@ -1,7 +1,7 @@
 #include "minigames/tv_tumblers/register_tv_tumblers.h"
 
 #include "engine/core/reflect/type_registry.h"
-#include "minigames/dial_lock/register_dial_lock.h"
+#include "minigames/knobs_shared/register_knobs_shared.h"
 #include "minigames/tv_tumblers/tv_colors_mini_game.h"
 #include "minigames/tv_tumblers/tv_colors_mini_game_tubmler.h"
 

@@ -8,26 +8,8 @@
 #include "engine/math/mathf.h"
 #include "foundation/utils/plon_utils.h"
 
-void TvColorsMiniGameTubmler::OnEnable() {
-  MuteRotationSound();
-  Initialize(false);
-}
-
-void TvColorsMiniGameTubmler::OnDisable() {
-  StopTrackAcceleration();
-  if (rotationSound) rotationSound->Stop();
-  PointerProcessingEnd(_pointerId);
-}
-
-void TvColorsMiniGameTubmler::Initialize(bool force) {
-  StartTrackAcceleration();
-  if (_initialized && !force) return;
-  const engine::Vector3 euler = transform().localEulerAngles();
-  transform().SetLocalEulerAngles(euler);
-  _startRotation = euler.z;
-  _locked = !IsValidAngle(euler.z);
-  _pointerId = INVALID_POINTER_ID;
-  _initialized = true;
+void TvColorsMiniGameTubmler::OnInitialized(float angle) {
+  _startRotation = angle;
   FireEvents();
 }
 
@@ -109,10 +91,6 @@ engine::Routine TvColorsMiniGameTubmler::Brighten(engine::Ref<engine::SpriteRend
     if (number) number->color = colour;
     if (colour.a >= intensivety || engine::Time::time() >= end) co_return;
   }
-}
-
-void TvColorsMiniGameTubmler::PointerProcessingEnd(int pointerId) {
-  if (pointerId == _pointerId) _pointerId = INVALID_POINTER_ID;
 }
 
 void TvColorsMiniGameTubmler::OnPointerDown(engine::PointerEventData& eventData) {

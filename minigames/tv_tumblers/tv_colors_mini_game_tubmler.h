@@ -9,7 +9,7 @@
 #include "engine/core/reflect/event.h"
 #include "engine/input/pointer_events.h"
 #include "engine/math/color.h"
-#include "minigames/dial_lock/rotary_knob.h"
+#include "minigames/knobs_shared/rotary_knob.h"
 #include "minigames/tv_tumblers/tv_colors_mini_game.h"
 
 class TvColorsMiniGameTubmler : public RotaryKnob,
@@ -35,12 +35,12 @@ class TvColorsMiniGameTubmler : public RotaryKnob,
   engine::Event<> Unlocked;
   engine::Event<> Locked;
 
-  void Initialize(bool force);
-  bool IsValidAngle(float angle) const;
+  TvColorsMiniGameTubmler() : RotaryKnob(TurningSound::Played) {}
+
+  bool IsValidAngle(float angle) const override;
   void AddAngle(float angle) override;
   void UpdateLockState();
   void FireEvents();
-  void PointerProcessingEnd(int pointerId);
   // Brightens the number layer of the pixel completed now from `colour` towards `intensivety`.
   engine::Routine ChangeColor(engine::Color colour, float intensivety);
 
@@ -50,8 +50,8 @@ class TvColorsMiniGameTubmler : public RotaryKnob,
   void OnPointerExit(engine::PointerEventData& eventData) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  // Reports the state it starts in.
+  void OnInitialized(float angle) override;
   void Update() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "quest/activators/detail/activator_subscription.h"
+#include "quest/activators/detail/check_pairs.h"
 #include "quest/activators/sqm_activator_gm.h"
 
 std::optional<std::string> SqmActivatorAnim::AnimStateInfo::GetProgressValue(const CheckStateLogicPair& p) {
@@ -10,15 +11,11 @@ std::optional<std::string> SqmActivatorAnim::AnimStateInfo::GetProgressValue(con
 }
 
 bool SqmActivatorAnim::AnimStateInfo::CalcLogicResult() {
+  using activator_detail::Join;
+  const auto valueOf = [this](const CheckStateLogicPair& p) { return GetProgressValue(p); };
   switch (operation) {
-    case OperationMode::And:
-      for (const CheckStateLogicPair& p : paramPairs)
-        if (!p.CalcResultByValue(GetProgressValue(p))) return false;
-      return true;
-    case OperationMode::Or:
-      for (const CheckStateLogicPair& p : paramPairs)
-        if (p.CalcResultByValue(GetProgressValue(p))) return true;
-      return false;
+    case OperationMode::And: return activator_detail::PairsHold(paramPairs, Join::All, valueOf);
+    case OperationMode::Or: return activator_detail::PairsHold(paramPairs, Join::Any, valueOf);
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/progress/utils.h"
 #include "quest/activators/detail/activator_subscription.h"
+#include "quest/activators/detail/check_pairs.h"
 
 namespace {
 
@@ -30,16 +31,12 @@ std::optional<std::string> SqmActivatorGm::GetProgressValue(const CheckStateLogi
 }
 
 bool SqmActivatorGm::CalcLogicResult() {
+  using activator_detail::Join;
+  const auto valueOf = [this](const CheckStateLogicPair& p) { return GetProgressValue(p); };
   switch (operation) {
     case OperationMode::OneLogicOperation: return logicPair.CalcResultByValue(GetProgressValue(logicPair));
-    case OperationMode::And:
-      for (const CheckStateLogicPair& p : paramPairs)
-        if (!p.CalcResultByValue(GetProgressValue(p))) return false;
-      return true;
-    case OperationMode::Or:
-      for (const CheckStateLogicPair& p : paramPairs)
-        if (p.CalcResultByValue(GetProgressValue(p))) return true;
-      return false;
+    case OperationMode::And: return activator_detail::PairsHold(paramPairs, Join::All, valueOf);
+    case OperationMode::Or: return activator_detail::PairsHold(paramPairs, Join::Any, valueOf);
   }
   return false;
 }

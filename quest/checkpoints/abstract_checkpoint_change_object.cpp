@@ -1,7 +1,6 @@
 #include "quest/checkpoints/abstract_checkpoint_change_object.h"
 
 #include "engine/anim/animation.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/blocks/sound_blocks.h"
@@ -50,11 +49,7 @@ void LocalSceneCheckpointChangeObject::Write() {
 
 void LocalSceneCheckpointChangeObject::PlaySoundAfterAnimation() {
   if (soundsAfterAnimation.empty()) return;
-  engine::GameObject* object = engine::GameObject::Create("SoundsAfterAnimation");
-  auto* process = object->AddComponent<SoundProcess>();
-  process->source = object->AddComponent<engine::AudioSource>();
-  process->clipList = soundsAfterAnimation;
-  process->StartSoundProcess();
+  SoundProcess::PlayOnce(*engine::GameObject::Create("SoundsAfterAnimation"), soundsAfterAnimation, nullptr);
 }
 
 void SqmChangeState::ChangeChekpoint() {

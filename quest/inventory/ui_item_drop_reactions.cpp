@@ -10,6 +10,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "foundation/blocks/one_shot_sound.h"
 #include "foundation/blocks/timed_blocks.h"
 #include "quest/dialogs/dialog_manager.h"
 #include "quest/inventory/inventory_manager.h"
@@ -28,14 +29,9 @@ InventoryManager* Inventory() {
 }
 
 void PlayCombineSound(const std::shared_ptr<engine::AudioClip>& clip) {
-  engine::GameObject* object = engine::GameObject::Create("Sound");
-  auto* source = object->AddComponent<engine::AudioSource>();
-  source->loop = false;
-  source->playOnAwake = false;
-  source->outputAudioMixerGroup = MixerOptListener::EffectsGroup();
-  object->AddComponent<DestroyAfterTime>()->Init();
-  source->clip = clip;
-  source->Play();
+  engine::AudioSource& source = PlayOneShotSound(
+      {.clip = clip, .output = MixerOptListener::EffectsGroup(), .lifetime = DestroyAfterTime::kDefaultTime});
+  source.playOnAwake = false;
 }
 
 ItemInfo* DraggedItem(engine::GameObject& dragged) {

@@ -8,9 +8,11 @@
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "services/bootstrap/boot_strap_installer.h"
+#include "services/general/scene_injection.h"
 
 namespace TestAds::Core {
 
+using QuorSubmodules::QuorCommon::General::AppContainerSlot;
 using QuorSubmodules::QuorCommon::General::Installers::ComponentInstaller;
 
 AppContainer::AppContainer() = default;
@@ -23,11 +25,12 @@ engine::DiContainer* AppContainer::Get() {
   return Build().container_.get();
 }
 
-engine::DiContainer* AppContainer::Existing() { return instance_ ? instance_->container_.get() : nullptr; }
+engine::DiContainer* AppContainer::Existing() { return AppContainerSlot::Existing(); }
 
 void AppContainer::ResetStatics() {
   instance_.Reset();
   built_ = false;
+  AppContainerSlot::Reset();
 }
 
 AppContainer& AppContainer::Build() {
@@ -45,6 +48,7 @@ AppContainer& AppContainer::Build() {
   AppContainer& holder = *object->GetOrAddComponent<AppContainer>();
   instance_ = &holder;
   holder.container_ = std::make_unique<engine::DiContainer>();
+  AppContainerSlot::Publish(holder.container_.get(), &holder);
   engine::DiContainer& container = *holder.container_;
   container.Bind<engine::DiContainer>().FromInstance(&container).AsSelf();
   for (ComponentInstaller* installer : object->GetComponents<ComponentInstaller>()) installer->Install(container);

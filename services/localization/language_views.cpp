@@ -1,6 +1,6 @@
 #include "services/localization/language_views.h"
 
-#include "services/bootstrap/scene_injection.h"
+#include "services/general/scene_injection.h"
 
 namespace QuorSubmodules::QuorCommon::Localizations {
 

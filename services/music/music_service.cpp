@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/general/list_extensions.h"
-#include "services/bootstrap/scene_injection.h"
+#include "services/general/scene_injection.h"
 
 namespace QuorSubmodules::QuorCommon::Sounds::MusicController {
 

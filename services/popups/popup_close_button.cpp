@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "services/bootstrap/scene_injection.h"
+#include "services/general/scene_injection.h"
 #include "services/popups/popup_service.h"
 
 namespace QuorSubmodules_Data::QuorCommon::PopupsService {

@@ -2,7 +2,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/time.h"
-#include "services/bootstrap/scene_injection.h"
+#include "services/general/scene_injection.h"
 #include "services/more_games/store_links.h"
 
 namespace QuorSubmodules::QuorCommon::Rate {

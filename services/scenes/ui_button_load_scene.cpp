@@ -1,6 +1,6 @@
 #include "services/scenes/ui_button_load_scene.h"
 
-#include "services/bootstrap/scene_injection.h"
+#include "services/general/scene_injection.h"
 
 namespace Quor_common::Scenes {
 

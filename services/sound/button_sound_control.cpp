@@ -1,7 +1,7 @@
 #include "services/sound/button_sound_control.h"
 
 #include "engine/ui/button.h"
-#include "services/bootstrap/scene_injection.h"
+#include "services/general/scene_injection.h"
 
 namespace QuorSubmodules::QuorCommon::Sounds {
 

@@ -70,6 +70,23 @@ TEST(SoundProcess, PlaysTheClipsInTurnThenRemovesItsObject) {
   }
 }
 
+TEST(SoundProcess, PlayOnceSoundsTheClipsThroughTheOutputOnANewSourceThenRemovesTheObject) {
+  auto mixer = engine::AudioMixer::FromJson(R"({"groups": [{"name": "Master", "children": [{"name": "snd"}]}]})", "M");
+  engine::testing::TestWorld world(blocks_test::Options());
+  engine::Ref<engine::GameObject> object(world.CreateObject("Once"));
+  auto first = Tone(0.5f), second = Tone(0.5f);
+  SoundProcess& process = SoundProcess::PlayOnce(*object, {first, second}, mixer->FindGroup("snd"));
+  ASSERT_TRUE(process.source);
+  EXPECT_EQ(process.source->gameObject().name(), "Once");
+  EXPECT_EQ(process.source->outputAudioMixerGroup, mixer->FindGroup("snd"));
+  EXPECT_TRUE(process.source->isPlaying());
+  EXPECT_EQ(process.source->clip, first);
+  world.StepFrames(40);
+  EXPECT_EQ(process.source->clip, second);
+  world.StepFrames(40);
+  EXPECT_FALSE(object);
+}
+
 TEST(AudioTimeChange, SeeksItsSourceTo72SecondsOnItsFirstFrame) {
   engine::testing::TestWorld world(blocks_test::Options());
   auto* o = world.CreateObject("Radio");

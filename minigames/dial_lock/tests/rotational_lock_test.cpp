@@ -12,7 +12,7 @@
 #include "engine/math/mathf.h"
 #include "foundation/utils/plon_utils.h"
 #include "minigames/dial_lock/rotational_lock_button.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 #include "services/settings/options.h"
 
 namespace {

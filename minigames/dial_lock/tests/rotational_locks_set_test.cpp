@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/find.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 
 namespace {
 

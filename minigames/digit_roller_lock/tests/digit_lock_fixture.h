@@ -12,9 +12,9 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
 #include "minigames/digit_roller_lock/lock_digit_roller.h"
 #include "minigames/digit_roller_lock/lock_digits_window.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 #include "services/sound/play_sound.h"
 
 namespace digit_test {

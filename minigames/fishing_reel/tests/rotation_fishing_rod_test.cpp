@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/mathf.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 
 namespace {
 

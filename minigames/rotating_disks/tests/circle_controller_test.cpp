@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/math/mathf.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 #include "minigames/rotating_disks/circle_mini_game_manager.h"
 
 namespace {

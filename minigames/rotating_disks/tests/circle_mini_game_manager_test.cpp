@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics2d/rigidbody2d.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 #include "minigames/rotating_disks/circle_controller.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/prefs.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 #include "minigames/slider_locks/scene10_slider.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/find.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/resources.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 #include "minigames/sliding_block/draggable.h"
 
 namespace {

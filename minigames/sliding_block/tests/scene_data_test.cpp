@@ -7,15 +7,15 @@
 #include "minigames/dial_lock/charger.h"
 #include "minigames/dial_lock/rotational_lock_button.h"
 #include "minigames/dial_lock/rotational_locks_set.h"
-#include "minigames/dial_lock/tests/puzzle_world.h"
 #include "minigames/digit_roller_lock/lock_digit_roller_animation.h"
 #include "minigames/digit_roller_lock/lock_digits_window.h"
 #include "minigames/fishing_reel/rotation_fishing_rod.h"
+#include "minigames/knobs_shared/tests/puzzle_world.h"
 #include "minigames/rotating_disks/circle_controller.h"
 #include "minigames/rotating_disks/circle_mini_game_manager.h"
-#include "minigames/sliding_block/draggable.h"
 #include "minigames/slider_locks/control_panel.h"
 #include "minigames/slider_locks/slider_lock.h"
+#include "minigames/sliding_block/draggable.h"
 
 namespace {
 

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/di/di_container.h"
 #include "engine/net/network_system.h"
 #include "engine/testing/test_world.h"
 #include "services/general/application_event_service.h"
 #include "services/general/platform_element.h"
+#include "services/general/scene_injection.h"
 #include "services/general/signal_service.h"
 #include "services/register_services.h"
 
@@ -29,6 +32,24 @@ TEST(ApplicationEventService, RelaysFocusChangesToTheCallbackWhenOneIsSet) {
   world.context().SetFocused(true);
   EXPECT_THAT(seen, ElementsAre(false, true));
   EXPECT_THAT(world.log().Texts(), IsEmpty());
+}
+
+class ContainerOwner : public engine::Behaviour {};
+
+TEST(AppContainerSlot, ReadsThePublishedContainerOnlyWhileItsOwnerLives) {
+  engine::testing::TestWorld world;
+  engine::DiContainer container;
+  EXPECT_EQ(AppContainerSlot::Existing(), nullptr);
+
+  auto* owner = world.CreateWith<ContainerOwner>("Owner");
+  AppContainerSlot::Publish(&container, owner);
+  EXPECT_EQ(AppContainerSlot::Existing(), &container);
+  engine::DestroyImmediate(&owner->gameObject());
+  EXPECT_EQ(AppContainerSlot::Existing(), nullptr);
+
+  AppContainerSlot::Publish(&container, world.CreateWith<ContainerOwner>("Second"));
+  AppContainerSlot::Reset();
+  EXPECT_EQ(AppContainerSlot::Existing(), nullptr);
 }
 
 TEST(SignalService, SignalExistsUnlessTheNetworkIsNotReachable) {

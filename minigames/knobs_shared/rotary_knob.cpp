@@ -1,4 +1,4 @@
-#include "minigames/dial_lock/rotary_knob.h"
+#include "minigames/knobs_shared/rotary_knob.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,22 +7,9 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
-#include "engine/render/camera.h"
 #include "foundation/utils/plon_utils.h"
+#include "minigames/knobs_shared/pointer_world_point.h"
 #include "services/settings/options.h"
-
-engine::Vector3 PointerWorldPoint(const engine::PointerEventData& eventData, float z) {
-  if (eventData.pointerCurrentRaycast.isValid()) {
-    const engine::Vector3 hit = eventData.pointerCurrentRaycast.worldPosition;
-    return {hit.x, hit.y, z};
-  }
-  if (engine::Camera* camera = engine::Camera::main()) {
-    const engine::Vector3 p = camera->ScreenToWorldPoint(engine::Vector3(eventData.position));
-    return {p.x, p.y, z};
-  }
-  const engine::Vector3 hit = eventData.pointerCurrentRaycast.worldPosition;
-  return {hit.x, hit.y, z};
-}
 
 engine::Vector3 RotaryKnob::ToWorldPoint(const engine::PointerEventData& eventData) const {
   return PointerWorldPoint(eventData, transform().position().z);
@@ -34,6 +21,37 @@ float RotaryKnob::SignedDragAngle(engine::Vector3 s, engine::Vector3 c) {
   const double cosine = std::clamp(double{engine::Vector3::Dot(s, c)} / lengths, -1.0, 1.0);
   const float unsignedAngle = static_cast<float>(std::acos(cosine) * 180.0 / 3.14159265358979323846);
   return engine::Vector3::Cross(s, c).z >= 0 ? unsignedAngle : -unsignedAngle;
+}
+
+void RotaryKnob::OnEnable() {
+  MuteRotationSound();
+  Initialize(false);
+}
+
+void RotaryKnob::OnDisable() {
+  StopTrackAcceleration();
+  if (_turningSound == TurningSound::Played && rotationSound) rotationSound->Stop();
+  PointerProcessingEnd(_pointerId);
+}
+
+void RotaryKnob::Initialize(bool force) {
+  StartTrackAcceleration();
+  if (_initialized && !force) return;
+  const float angle = StartAngle();
+  _locked = !IsValidAngle(angle);
+  _pointerId = INVALID_POINTER_ID;
+  _initialized = true;
+  OnInitialized(angle);
+}
+
+float RotaryKnob::StartAngle() {
+  const engine::Vector3 euler = transform().localEulerAngles();
+  transform().SetLocalEulerAngles(euler);
+  return euler.z;
+}
+
+void RotaryKnob::PointerProcessingEnd(int pointerId) {
+  if (pointerId == _pointerId) _pointerId = INVALID_POINTER_ID;
 }
 
 float RotaryKnob::CurrentAngle() const { return transform().localEulerAngles().z; }
@@ -86,6 +104,12 @@ bool RotaryKnob::InUnlockRange(float angle, float unlockAngle, float gap, float 
   if (PlonUtils::AngleInRage(angle, unlockAngle, gap)) return true;
   return secondAddition != 0.f &&
          PlonUtils::AngleInRage(PlonUtils::RollValueF(angle + secondAddition, -180.f, 180.f), unlockAngle, gap);
+}
+
+bool RotaryKnob::InAnyUnlockZone(float angle, const std::vector<float>& unlockAngles, float gap) {
+  for (float e : unlockAngles)
+    if (PlonUtils::AngleInRage(angle, e, gap)) return true;
+  return false;
 }
 
 void RotaryKnob::UpdateRotationSound() {

@@ -1,10 +1,10 @@
-#include "minigames/dial_lock/range_float.h"
+#include "minigames/knobs_shared/range_float.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DialLockRangeFloat, DefaultsAreASetRangeInsideWiderBounds) {
+TEST(RangeFloat, DefaultsAreASetRangeInsideWiderBounds) {
   const RangeFloat r;
   EXPECT_FLOAT_EQ(r.Range(), 1.f);
   EXPECT_FLOAT_EQ(r.MaxRange(), 2.f);
@@ -15,7 +15,7 @@ TEST(DialLockRangeFloat, DefaultsAreASetRangeInsideWiderBounds) {
   EXPECT_FLOAT_EQ(r.ClampByMaxRange(-3.f), -1.f);
 }
 
-TEST(DialLockRangeFloat, ARangeAsWideAsItsBoundsIsNotSet) {
+TEST(RangeFloat, ARangeAsWideAsItsBoundsIsNotSet) {
   const RangeFloat full{-180.f, 180.f, -180.f, 180.f};
   EXPECT_FALSE(full.RangeIsSet());
   const RangeFloat reversed{0.5f, -0.5f, 1.f, -1.f};

@@ -1,8 +1,11 @@
-// RotaryKnob: what the dials share: the pointer-tracking and tilt settings, the turning-sound
-// settings, the tracked pointer, the signed drag angle around the knob's centre and the tilt
-// routine, which feeds AddAngle once per frame. RotationalLock, CircleController and
-// RotationFishingRod derive from it. Shown by tests/rotational_lock_test.cpp (tilt, drag maths).
+// RotaryKnob: what the knobs share: their settings, the life cycle (enable mutes the turning
+// sound and initialises; the first or a forced Initialize takes the start angle, tests it against
+// the knob's zones and drops a held pointer; disable stops the tilt routine, a turning sound the
+// knob plays and the held pointer), the signed drag angle and the tilt routine, which feeds
+// AddAngle once per frame. Shown by tests/rotary_knob_test.cpp and the knob families' tests.
 #pragma once
+
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -28,6 +31,13 @@ class RotaryKnob : public engine::Behaviour {
 
   bool IsLocked() const { return _locked; }
   virtual void AddAngle(float angle) = 0;
+  // Whether an angle (degrees) lies in one of the knob's unlock zones.
+  virtual bool IsValidAngle(float angle) const = 0;
+  // Starts the tilt routine when wanted; the first time, or when forced, also takes the start
+  // angle, sets the lock state from it and forgets any held pointer.
+  void Initialize(bool force);
+  // The held pointer ends; another pointer changes nothing.
+  virtual void PointerProcessingEnd(int pointerId);
 
   // x and y of the pointer's current hit (or, over nothing, of its screen point through the
   // main camera), z of the knob's own world position.
@@ -38,12 +48,23 @@ class RotaryKnob : public engine::Behaviour {
   engine::Routine TrackAcceleration();
 
  protected:
+  // Whether the knob plays its turning sound (through UpdateRotationSound in its Update).
+  enum class TurningSound { Played, Unused };
+  explicit RotaryKnob(TurningSound sound) : _turningSound(sound) {}
+
   int _pointerId = INVALID_POINTER_ID;
   bool _locked = true;
   bool _initialized = false;
   bool _draggedLastFrame = false;
   engine::Coroutine _accelerationRoutine;
   engine::Vector3 _pointerDragStartDirection;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // The angle Initialize starts from: by default the local Euler angles, set again, and their z.
+  virtual float StartAngle();
+  // Runs at the end of a first or forced Initialize, with the start angle.
+  virtual void OnInitialized(float /*angle*/) {}
 
   // The knob's angle: local Euler z in [0, 360).
   float CurrentAngle() const;
@@ -60,10 +81,11 @@ class RotaryKnob : public engine::Behaviour {
   void PitchToTurnSpeed(float targetAngle);
   // Whether angle is within gap of unlockAngle, or is after adding secondAddition (when not 0).
   static bool InUnlockRange(float angle, float unlockAngle, float gap, float secondAddition);
+  // Whether angle is within gap of any of the zone centres.
+  static bool InAnyUnlockZone(float angle, const std::vector<float>& unlockAngles, float gap);
   // The turning sound: full volume in a frame with a drag, then fading out and pausing.
   void UpdateRotationSound();
-};
 
-// Point in world space of a pointer event: the current hit when there is one, else the screen
-// point through the main camera at depth z.
-engine::Vector3 PointerWorldPoint(const engine::PointerEventData& eventData, float z);
+ private:
+  TurningSound _turningSound;
+};
