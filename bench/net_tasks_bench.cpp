@@ -1,10 +1,11 @@
-// Main-thread dispatcher drain against a plain queue of the same callbacks, and a background
+// Main-thread dispatcher drain against a plain locked queue of the same callbacks, and a background
 // task round trip on the worker pool against starting and joining a thread per job.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "bench/ratio.h"
@@ -27,11 +28,17 @@ void BM_DispatcherDrain(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatcherDrain);
 
+// Locked the way a queue that other threads fill must be: each push, and the drain as a whole.
 void BM_PlainQueueDrain(benchmark::State& state) {
+  std::mutex mutex;
   std::deque<std::function<void()>> queue;
   int sum = 0;
   for (auto _ : state) {
-    for (int i = 0; i < kActions; ++i) queue.push_back([&sum, i] { sum += i; });
+    for (int i = 0; i < kActions; ++i) {
+      std::lock_guard lock(mutex);
+      queue.push_back([&sum, i] { sum += i; });
+    }
+    std::lock_guard lock(mutex);
     while (!queue.empty()) {
       auto action = std::move(queue.front());
       queue.pop_front();

@@ -1,6 +1,7 @@
 // Physics2D::RaycastAll through a row of 1,000 box colliders (the per-query sync included)
-// against the same query made straight on an equivalent Box2D world: b2World::RayCast with a
-// callback that collects every hit, then a sort by distance.
+// against the same query made straight on an equivalent Box2D world: a check of every body
+// against the pose its object holds, b2World::RayCast with a callback that collects every hit,
+// then a sort by distance.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -61,12 +62,26 @@ void BM_Box2DRayCastDirect(benchmark::State& state) {
   b2World world(b2Vec2(0, -9.81f));
   b2PolygonShape box;
   box.SetAsBox(0.5f, 0.5f);
+  // The poses the game keeps for its objects; a query first brings the bodies in step with them.
+  struct Pose {
+    b2Vec2 position;
+    float angle = 0;
+  };
+  std::vector<Pose> poses;
+  std::vector<b2Body*> bodies;
   for (int i = 0; i < kBoxes; ++i) {
     b2BodyDef def;
     def.position.Set(static_cast<float>(i) * kSpacing, 0);
-    world.CreateBody(&def)->CreateFixture(&box, 1.f);
+    poses.push_back({def.position});
+    bodies.push_back(world.CreateBody(&def));
+    bodies.back()->CreateFixture(&box, 1.f);
   }
   for (auto _ : state) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      const Pose& pose = poses[i];
+      if (bodies[i]->GetPosition() != pose.position || bodies[i]->GetAngle() != pose.angle)
+        bodies[i]->SetTransform(pose.position, pose.angle);
+    }
     CollectAll collect;
     world.RayCast(&collect, b2Vec2(-1, 0), b2Vec2(-1 + kLength, 0));
     std::sort(collect.hits.begin(), collect.hits.end(),

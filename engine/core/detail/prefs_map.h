@@ -15,9 +15,11 @@ namespace engine::detail {
 
 using PrefsValue = std::variant<int, float, std::string>;
 
+// Deliberately not noexcept: the standard library then keeps each key's hash in its node, so a
+// lookup compares hashes before strings and never hashes a neighbour's key again.
 struct PrefsKeyHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view key) const noexcept {
+  std::size_t operator()(std::string_view key) const {
     return std::hash<std::string_view>{}(key);
   }
 };

@@ -71,12 +71,20 @@ std::vector<Collider2D*> PointQuery(World2D& world, Vector2 point, const QueryRu
   return std::move(collect).Sorted();
 }
 
-// Nearest hit per accepted collider, appended to `hits`; colliders the ray starts in are skipped.
+// What a ray found: the nearest hit per collider, and beside it the collider's registration
+// order, so that sorting never goes back to the colliders.
+struct RayHits {
+  std::vector<RaycastHit2D> hits;
+  std::vector<std::uint32_t> orders;
+};
+
+// Nearest hit per accepted collider, appended to `found`; colliders the ray starts in are skipped.
 class RayCollector final : public b2RayCastCallback {
  public:
-  RayCollector(std::vector<RaycastHit2D>& hits, const QueryRules& rules, std::uint64_t insideStamp, std::uint64_t stamp,
-               float cast, bool all)
-      : hits_(hits), rules_(rules), insideStamp_(insideStamp), stamp_(stamp), cast_(cast), all_(all) {}
+  RayCollector(RayHits& found, const QueryRules& rules, std::uint64_t insideStamp, std::uint64_t stamp, float cast,
+               bool all)
+      : hits_(found.hits), orders_(found.orders), rules_(rules), insideStamp_(insideStamp), stamp_(stamp), cast_(cast),
+        all_(all) {}
 
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
     Collider2D& c = ColliderOf(f);
@@ -86,7 +94,15 @@ class RayCollector final : public b2RayCastCallback {
     if (s.stamp != stamp_) {
       s.stamp = stamp_;
       s.slot = static_cast<int>(hits_.size());
-      hits_.push_back({&c, FromB2(point), FromB2(normal), distance, 0, s.transform, s.rigidbody});
+      // Filled in place: a temporary copied in costs a stalled wide read of its narrow writes.
+      RaycastHit2D& hit = hits_.emplace_back();
+      hit.collider = &c;
+      hit.point = FromB2(point);
+      hit.normal = FromB2(normal);
+      hit.distance = distance;
+      hit.transform = s.transform;
+      hit.rigidbody = s.rigidbody;
+      orders_.push_back(static_cast<std::uint32_t>(s.order));
     } else if (RaycastHit2D& kept = hits_[static_cast<std::size_t>(s.slot)]; distance < kept.distance) {
       kept.point = FromB2(point);
       kept.normal = FromB2(normal);
@@ -97,6 +113,7 @@ class RayCollector final : public b2RayCastCallback {
 
  private:
   std::vector<RaycastHit2D>& hits_;
+  std::vector<std::uint32_t>& orders_;
   const QueryRules& rules_;
   std::uint64_t insideStamp_, stamp_;
   float cast_;
@@ -115,22 +132,24 @@ float Reach(const b2AABB& bounds, Vector2 origin) {
 // Appends `found` to `hits` nearest first, with fractions of a bounded `distance`. Sorting small
 // keys beats moving whole hits; distances are never negative, so their bits order like the
 // values; ties go by registration order.
-void AppendNearestFirst(std::vector<RaycastHit2D>& hits, const std::vector<RaycastHit2D>& found, float distance) {
+void AppendNearestFirst(std::vector<RaycastHit2D>& hits, const RayHits& found, float distance) {
   struct Key {
     std::uint64_t rank;
     std::uint32_t index;
   };
-  std::vector<Key> keys(found.size());
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const auto bits = std::bit_cast<std::uint32_t>(found[i].distance);
-    const auto order = static_cast<std::uint32_t>(PhysicsAccess::State(*found[i].collider).order);
-    keys[i] = {std::uint64_t{bits} << 32 | order, static_cast<std::uint32_t>(i)};
+  const std::size_t count = found.hits.size();
+  std::vector<Key> keys(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto bits = std::bit_cast<std::uint32_t>(found.hits[i].distance);
+    keys[i] = {std::uint64_t{bits} << 32 | found.orders[i], static_cast<std::uint32_t>(i)};
   }
   std::sort(keys.begin(), keys.end(), [](Key a, Key b) { return a.rank < b.rank; });
-  hits.reserve(hits.size() + keys.size());
-  for (const Key& k : keys) {
-    hits.push_back(found[k.index]);
-    if (std::isfinite(distance)) hits.back().fraction = hits.back().distance / distance;
+  const std::size_t first = hits.size();
+  hits.resize(first + count);
+  const bool bounded = std::isfinite(distance);
+  for (std::size_t j = 0; j < count; ++j) {
+    RaycastHit2D& hit = hits[first + j] = found.hits[keys[j].index];
+    if (bounded) hit.fraction = hit.distance / distance;
   }
 }
 
@@ -169,8 +188,9 @@ std::vector<RaycastHit2D> Raycast(World2D& world, Vector2 origin, Vector2 direct
   if (!zero && (all || hits.empty()) && distance > 0) {
     const float cast = std::isfinite(distance) ? distance : (world.Bounds(bounds) ? Reach(bounds, origin) : 0.f);
     if (cast > 0) {
-      std::vector<RaycastHit2D> found;
-      found.reserve(all ? world.colliders().size() : 1);
+      RayHits found;
+      found.hits.reserve(all ? world.colliders().size() : 1);
+      found.orders.reserve(found.hits.capacity());
       RayCollector collect(found, rules, insideStamp, world.NextStamp(), cast, all);
       world.world().RayCast(&collect, ToB2(origin), ToB2(origin + dir * cast));
       AppendNearestFirst(hits, found, distance);

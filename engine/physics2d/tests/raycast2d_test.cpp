@@ -39,6 +39,32 @@ TEST_F(Raycast2D, ReportsNearestFirstWithPointNormalDistanceAndFraction) {
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}));
 }
 
+TEST_F(Raycast2D, EqualDistancesComeInRegistrationOrder) {
+  // Two boxes whose near faces share x = 2.5 across the ray, made in either order.
+  for (const Names& made : {Names{"Upper", "Lower"}, Names{"Lower", "Upper"}}) {
+    SCOPED_TRACE(made[0]);
+    std::vector<GameObject*> boxes;
+    for (const std::string& name : made)
+      boxes.push_back(&Make<BoxCollider2D>(name, {3, name == "Upper" ? 0.3f : -0.3f})->gameObject());
+    boxes.push_back(&Make<BoxCollider2D>("Behind", {6, 0})->gameObject());
+    EXPECT_EQ(AlongX(), (Names{made[0], made[1], "Behind"}));
+    for (GameObject* o : boxes) DestroyImmediate(o);
+  }
+}
+
+TEST_F(Raycast2D, AColliderOfManyShapesIsOneHitAtItsNearestEntry) {
+  // A U open upwards, split into several shapes: the ray crosses both arms at world y = 0.
+  auto* u = Make<PolygonCollider2D>("U", {4, -0.5f});
+  u->points = {{-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}};
+  Make<BoxCollider2D>("After", {8, 0});
+  const auto hits = Physics2D::RaycastAll({0, 0}, {1, 0}, 10);
+  EXPECT_EQ(NamesOf(hits), (Names{"U", "After"}));
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_FLOAT_EQ(hits[0].distance, 3.f);
+  EXPECT_FLOAT_EQ(hits[0].fraction, 0.3f);
+  EXPECT_FLOAT_EQ(hits[1].distance, 7.5f);
+}
+
 TEST_F(Raycast2D, LinecastStopsAtTheEndAndMeasuresAlongTheSegment) {
   Make<BoxCollider2D>("A", {3, 0});
   Make<BoxCollider2D>("B", {6, 0});

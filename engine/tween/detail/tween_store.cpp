@@ -7,6 +7,10 @@
 
 namespace engine::detail {
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 16;
+}  // namespace
+
 TweenId TweenStore::Add(TweenCore core) {
   std::uint32_t slot;
   if (!freeSlots_.empty()) {
@@ -46,6 +50,8 @@ TweenCore* TweenStore::Find(TweenId id) {
 void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
   const std::size_t count = cores_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    // Accessors live on the heap, away from their cores: fetch a few ahead of the step.
+    if (i + kPrefetchAhead < count) __builtin_prefetch(cores_[i + kPrefetchAhead].accessor.get());
     const std::uint16_t flags = cores_[i].flags;
     if ((flags & (kTweenActive | kTweenPaused | kTweenNested)) != kTweenActive) continue;
     try {
@@ -62,7 +68,7 @@ void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
   Compact();
 }
 
-bool TweenStore::StepWithinLoop(TweenCore& c, float dt) {
+[[gnu::always_inline]] inline bool TweenStore::StepWithinLoop(TweenCore& c, float dt) {
   constexpr std::uint16_t mask = kTweenStarted | kTweenSequence | kTweenHasOnUpdate;
   if ((c.flags & mask) != kTweenStarted || c.delayLeft > 0 || c.TargetGone()) return false;
   const double elapsed = c.elapsed + dt;
@@ -73,7 +79,7 @@ bool TweenStore::StepWithinLoop(TweenCore& c, float dt) {
   return true;
 }
 
-void TweenStore::ApplyValue(TweenCore& c, int loop, float t) {
+[[gnu::always_inline]] inline void TweenStore::ApplyValue(TweenCore& c, int loop, float t) {
   const float x = c.loopType == LoopType::Yoyo && (loop & 1) ? 1 - t : t;
   const float eased = (c.flags & kTweenCurveEase) ? extras(c).easeCurve->Evaluate(x) : EaseValue(c.ease, x);
   c.accessor->Apply(eased, c.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.f);
