@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 
 namespace engine::detail {
@@ -48,16 +49,10 @@ void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint16_t flags = cores_[i].flags;
     if ((flags & (kTweenActive | kTweenPaused | kTweenNested)) != kTweenActive) continue;
-    try {
-      const float dt = (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime;
-      if (!StepWithinLoop(cores_[i], dt)) Step(i, dt);
-    } catch (const std::exception& e) {
-      Debug::LogException(e, extras(cores_[i]).target.get());
-      KillIndex(i, true);
-    } catch (...) {
-      Debug::LogException("unknown exception", extras(cores_[i]).target.get());
-      KillIndex(i, true);
-    }
+    const float dt = (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime;
+    const bool stepped = CallGuarded([&] { if (!StepWithinLoop(cores_[i], dt)) Step(i, dt); }, "unknown exception",
+                                     [&] { return extras(cores_[i]).target.get(); });
+    if (!stepped) KillIndex(i, true);
   }
   Compact();
 }
