@@ -19,6 +19,7 @@
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/core/scene_timer.h"
+#include "engine/testing/engine_components.h"
 #include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
@@ -31,12 +32,7 @@ engine::testing::TestWorldOptions Options() {
       .contentRoot = std::filesystem::path(source ? source : ".") / "content",
       .registerTypes =
           [](engine::TypeRegistry& r) {
-            engine::RegisterRenderComponents(r);
-            engine::RegisterAnimationComponents(r);
-            engine::RegisterAudioComponents(r);
-            engine::RegisterPhysics2DComponents(r);
-            engine::RegisterInputComponents(r);
-            engine::RegisterCoreComponents(r);
+            engine::testing::RegisterEngineComponents(r);
             RegisterFoundationComponents(r);
           },
       .install =
