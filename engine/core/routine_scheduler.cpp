@@ -162,8 +162,9 @@ void RoutineScheduler::Step() {
       case detail::WaitKind::Until:
       case detail::WaitKind::While: {
         std::shared_ptr<detail::RoutineRecord> r = e.record;  // the check may start routines
-        const bool checked = CallGuarded([&] { due = r->wait.predicate() == (r->wait.kind == detail::WaitKind::Until); },
-                                         kUnknownError, [&r] { return LiveHost(*r); });
+        const bool until = r->wait.kind == detail::WaitKind::Until;
+        const bool checked =
+            CallGuarded([&] { due = r->wait.predicate() == until; }, kUnknownError, [&r] { return LiveHost(*r); });
         if (!checked) {
           Close(*r);
           continue;

@@ -23,7 +23,8 @@ class Speaker : public Behaviour {};
 // What the log saw: level, text and context.
 std::vector<std::string> Seen(const LogCapture& log) {
   std::vector<std::string> out;
-  for (const LogMessage& m : log.messages()) out.push_back(std::string(LogTypeName(m.type)) + ": " + m.text + " | " + m.stack);
+  for (const LogMessage& m : log.messages())
+    out.push_back(std::string(LogTypeName(m.type)) + ": " + m.text + " | " + m.stack);
   return out;
 }
 

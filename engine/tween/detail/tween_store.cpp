@@ -50,8 +50,10 @@ void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
     const std::uint16_t flags = cores_[i].flags;
     if ((flags & (kTweenActive | kTweenPaused | kTweenNested)) != kTweenActive) continue;
     const float dt = (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime;
-    const bool stepped = CallGuarded([&] { if (!StepWithinLoop(cores_[i], dt)) Step(i, dt); }, "unknown exception",
-                                     [&] { return extras(cores_[i]).target.get(); });
+    auto step = [&] {
+      if (!StepWithinLoop(cores_[i], dt)) Step(i, dt);
+    };
+    const bool stepped = CallGuarded(step, "unknown exception", [&] { return extras(cores_[i]).target.get(); });
     if (!stepped) KillIndex(i, true);
   }
   Compact();
