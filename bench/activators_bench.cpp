@@ -8,30 +8,20 @@
 #include <vector>
 
 #include "bench/ratio.h"
-#include "engine/audio/audio_components.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
 #include "engine/testing/test_world.h"
-#include "foundation/register_foundation.h"
 #include "quest/checkpoints/checkpoint_manager.h"
-#include "quest/register_quest.h"
 #include "quest/root/simple_quest.h"
-#include "services/register_services.h"
+#include "quest/tests/quest_test_world.h"
 
 namespace {
 
-
+// The quest tests' world over the sample content.
 engine::testing::TestWorldOptions Options() {
-  return {.contentRoot = BENCH_QUEST_CONTENT,
-          .registerTypes =
-              [](engine::TypeRegistry& registry) {
-                engine::RegisterAudioComponents(registry);
-                RegisterFoundationComponents(registry);
-                RegisterServicesComponents(registry);
-                RegisterQuestComponents(registry);
-              },
-          .install = [](engine::Context& context) { engine::InstallAudio(context, engine::AudioOutput::Null); }};
+  engine::testing::TestWorldOptions options = quest_test::Options();
+  options.contentRoot = BENCH_QUEST_CONTENT;
+  return options;
 }
 
 // `each` activators, and as many react objects.

@@ -5,6 +5,7 @@
 #include "engine/anim/animation_clip_load.h"
 #include "engine/anim/animator_controller_load.h"
 #include "engine/core/context.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -24,13 +25,7 @@ void AdvanceAll(std::vector<Ref<T>>& list, Fn advance) {
   for (const Ref<T>& r : snapshot) {
     T* c = r.get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    try {
-      advance(*c);
-    } catch (const std::exception& e) {
-      Debug::LogException(e, r.get());
-    } catch (...) {
-      Debug::LogException("unknown exception", r.get());
-    }
+    CallGuarded([&] { advance(*c); }, "unknown exception", [&r] { return r.get(); });
   }
   std::erase_if(list, [](const Ref<T>& r) { return !r; });
 }

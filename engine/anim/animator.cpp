@@ -5,6 +5,7 @@
 #include "engine/anim/animation_system.h"
 #include "engine/anim/detail/clip_time.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -259,13 +260,7 @@ bool Animator::CallBehaviours(int layer, Hook hook) {
   Ref<Animator> self(this);
   const AnimatorStateInfo info = StateInfo(layer);
   for (const auto& b : layers_[layer].behaviours[layers_[layer].state]) {
-    try {
-      ((*b).*hook)(*this, info, layer);
-    } catch (const std::exception& e) {
-      Debug::LogException(e, this);
-    } catch (...) {
-      Debug::LogException("unknown exception", this);
-    }
+    CallGuarded([&] { ((*b).*hook)(*this, info, layer); }, "unknown exception", this);
     if (!self) return false;
   }
   return true;

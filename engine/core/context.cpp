@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/file_read.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/memory_prefs_store.h"
 #include "engine/core/prefs_store.h"
 #include "engine/core/scene_builder.h"
@@ -47,13 +48,7 @@ void Context::RemoveSystem(FrameSystem* system) {
 
 void Context::RunSystems(void (FrameSystem::*part)()) {
   for (std::size_t i = 0; i < systems_.size(); ++i) {
-    try {
-      (systems_[i]->*part)();
-    } catch (const std::exception& e) {
-      Debug::LogException(e);
-    } catch (...) {
-      Debug::LogException("FRAME: unknown exception in a frame system");
-    }
+    CallGuarded([&] { (systems_[i]->*part)(); }, "FRAME: unknown exception in a frame system");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/current.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -17,15 +18,13 @@ RoutineRecord::~RoutineRecord() {
 }  // namespace detail
 
 namespace {
+constexpr std::string_view kUnknownError = "unknown exception in a routine";
+
+// The host while it lives: the context of a routine's error lines.
+const Object* LiveHost(const detail::RoutineRecord& r) { return r.hostLife && r.hostLife->alive ? r.host : nullptr; }
+
 void LogRoutineError(const detail::RoutineRecord& r, const std::exception_ptr& error) {
-  const Object* context = r.hostLife && r.hostLife->alive ? r.host : nullptr;
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    Debug::LogException(e, context);
-  } catch (...) {
-    Debug::LogException("unknown exception in a routine", context);
-  }
+  CallGuarded([&] { std::rethrow_exception(error); }, kUnknownError, LiveHost(r));
 }
 }  // namespace
 
@@ -163,10 +162,10 @@ void RoutineScheduler::Step() {
       case detail::WaitKind::Until:
       case detail::WaitKind::While: {
         std::shared_ptr<detail::RoutineRecord> r = e.record;  // the check may start routines
-        try {
-          due = r->wait.predicate() == (r->wait.kind == detail::WaitKind::Until);
-        } catch (...) {
-          LogRoutineError(*r, std::current_exception());
+        const bool until = r->wait.kind == detail::WaitKind::Until;
+        const bool checked =
+            CallGuarded([&] { due = r->wait.predicate() == until; }, kUnknownError, [&r] { return LiveHost(*r); });
+        if (!checked) {
           Close(*r);
           continue;
         }

@@ -4,6 +4,7 @@
 
 #include "engine/core/current.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect/type_registry.h"
 
@@ -21,13 +22,7 @@ int SendMessage(GameObject& target, std::string_view operation, const ArgValue& 
     if (!c) continue;
     const OperationInfo* op = registry.Find(std::type_index(typeid(*c)))->FindOperation(operation);
     ++count;
-    try {
-      op->invoke(*c, argument);
-    } catch (const std::exception& e) {
-      Debug::LogException(e, c);
-    } catch (...) {
-      Debug::LogException("unknown exception", c);
-    }
+    CallGuarded([&] { op->invoke(*c, argument); }, "unknown exception", c);
   }
   if (count == 0 && options == SendMessageOptions::RequireReceiver)
     Debug::LogError("SendMessage " + std::string(operation) + " has no receiver!", &target);

@@ -2,26 +2,14 @@
 #include <algorithm>
 
 #include "engine/core/current.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
-namespace {
-template <class Call>
-void Guarded(Behaviour& b, Call call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Debug::LogException(e, &b);
-  } catch (...) {
-    Debug::LogException("unknown exception", &b);
-  }
-}
-}  // namespace
-
 void World::CallSafely(Behaviour& b, void (Behaviour::*hook)()) {
-  Guarded(b, [&] { (b.*hook)(); });
+  CallGuarded([&] { (b.*hook)(); }, "unknown exception", &b);
 }
 
 void World::RunPendingStarts() {
@@ -96,25 +84,20 @@ void World::RunPass() {
   const std::size_t n = list.size();
   std::size_t i = 0;
   Behaviour* b = nullptr;
-  while (i < n) {
-    try {
-      for (; i < n; ++i) {
-        if (!(b = list[i])) continue;
-        if constexpr (Pass == 0)
-          b->FixedUpdate();
-        else if constexpr (Pass == 1)
-          b->Update();
-        else
-          b->LateUpdate();
-      }
-    } catch (const std::exception& e) {
-      Debug::LogException(e, b);
-      ++i;
-    } catch (...) {
-      Debug::LogException("unknown exception", b);
-      ++i;
+  // One guarded run over the rest of the list; after a throw it goes on past the thrower.
+  auto run = [&] {
+    for (; i < n; ++i) {
+      if (!(b = list[i])) continue;
+      if constexpr (Pass == 0)
+        b->FixedUpdate();
+      else if constexpr (Pass == 1)
+        b->Update();
+      else
+        b->LateUpdate();
     }
-  }
+  };
+  while (i < n)
+    if (!CallGuarded(run, "unknown exception", [&b] { return b; })) ++i;
 }
 
 void World::RunFixedUpdate() { RunPass<0>(); }
@@ -132,7 +115,7 @@ void ForLiveBehaviours(World& world, Fn fn) {
       },
       false);
   for (auto& r : targets)
-    if (Behaviour* b = r.get()) Guarded(*b, [&] { fn(*b); });
+    if (Behaviour* b = r.get()) CallGuarded([&] { fn(*b); }, "unknown exception", b);
 }
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/guarded_call.h"
+
 namespace engine {
 
 namespace {
@@ -13,15 +15,8 @@ namespace {
 // Hooks and factories are game code: their exceptions are logged and the container goes on.
 template <class F>
 bool Guarded(F&& fn, const detail::Binding& binding, const char* what) {
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    Debug::LogException(e);
-  } catch (...) {
-    Debug::LogException(fmt::format("DI: unknown exception in {} of {}", what, TypeName(binding.type)));
-  }
-  return false;
+  return CallGuarded(std::forward<F>(fn),
+                     [&] { return fmt::format("DI: unknown exception in {} of {}", what, TypeName(binding.type)); });
 }
 
 }  // namespace

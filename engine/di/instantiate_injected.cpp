@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/guarded_call.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/di/di_container.h"
@@ -16,13 +17,7 @@ void InjectSubtree(DiContainer& container, GameObject& object) {
   std::vector<Component*> components;
   for (const auto& c : object.components()) components.push_back(c.get());
   for (Component* component : components) {
-    try {
-      container.InjectInto(component);
-    } catch (const std::exception& e) {
-      Debug::LogException(e, component);
-    } catch (...) {
-      Debug::LogException("DI: unknown exception while injecting", component);
-    }
+    CallGuarded([&] { container.InjectInto(component); }, "DI: unknown exception while injecting", component);
   }
   const std::vector<GameObject*> children = object.children();
   for (GameObject* child : children) InjectSubtree(container, *child);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/current.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -40,13 +41,7 @@ void MainThreadDispatcher::Drain() {
   while (!queue_.empty()) {
     std::function<void()> action = std::move(queue_.front());
     queue_.pop_front();
-    try {
-      action();
-    } catch (const std::exception& e) {
-      Debug::LogException(e);
-    } catch (...) {
-      Debug::LogException("MainThreadDispatcher: unknown exception");
-    }
+    CallGuarded(action, "MainThreadDispatcher: unknown exception");
   }
 }
 

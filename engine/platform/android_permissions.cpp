@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/current.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -73,13 +74,8 @@ void AndroidPermissions::Poll() {
     bool granted = AnswerOf(key) == PermissionAnswer::Granted;
     Debug::Log("PERMISSIONS: " + r.name + (granted ? " granted" : " denied"));
     if (!r.onResult) continue;
-    try {
-      r.onResult(r.name, granted);
-    } catch (const std::exception& e) {
-      Debug::LogException(e);
-    } catch (...) {
-      Debug::LogException("PERMISSIONS: unknown exception in the result callback of " + r.name);
-    }
+    CallGuarded([&] { r.onResult(r.name, granted); },
+                [&] { return "PERMISSIONS: unknown exception in the result callback of " + r.name; });
   }
 }
 

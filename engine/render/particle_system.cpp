@@ -6,6 +6,7 @@
 
 #include "engine/core/current.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
@@ -118,11 +119,8 @@ void ParticleSystem::RunStopAction() {
   for (const Ref<Component>& target : targets) {
     Component* c = target.get();
     if (!c) continue;
-    try {
-      dynamic_cast<IParticleSystemStoppedHandler*>(c)->OnParticleSystemStopped();
-    } catch (const std::exception& e) {
-      Debug::LogException(e, c);
-    }
+    CallGuarded([c] { dynamic_cast<IParticleSystemStoppedHandler*>(c)->OnParticleSystemStopped(); },
+                "unknown exception", [&target] { return target.get(); });
   }
 }
 

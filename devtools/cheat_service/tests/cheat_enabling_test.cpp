@@ -11,7 +11,7 @@
 #include "devtools/tests/devtools_test_world.h"
 #include "engine/core/find.h"
 #include "engine/di/di_container.h"
-#include "engine/input/input_system.h"
+#include "engine/testing/pointer_room.h"
 #include "services/bootstrap/app_container.h"
 
 namespace Quor_common::Cheats::Core {
@@ -76,7 +76,8 @@ class KonamiGestures : public ::testing::Test {
   CheatService& service = StartService(world);
 
   void Play(SwypeType swype) {
-    engine::InputSimulator& finger = engine::InputSystem::current()->simulator();
+    engine::testing::PointerRoom room(world);
+    engine::InputSimulator& finger = room.finger();
     const engine::Vector2 centre{500, 1000};
     engine::Vector2 to = centre;
     switch (swype) {
@@ -90,8 +91,7 @@ class KonamiGestures : public ::testing::Test {
       finger.Tap(centre);
     else
       finger.Drag(centre, to, 0.1f);
-    while (finger.busy()) world.Step();
-    world.Step();
+    room.Settle(1);
   }
   void PlaySequence() {
     for (SwypeType s : engine::FindObjectOfType<KonamiCodeCatcher>(true)->_konameCodeSwypes) Play(s);

@@ -4,17 +4,16 @@
 // Shown by tests/event_bubbling_test.cpp.
 #pragma once
 
-#include <exception>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
 
 namespace engine::detail {
 
 bool TakesEvents(const Component& component);
-void ReportHandlerError(std::exception_ptr error, const Component& component);
 
 template <class H>
 bool HasHandler(const GameObject& object) {
@@ -42,11 +41,7 @@ bool Execute(GameObject* object, PointerEventData& data, void (H::*method)(Point
     Component* c = target.get();
     if (!c || !TakesEvents(*c)) continue;  // an earlier handler destroyed or disabled it
     data.used = false;
-    try {
-      (dynamic_cast<H*>(c)->*method)(data);
-    } catch (...) {
-      ReportHandlerError(std::current_exception(), *c);
-    }
+    CallGuarded([&] { (dynamic_cast<H*>(c)->*method)(data); }, "unknown exception", c);
   }
   return !targets.empty();
 }

@@ -1,6 +1,6 @@
 // Helpers of the input tests: a world with render, physics, platform and input installed on a
-// 200 x 200 screen, a main camera showing 20 pixels per unit, an EventSystem with a
-// Physics2DRaycaster, box-collider objects, and recorder components that write every pointer
+// 200 x 200 screen, the pointer room (a main camera showing 20 pixels per unit with a
+// Physics2DRaycaster, an EventSystem), box-collider objects, and recorder components that write every pointer
 // event they get to a journal.
 #pragma once
 
@@ -25,6 +25,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
+#include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
 
 namespace engine::testing {
@@ -98,17 +99,14 @@ inline TestWorldOptions InputWorldOptions() {
 class InputTest : public ::testing::Test {
  public:
   InputTest() {
-    GameObject* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<Camera>();  // size 5: 200 pixels show 10 units
-    GameObject* events = world.CreateObject("EventSystem");
-    eventSystem = events->AddComponent<EventSystem>();
-    raycaster = events->AddComponent<Physics2DRaycaster>();
+    const PointerRoom::Built built = room.Build();  // size 5: 200 pixels show 10 units
+    camera = built.camera;
+    eventSystem = built.eventSystem;
+    raycaster = built.raycaster;
   }
 
   InputSystem& input() { return *InputSystem::current(); }
-  InputSimulator& sim() { return input().simulator(); }
+  InputSimulator& sim() { return room.finger(); }
 
   // An object at `position` with a box collider of `size`.
   GameObject* Box(std::string_view name, Vector3 position, Vector2 size = {2, 2}, GameObject* parent = nullptr) {
@@ -130,12 +128,11 @@ class InputTest : public ::testing::Test {
   Vector2 ScreenOf(const GameObject* object) const { return ScreenOf(object->transform().position()); }
 
   // Steps frames until the simulator has played everything out (at most `limit` frames).
-  void PlayOut(int limit = 600) {
-    for (int i = 0; i < limit && sim().busy(); ++i) world.Step();
-  }
+  void PlayOut(int limit = 600) { room.Settle(0, limit); }
 
   Journal journal;  // before the world: recorders may write during teardown
   TestWorld world{InputWorldOptions()};
+  PointerRoom room{world};
   Camera* camera = nullptr;
   EventSystem* eventSystem = nullptr;
   Physics2DRaycaster* raycaster = nullptr;

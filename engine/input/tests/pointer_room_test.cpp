@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/input/input.h"
 #include "engine/input/tests/input_fixture.h"
 
 namespace engine::testing {
@@ -52,6 +54,50 @@ TEST(PointerRoom, GesturesReachTheObjectTheyAimAt) {
       EXPECT_EQ(journal.front(), "T down");
       EXPECT_THAT(journal, ::testing::Contains(c.ending));
     }
+}
+
+TEST(PointerRoom, GesturesByPathReachTheObjectAtThatPath) {
+  struct Case {
+    const char* name;
+    std::function<bool(PointerRoom&)> gesture;
+    std::vector<std::string> journal;  // empty: the gesture found no object and played nothing
+  };
+  const Case cases[] = {
+      {"tap", [](PointerRoom& r) { return r.Tap("Target"); }, {"T down", "T potential-drag", "T up", "T click"}},
+      {"hold", [](PointerRoom& r) { return r.Hold("Target", 0.5f); },
+       {"T down", "T potential-drag", "T up", "T click"}},
+      {"drag onto another object", [](PointerRoom& r) { return r.Drag("Target", "Other"); },
+       {"T down", "T potential-drag", "T begin-drag", "T drag", "T up", "T end-drag"}},
+      {"tap at a missing path", [](PointerRoom& r) { return r.Tap("Target/Missing"); }, {}},
+      {"drag to a missing path", [](PointerRoom& r) { return r.Drag("Target", "Nowhere"); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal journal;
+    TestWorld world{InputWorldOptions()};
+    PointerRoom room{world};
+    Make(world, room, false, journal);
+    world.CreateObject("Other")->transform().SetPosition({-3, -3, 0});
+    EXPECT_EQ(c.gesture(room), !c.journal.empty());
+    EXPECT_FALSE(room.finger().busy());
+    std::vector<std::string> seen;
+    for (const std::string& line : journal)
+      if (seen.empty() || seen.back() != line) seen.push_back(line);  // one "drag" per frame
+    EXPECT_EQ(seen, c.journal);
+  }
+}
+
+TEST(PointerRoom, BuildHandsBackItsPartsAndTiltReachesTheInput) {
+  TestWorld world{InputWorldOptions()};
+  PointerRoom room{world};
+  const PointerRoom::Built built = room.Build(4.f);
+  EXPECT_EQ(built.camera, Camera::main());
+  EXPECT_EQ(built.camera->orthographicSize, 4.f);
+  EXPECT_EQ(&built.raycaster->gameObject(), &built.camera->gameObject());
+  EXPECT_EQ(built.eventSystem, EventSystem::current());
+  room.Tilt({0.5f, -0.25f, 1.f});
+  EXPECT_EQ(Input::acceleration(), Vector3(0.5f, -0.25f, 1.f));
+  EXPECT_FALSE(room.finger().busy());
 }
 
 TEST(PointerRoom, ATapBesideTheObjectMissesIt) {

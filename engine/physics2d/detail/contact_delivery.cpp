@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/detail/physics_access.h"
@@ -26,13 +27,7 @@ std::vector<std::pair<Ref<Behaviour>, Handler*>> LiveHandlers(const GameObject& 
 
 template <class Fn>
 void CallHandler(Behaviour& b, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Debug::LogException(e, &b);
-  } catch (...) {
-    Debug::LogException("unknown exception", &b);
-  }
+  CallGuarded(std::forward<Fn>(fn), "unknown exception", &b);
 }
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -109,6 +110,15 @@ TEST_F(Particles, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
   EXPECT_EQ(second->calls, 1);
   ASSERT_EQ(world_.log().Errors().size(), 1u);
   EXPECT_NE(world_.log().Errors().front().find("boom"), std::string::npos);
+}
+
+TEST_F(Particles, AHandlerThrowingAnythingElseIsLoggedToo) {
+  system_->stopAction = ParticleSystemStopAction::Callback;
+  auto* second = object_->AddComponent<StopCounter>();
+  counter_->onStop = [] { throw 7; };
+  world_.StepFrames(60, 0.02f);
+  EXPECT_EQ(second->calls, 1);
+  EXPECT_EQ(world_.log().Errors(), std::vector<std::string>{"unknown exception"});
 }
 
 TEST_F(Particles, HandlerMayDestroyTheObject) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
 
 namespace engine::detail {
@@ -54,16 +55,12 @@ void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
     if (i + kPrefetchAhead < count) __builtin_prefetch(cores_[i + kPrefetchAhead].accessor.get());
     const std::uint16_t flags = cores_[i].flags;
     if ((flags & (kTweenActive | kTweenPaused | kTweenNested)) != kTweenActive) continue;
-    try {
-      const float dt = (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime;
+    const float dt = (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime;
+    auto step = [&] {
       if (!StepWithinLoop(cores_[i], dt)) Step(i, dt);
-    } catch (const std::exception& e) {
-      Debug::LogException(e, extras(cores_[i]).target.get());
-      KillIndex(i, true);
-    } catch (...) {
-      Debug::LogException("unknown exception", extras(cores_[i]).target.get());
-      KillIndex(i, true);
-    }
+    };
+    const bool stepped = CallGuarded(step, "unknown exception", [&] { return extras(cores_[i]).target.get(); });
+    if (!stepped) KillIndex(i, true);
   }
   Compact();
 }

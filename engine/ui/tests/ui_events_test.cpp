@@ -7,16 +7,12 @@
 
 #include "engine/core/current.h"
 #include "engine/core/game_object.h"
-#include "engine/input/event_system.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_simulator.h"
-#include "engine/input/input_system.h"
-#include "engine/input/physics2d_raycaster.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/physics2d_module.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/touch_screen_keyboard.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
@@ -24,6 +20,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/testing/pointer_room.h"
 #include "engine/ui/tests/ui_test_support.h"
 #include "engine/ui/toggle.h"
 
@@ -65,20 +62,11 @@ class ClickCounter final : public Behaviour, public IPointerClickHandler {
 class UiEventsTest : public ::testing::Test {
  protected:
   UiEventsTest() {
-    GameObject* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
-    cameraObject->AddComponent<Camera>();
-    GameObject* events = world.CreateObject("EventSystem");
-    events->AddComponent<EventSystem>();
-    events->AddComponent<Physics2DRaycaster>();
+    room.Build();
     canvas = AddCanvas(world);
   }
-  InputSimulator& finger() { return InputSystem::current()->simulator(); }
-  void PlayOut() {
-    for (int i = 0; i < 600 && finger().busy(); ++i) world.Step();
-    world.Step();
-  }
+  InputSimulator& finger() { return room.finger(); }
+  void PlayOut() { room.Settle(1); }
   Button* MakeButton(const char* name, Vector2 position, Vector2 size, GameObject* parent = nullptr) {
     auto* image = AddRectWith<Image>(world, name, parent ? parent : &canvas->gameObject(), position, size);
     auto* button = image->gameObject().AddComponent<Button>();
@@ -89,8 +77,17 @@ class UiEventsTest : public ::testing::Test {
   std::vector<std::string> clicks;
   int colliderClicks = 0;
   TestWorld world{EventWorldOptions()};
+  testing::PointerRoom room{world};
   Canvas* canvas = nullptr;
 };
+
+TEST_F(UiEventsTest, ATapByPathAimsAtTheCentreOfTheInterfaceRect) {
+  MakeButton("Play", {20, 20}, {80, 40});
+  MakeButton("Quit", {20, 100}, {80, 40});
+  EXPECT_EQ(testing::PointerRoom::ScreenOf("Canvas/Quit"), Vector2(60, 120));
+  ASSERT_TRUE(room.Tap("Canvas/Quit"));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Quit"}));
+}
 
 TEST_F(UiEventsTest, TapsClickTheTopmostButton) {
   MakeButton("Play", {20, 20}, {80, 40});

@@ -15,12 +15,12 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_module.h"
-#include "engine/input/input_system.h"
 #include "engine/physics2d/physics2d_module.h"
-#include "engine/render/camera.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/core/scene_timer.h"
+#include "engine/testing/engine_components.h"
+#include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 
@@ -32,12 +32,7 @@ engine::testing::TestWorldOptions Options() {
       .contentRoot = std::filesystem::path(source ? source : ".") / "content",
       .registerTypes =
           [](engine::TypeRegistry& r) {
-            engine::RegisterRenderComponents(r);
-            engine::RegisterAnimationComponents(r);
-            engine::RegisterAudioComponents(r);
-            engine::RegisterPhysics2DComponents(r);
-            engine::RegisterInputComponents(r);
-            engine::RegisterCoreComponents(r);
+            engine::testing::RegisterEngineComponents(r);
             RegisterFoundationComponents(r);
           },
       .install =
@@ -52,25 +47,24 @@ engine::testing::TestWorldOptions Options() {
   return options;
 }
 
-constexpr const char* kRoom = R"({"objects": [
-  {"id": 1, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-   "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}, {"type": "Physics2DRaycaster"}]},
-  {"id": 2, "name": "EventSystem", "components": [{"type": "EventSystem"}]},
-  {"id": 3, "name": "Room", "children": [{"id": 4, "template": "%s"}]}]})";
+// The pointer room and a room object holding the template.
+std::string RoomWith(const std::string& templatePath) {
+  return "{\"objects\": [" + engine::testing::PointerRoom::Objects(5.f) +
+         R"(, {"id": 3, "name": "Room", "children": [{"id": 4, "template": ")" + templatePath + R"("}]}]})";
+}
 
 class SampleBlocks : public ::testing::Test {
  protected:
   // The room with the template placed at its centre, as a scene file places it.
   engine::GameObject* Place(const std::string& path, const std::string& name) {
-    std::string scene = kRoom;
-    scene.replace(scene.find("%s"), 2, path);
-    auto built = world.LoadSceneJson(scene);
+    auto built = world.LoadSceneJson(RoomWith(path));
     EXPECT_THAT(built.errors, ::testing::IsEmpty());
     return engine::Find("Room/" + name);
   }
-  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
+  engine::InputSimulator& finger() { return room.finger(); }
 
   engine::testing::TestWorld world{Options()};
+  engine::testing::PointerRoom room{world};
 };
 
 TEST_F(SampleBlocks, TheSwipeCardSlidesAwayUpwardsOnlyAndIsGoneOnceFaded) {

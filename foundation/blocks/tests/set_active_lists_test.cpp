@@ -4,14 +4,11 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/input/event_system.h"
 #include "engine/input/input_module.h"
-#include "engine/input/input_system.h"
-#include "engine/input/physics2d_raycaster.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/platform/platform_services.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
+#include "engine/testing/pointer_room.h"
 #include "foundation/blocks/tests/blocks_fixture.h"
 
 namespace {
@@ -72,13 +69,8 @@ TEST(BlockRaycast, APressOnItsObjectReachesNoParent) {
     };
     options.device.Set("screen", "200x200");
     engine::testing::TestWorld world(options);
-    auto* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform().SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>();
-    auto* events = world.CreateObject("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    events->AddComponent<engine::Physics2DRaycaster>();
+    engine::testing::PointerRoom room(world);
+    room.Build();
     auto* lamp = world.CreateObject("Lamp");
     auto* parent = world.CreateWith<OnClickSetActiveObjects>("Switch");
     parent->onClickDisactivateObjects = {lamp};
@@ -86,9 +78,8 @@ TEST(BlockRaycast, APressOnItsObjectReachesNoParent) {
     child->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
     if (blocked) child->AddComponent<BlockRaycast>();
 
-    engine::InputSimulator& sim = engine::InputSystem::current()->simulator();
-    sim.Tap({100, 100});
-    for (int i = 0; i < 60 && sim.busy(); ++i) world.Step();
+    room.finger().Tap({100, 100});
+    room.Settle(0, 60);
     EXPECT_EQ(lamp->activeSelf(), blocked) << (blocked ? "with" : "without") << " BlockRaycast";
   }
 }

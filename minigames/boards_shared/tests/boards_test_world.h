@@ -25,10 +25,7 @@
 #include "engine/render/render_backend.h"
 #include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
-#include "foundation/register_foundation.h"
-#include "minigames/register_minigames.h"
-#include "quest/register_quest.h"
-#include "services/register_services.h"
+#include "minigames/tests/every_module.h"
 #include "services/sound/sound_manager.h"
 
 namespace boards_test {
@@ -47,16 +44,7 @@ inline engine::testing::TestWorldOptions Options(bool content = false) {
       .contentRoot = content ? std::filesystem::path(source ? source : ".") / "content" : std::filesystem::path(),
       .registerTypes =
           [](engine::TypeRegistry& r) {
-            engine::RegisterRenderComponents(r);
-            engine::RegisterAnimationComponents(r);
-            engine::RegisterAudioComponents(r);
-            engine::RegisterPhysics2DComponents(r);
-            engine::RegisterInputComponents(r);
-            engine::RegisterCoreComponents(r);
-            RegisterFoundationComponents(r);
-            RegisterServicesComponents(r);
-            RegisterQuestComponents(r);
-            RegisterMinigamesComponents(r);
+            minigames_test::RegisterEveryModule(r);
             r.Add<Counter>("Counter").Operation("Hit", &Counter::Hit);
           },
       .install =

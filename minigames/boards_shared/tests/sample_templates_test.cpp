@@ -18,14 +18,12 @@ class SampleTemplates : public ::testing::Test {
     sample.StepFrames(30);  // presses count from 0.25 s of game time on
     return built.errors.empty();
   }
-  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
-  void Play(float seconds) {
-    for (int i = 0; i < 600 && finger().busy(); ++i) sample.Step();
-    sample.StepFrames(static_cast<int>(seconds * 60.f));
-  }
+  engine::InputSimulator& finger() { return room.finger(); }
+  void Play(float seconds) { room.Settle(static_cast<int>(seconds * 60.f)); }
   bool Shown(const std::string& path) { return engine::Find("Room/" + path) != nullptr; }
 
   engine::testing::TestWorld sample{Options(true)};
+  engine::testing::PointerRoom room{sample};
 };
 
 using SlidingTilesSample = SampleTemplates;

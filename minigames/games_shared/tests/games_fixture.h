@@ -35,29 +35,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
-#include "foundation/register_foundation.h"
-#include "minigames/register_minigames.h"
-#include "quest/register_quest.h"
-#include "services/register_services.h"
+#include "minigames/tests/every_module.h"
 #include "services/sound/sound_manager.h"
 
 namespace games_test {
 
 inline engine::testing::TestWorldOptions Options() {
   engine::testing::TestWorldOptions options;
-  options.registerTypes = [](engine::TypeRegistry& r) {
-    engine::RegisterCoreComponents(r);
-    engine::RegisterAudioComponents(r);
-    engine::RegisterRenderComponents(r);
-    engine::RegisterPhysics2DComponents(r);
-    engine::RegisterAnimationComponents(r);
-    engine::RegisterInputComponents(r);
-    engine::RegisterUiComponents(r);
-    RegisterFoundationComponents(r);
-    RegisterServicesComponents(r);
-    RegisterQuestComponents(r);
-    RegisterMinigamesComponents(r);
-  };
+  options.registerTypes = minigames_test::RegisterEveryModule;
   options.install = [](engine::Context& c) {
     engine::InstallPlatform(c);
     engine::InstallAudio(c, engine::AudioOutput::Null);

@@ -30,31 +30,14 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "services/sound/sound_manager.h"
-#include "foundation/register_foundation.h"
-#include "minigames/register_minigames.h"
-#include "quest/register_quest.h"
-#include "services/register_services.h"
+#include "minigames/tests/every_module.h"
 
 namespace locks_test {
 
 inline engine::testing::TestWorldOptions Options(std::filesystem::path contentRoot = {}) {
   engine::testing::TestWorldOptions options{
       .contentRoot = std::move(contentRoot),
-      .registerTypes =
-          [](engine::TypeRegistry& r) {
-            engine::RegisterCoreComponents(r);
-            engine::RegisterAudioComponents(r);
-            engine::RegisterRenderComponents(r);
-            engine::RegisterPhysics2DComponents(r);
-            engine::RegisterAnimationComponents(r);
-            engine::RegisterInputComponents(r);
-            engine::RegisterUiComponents(r);
-            engine::RegisterLocaleComponents(r);
-            RegisterFoundationComponents(r);
-            RegisterServicesComponents(r);
-            RegisterQuestComponents(r);
-            RegisterMinigamesComponents(r);
-          },
+      .registerTypes = minigames_test::RegisterEveryModule,
       .install =
           [](engine::Context& c) {
             engine::InstallPlatform(c);

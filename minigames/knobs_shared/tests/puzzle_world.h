@@ -31,10 +31,7 @@
 #include "engine/render/render_backend.h"
 #include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
-#include "foundation/register_foundation.h"
-#include "minigames/register_minigames.h"
-#include "quest/register_quest.h"
-#include "services/register_services.h"
+#include "minigames/tests/every_module.h"
 
 namespace puzzle_test {
 
@@ -54,14 +51,7 @@ inline std::shared_ptr<engine::AudioClip> Silence() {
 inline engine::testing::TestWorldOptions PuzzleOptions() {
   engine::testing::TestWorldOptions options;
   options.registerTypes = [](engine::TypeRegistry& r) {
-    engine::RegisterRenderComponents(r);
-    engine::RegisterPhysics2DComponents(r);
-    engine::RegisterInputComponents(r);
-    engine::RegisterAudioComponents(r);
-    RegisterFoundationComponents(r);
-    RegisterServicesComponents(r);
-    RegisterQuestComponents(r);
-    RegisterMinigamesComponents(r);
+    minigames_test::RegisterEveryModule(r);
     r.Add<EventJournal>("EventJournal").Operation("Note", &EventJournal::Note).Operation("NoteBool", &EventJournal::NoteBool);
   };
   options.install = [](engine::Context& c) {

@@ -9,8 +9,8 @@
 
 #include "engine/core/find.h"
 #include "engine/input/input_simulator.h"
-#include "engine/input/input_system.h"
 #include "engine/platform/platform_services.h"
+#include "engine/testing/pointer_room.h"
 #include "quest/inventory/scroll_controller.h"
 #include "quest/inventory/tests/inventory_fixture.h"
 #include "quest/inventory/ui_inventory.h"
@@ -42,11 +42,8 @@ class InventorySceneTest : public inventory_test::InventoryFixture {
     world.StepFrames(2);
     panel = UIInventory::Instance();
   }
-  engine::InputSimulator& finger() { return engine::InputSystem::current()->simulator(); }
-  void PlayOut() {
-    for (int i = 0; i < 600 && finger().busy(); ++i) world.Step();
-    world.Step();
-  }
+  engine::InputSimulator& finger() { return room.finger(); }
+  void PlayOut() { room.Settle(1); }
   static engine::Vector2 SlotCentre(int i) { return {990, 1430 - 130.f * static_cast<float>(i)}; }
   std::vector<std::string> Shown() {
     std::vector<std::string> shown;
@@ -56,6 +53,7 @@ class InventorySceneTest : public inventory_test::InventoryFixture {
   }
 
   UIInventory* panel = nullptr;
+  engine::testing::PointerRoom room{world};
 };
 
 TEST_F(InventorySceneTest, TheSceneDataBuildsAPanelThatShowsTheHeldItems) {
