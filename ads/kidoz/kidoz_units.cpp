@@ -19,7 +19,7 @@ namespace {
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
-void KidozSubscriptions::Add(engine::Multicast<const engine::kidoz::Text&>& notice,
+void KidozSubscriptions::Add(engine::SyncMulticast<const engine::kidoz::Text&>& notice,
                              std::function<void(const std::string&)> handler) {
   _tokens.emplace_back(&notice, notice.Add([handler = std::move(handler)](const engine::kidoz::Text& text) {
     handler(text.value_or(""));

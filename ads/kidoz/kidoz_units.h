@@ -23,11 +23,11 @@ engine::kidoz::IKidoz* KidozSdk();
 // The app-wide notices one unit listens to, dropped together.
 class KidozSubscriptions {
  public:
-  void Add(engine::Multicast<const engine::kidoz::Text&>& notice, std::function<void(const std::string&)> handler);
+  void Add(engine::SyncMulticast<const engine::kidoz::Text&>& notice, std::function<void(const std::string&)> handler);
   void Clear();
 
  private:
-  std::vector<std::pair<engine::Multicast<const engine::kidoz::Text&>*, std::uint64_t>> _tokens;
+  std::vector<std::pair<engine::SyncMulticast<const engine::kidoz::Text&>*, std::uint64_t>> _tokens;
 };
 
 class KidozInterstitial final : public BaseAdScript {

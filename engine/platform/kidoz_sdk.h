@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/multicast.h"
+#include "engine/core/sync_multicast.h"
 
 namespace engine::kidoz {
 
@@ -27,22 +27,22 @@ class IKidoz {
   virtual void ShowInterstitial() = 0;
   virtual void ShowRewarded() = 0;
 
-  Multicast<const Text&> onInitSuccess;
-  Multicast<const Text&> onInitError;
-  Multicast<const Text&> bannerLoaded;
-  Multicast<const Text&> bannerLoadFailed;
-  Multicast<const Text&> bannerClosed;
-  Multicast<const Text&> bannerShowFailed;
-  Multicast<const Text&> interstitialLoaded;
-  Multicast<const Text&> interstitialLoadFailed;
-  Multicast<const Text&> interstitialShown;
-  Multicast<const Text&> interstitialClosed;
-  Multicast<const Text&> rewardedLoaded;
-  Multicast<const Text&> rewardedLoadFailed;
-  Multicast<const Text&> rewardedShown;
-  Multicast<const Text&> rewardedShowFailed;
-  Multicast<const Text&> rewardReceived;
-  Multicast<const Text&> rewardedClosed;
+  SyncMulticast<const Text&> onInitSuccess;
+  SyncMulticast<const Text&> onInitError;
+  SyncMulticast<const Text&> bannerLoaded;
+  SyncMulticast<const Text&> bannerLoadFailed;
+  SyncMulticast<const Text&> bannerClosed;
+  SyncMulticast<const Text&> bannerShowFailed;
+  SyncMulticast<const Text&> interstitialLoaded;
+  SyncMulticast<const Text&> interstitialLoadFailed;
+  SyncMulticast<const Text&> interstitialShown;
+  SyncMulticast<const Text&> interstitialClosed;
+  SyncMulticast<const Text&> rewardedLoaded;
+  SyncMulticast<const Text&> rewardedLoadFailed;
+  SyncMulticast<const Text&> rewardedShown;
+  SyncMulticast<const Text&> rewardedShowFailed;
+  SyncMulticast<const Text&> rewardReceived;
+  SyncMulticast<const Text&> rewardedClosed;
 };
 
 }  // namespace engine::kidoz

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/multicast.h"
+#include "engine/core/sync_multicast.h"
 
 namespace engine {
 
@@ -61,9 +61,9 @@ class FullScreenAd {
   virtual void Show(std::function<void(const AdReward&)> onReward = {}) = 0;
   virtual void Destroy() = 0;
 
-  Multicast<> OnAdFullScreenContentOpened;
-  Multicast<const AdError&> OnAdFullScreenContentFailed;
-  Multicast<> OnAdFullScreenContentClosed;
+  SyncMulticast<> OnAdFullScreenContentOpened;
+  SyncMulticast<const AdError&> OnAdFullScreenContentFailed;
+  SyncMulticast<> OnAdFullScreenContentClosed;
 };
 
 class BannerView {
@@ -76,11 +76,11 @@ class BannerView {
   virtual float GetWidthInPixels() const = 0;
   virtual float GetHeightInPixels() const = 0;
 
-  Multicast<> OnBannerAdLoaded;
-  Multicast<const AdError&> OnBannerAdLoadFailed;
-  Multicast<> OnAdFullScreenContentOpened;
-  Multicast<> OnAdFullScreenContentClosed;
-  Multicast<const AdValue&> OnAdPaid;
+  SyncMulticast<> OnBannerAdLoaded;
+  SyncMulticast<const AdError&> OnBannerAdLoadFailed;
+  SyncMulticast<> OnAdFullScreenContentOpened;
+  SyncMulticast<> OnAdFullScreenContentClosed;
+  SyncMulticast<const AdValue&> OnAdPaid;
 };
 
 class IMobileAds {
@@ -96,7 +96,7 @@ class IMobileAds {
   // The anchored adaptive banner size for the current orientation at this width.
   virtual BannerSize AnchoredAdaptiveBannerSize(int width) const = 0;
   // Raised when the app goes to the background or comes back.
-  virtual Multicast<AppState>& AppStateChanged() = 0;
+  virtual SyncMulticast<AppState>& AppStateChanged() = 0;
   // Opens the SDK's ad inspector; onClosed (may be empty) gets its closing error, if any.
   virtual void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) = 0;
 };

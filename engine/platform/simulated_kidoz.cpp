@@ -18,11 +18,11 @@ void SimulatedKidoz::Init(const std::string& developerId, const std::string& /*s
   initDue_ = SdkNow() + config_.latency;
 }
 
-void SimulatedKidoz::Post(Multicast<const kidoz::Text&>& notice, kidoz::Text text, double due) {
+void SimulatedKidoz::Post(SyncMulticast<const kidoz::Text&>& notice, kidoz::Text text, double due) {
   thread_.Post(due, [&notice, text = std::move(text)] { notice.Invoke(text); });
 }
 
-void SimulatedKidoz::Load(Multicast<const kidoz::Text&>& loaded, Multicast<const kidoz::Text&>& failed) {
+void SimulatedKidoz::Load(SyncMulticast<const kidoz::Text&>& loaded, SyncMulticast<const kidoz::Text&>& failed) {
   ++loads_;
   const bool reachable = Current<NetworkStatus>().isReachable();
   const double due = SdkNow() + config_.latency;

@@ -39,8 +39,8 @@ class SimulatedKidoz final : public kidoz::IKidoz {
   void Tick(double now);
 
  private:
-  void Load(Multicast<const kidoz::Text&>& loaded, Multicast<const kidoz::Text&>& failed);
-  void Post(Multicast<const kidoz::Text&>& notice, kidoz::Text text, double due);
+  void Load(SyncMulticast<const kidoz::Text&>& loaded, SyncMulticast<const kidoz::Text&>& failed);
+  void Post(SyncMulticast<const kidoz::Text&>& notice, kidoz::Text text, double due);
 
   detail::SdkThread& thread_;
   detail::SimulatedNetworkConfig config_;

@@ -44,7 +44,7 @@ class SimulatedMobileAds final : public IMobileAds {
   void Load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadHandler onLoaded) override;
   std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, BannerSize size, AdPosition position) override;
   BannerSize AnchoredAdaptiveBannerSize(int width) const override;
-  Multicast<AppState>& AppStateChanged() override { return appState_; }
+  SyncMulticast<AppState>& AppStateChanged() override { return appState_; }
   // Counts the openings; the inspector closes at once without an error.
   void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) override {
     ++adInspectorOpenings_;
@@ -81,7 +81,7 @@ class SimulatedMobileAds final : public IMobileAds {
   int initializeCalls_ = 0;
   std::shared_ptr<Ad> shown_;
   double shownUntil_ = 0;
-  Multicast<AppState> appState_;
+  SyncMulticast<AppState> appState_;
 };
 
 }  // namespace engine

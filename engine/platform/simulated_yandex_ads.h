@@ -23,7 +23,7 @@ class SimulatedYandexAds final : public yandex::IYandexAds {
   std::shared_ptr<yandex::AdLoader> CreateLoader(yandex::AdKind kind) override;
   std::shared_ptr<yandex::Banner> CreateBanner(const std::string& adUnitId, int widthDp, int heightDp,
                                                yandex::BannerPosition position) override;
-  Multicast<bool>& AppStateChanged() override { return appState_; }
+  SyncMulticast<bool>& AppStateChanged() override { return appState_; }
   float ScreenScale() const override;
   int ConvertPixelsToDp(int pixels) const override;
 
@@ -47,7 +47,7 @@ class SimulatedYandexAds final : public yandex::IYandexAds {
   std::vector<std::string> loads_;
   int destroyed_ = 0;
   detail::ShownSlot shown_;
-  Multicast<bool> appState_;
+  SyncMulticast<bool> appState_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/multicast.h"
+#include "engine/core/sync_multicast.h"
 
 namespace engine::yandex {
 
@@ -26,10 +26,10 @@ class FullScreenAd {
   virtual void Show() = 0;
   virtual void Destroy() = 0;
 
-  Multicast<> OnAdShown;                         // app-open only
-  Multicast<> OnAdDismissed;
-  Multicast<const std::string&> OnAdFailedToShow;  // the message
-  Multicast<> OnRewarded;                        // rewarded only
+  SyncMulticast<> OnAdShown;                         // app-open only
+  SyncMulticast<> OnAdDismissed;
+  SyncMulticast<const std::string&> OnAdFailedToShow;  // the message
+  SyncMulticast<> OnRewarded;                        // rewarded only
 };
 
 class AdLoader {
@@ -37,8 +37,8 @@ class AdLoader {
   virtual ~AdLoader() = default;
   virtual void LoadAd(const AdRequestConfiguration& request) = 0;
 
-  Multicast<std::shared_ptr<FullScreenAd>> OnAdLoaded;
-  Multicast<const std::string&> OnAdFailedToLoad;  // the message
+  SyncMulticast<std::shared_ptr<FullScreenAd>> OnAdLoaded;
+  SyncMulticast<const std::string&> OnAdFailedToLoad;  // the message
 };
 
 class Banner {
@@ -49,8 +49,8 @@ class Banner {
   virtual void Hide() = 0;
   virtual void Destroy() = 0;
 
-  Multicast<> OnAdLoaded;
-  Multicast<const std::string&> OnAdFailedToLoad;
+  SyncMulticast<> OnAdLoaded;
+  SyncMulticast<const std::string&> OnAdFailedToLoad;
 };
 
 class IYandexAds {
@@ -60,7 +60,7 @@ class IYandexAds {
   virtual std::shared_ptr<Banner> CreateBanner(const std::string& adUnitId, int widthDp, int heightDp,
                                                BannerPosition position) = 0;
   // Raised with true when the app went to the background, false when it came back.
-  virtual Multicast<bool>& AppStateChanged() = 0;
+  virtual SyncMulticast<bool>& AppStateChanged() = 0;
   // Screen pixels per dp.
   virtual float ScreenScale() const = 0;
   virtual int ConvertPixelsToDp(int pixels) const = 0;
