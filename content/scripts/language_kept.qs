@@ -16,8 +16,8 @@ tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 tap @UI/Canvas/OptionsBar/Options
 wait 1
-expect text UI/Canvas/OptionsWindow/Title Настройки
-tap @UI/Canvas/OptionsWindow/MainMenu
+expect text UI/Canvas/OptionsWindow/SafeArea/Title Настройки
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 tap @CanvasForUi/MainMenu/NewGame

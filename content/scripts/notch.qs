@@ -1,0 +1,25 @@
+# A phone with a notch: the options bar moves below it, the menu's "?" with it, and the settings
+# window, dimming the whole screen, keeps its close button below the notch, where the options
+# button was.
+safearea 150 0 0 0
+expect scene Preloader
+wait 1
+expect scene MainMenu
+wait 1
+tap @UI/Canvas/OptionsBar/Options
+wait 1
+expect active UI/Canvas/OptionsWindow true
+expect active MenuCanvas/Help/Page1 false
+# The close button's red where the options button lies; only the window's shade under the notch.
+expect pixel @UI/Canvas/OptionsBar/Options:0.5,0.2 C04040
+expect pixel @UI/Canvas/OptionsWindow:0.92,0.98 05070C
+expect pixel @UI/Canvas/OptionsWindow:0.5,0.98 05070C
+tap @UI/Canvas/OptionsWindow/SafeArea/Close
+wait 1
+expect active UI/Canvas/OptionsWindow false
+# The "?" lies below the bar and opens the how-to.
+tap @MenuCanvas/Help/SafeArea/HelpButton
+wait 1
+expect active MenuCanvas/Help/Page1 true
+expect active UI/Canvas/OptionsWindow false
+quit
