@@ -42,7 +42,7 @@ expect pref LOCALE.Language ru
 tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Hall
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 wait 1
 expect text UI/Canvas/HintDialog/Window/Panel/GetCoins/Title Получить монеты
 quit

@@ -26,7 +26,7 @@ expect pref CHECKPOINT_HallDrawerOpen 1
 tap @Room/Shell1
 expect text UI/Canvas/ShellCounter 1/5
 # A coin from the hint shop: a new game keeps it.
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 2.5
 expect pref HintSystemCoins 1
