@@ -315,6 +315,15 @@ int QuestApp::Execute(const ScriptLine& line) {
             Frame();
             return -1;
           },
+          [&](const SafeAreaCommand& m) {
+            if (!context_->device().SetSafeAreaInsets(m.top, m.bottom, m.left, m.right))
+              return Unplayable(line, "no safe area left on the screen of " + std::to_string(engine::Screen::width()) +
+                                          " x " + std::to_string(engine::Screen::height()) + " pixels");
+            // A restart configures the device again from the options.
+            options_.device.push_back("safearea.insets=" + std::to_string(m.top) + "," + std::to_string(m.bottom) + "," +
+                                      std::to_string(m.left) + "," + std::to_string(m.right));
+            return -1;
+          },
           [&](const RestartCommand&) {
             Stop();
             history_.clear();

@@ -139,6 +139,13 @@ std::optional<ScriptCommand> ParseLine(std::string_view line) {
     if ((state != "background" && state != "foreground") || !rest.empty()) return std::nullopt;
     return AppStateCommand{state == "background"};
   }
+  if (verb == "safearea") {
+    long long m[4];
+    for (long long& margin : m)
+      if (!ToCount(NextWord(rest), margin) || !std::in_range<int>(margin)) return std::nullopt;
+    if (!rest.empty()) return std::nullopt;
+    return SafeAreaCommand{static_cast<int>(m[0]), static_cast<int>(m[1]), static_cast<int>(m[2]), static_cast<int>(m[3])};
+  }
   if (verb == "expect") {
     std::string_view what = NextWord(rest);
     if (what == "scene") {

@@ -7,7 +7,8 @@
 //   fails it) | restart (quit, then start again on the same data; a --fresh run keeps its store) |
 //   try GESTURE (a tap, drag or hold that is skipped when it cannot be given) |
 //   app background|foreground (the window loses its focus and is minimised, or is restored and
-//   gets it back, as a player switching apps does)
+//   gets it back, as a player switching apps does) | safearea TOP BOTTOM LEFT RIGHT (the screen's
+//   unsafe margins in pixels from then on, through restarts: a notch, rounded corners)
 // Numbers are decimals, with or without an exponent (no hex, infinity or NaN). A POINT is X Y,
 // pixels from the bottom-left corner, or @Object/Path: the centre of the active object's interface rect, else its position through the main camera; @Object/Path:FX,FY is the
 // point at those fractions (0..1) of its rect or sprite from the lower-left corner. `tap` takes
@@ -52,11 +53,12 @@ struct ExpectPixelCommand { ScreenPoint at; unsigned rgb = 0; };
 struct QuitCommand {};
 struct RestartCommand {};
 struct AppStateCommand { bool background; };
+struct SafeAreaCommand { int top, bottom, left, right; };
 
 using ScriptCommand = std::variant<WaitCommand, FramesCommand, TapCommand, DragCommand, HoldCommand, KeyCommand,
                                    TiltCommand, ScreenshotCommand, ExpectSceneCommand, ExpectPrefCommand,
                                    ExpectActiveCommand, ExpectTextCommand, ExpectLogCommand, ExpectPixelCommand, QuitCommand,
-                                   RestartCommand, AppStateCommand>;
+                                   RestartCommand, AppStateCommand, SafeAreaCommand>;
 
 struct ScriptLine {
   int number;

@@ -11,11 +11,11 @@ tap @Enter
 wait 3.5
 expect scene Hall
 tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
-expect active UI/Canvas/HintDialog/CoinsButton true
+expect active UI/Canvas/HintDialog/SafeArea/CoinsButton true
 expect active UI/Canvas/HintDialog/Window/WaitPanel false
 wait 2
 expect log Admob - Reward - OnLoaded
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
 expect log Admob - Reward - Show

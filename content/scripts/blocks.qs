@@ -30,7 +30,7 @@ expect active Room/LampLight true
 expect pref CHECKPOINT_HallLamp On
 tap @UI/Canvas/OptionsBar/Options
 wait 1
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 tap @CanvasForUi/MainMenu/Continue

@@ -36,7 +36,7 @@ wait 1
 expect active Room/Glow false
 expect active Room/Hints false
 expect log HintsFalse
-tap @UI/Canvas/HintButton/Icon
+tap @UI/Canvas/SafeArea/HintButton/Icon
 expect text UI/Canvas/Speech/Message It is too dark here. Bring a light from the hall.
 wait 1
 # Held: the matches alone, which do not light the cellar.

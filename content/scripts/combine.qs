@@ -23,7 +23,7 @@ expect pref ITEMS_Matches 0
 # A new game from the main menu of the settings window.
 tap @UI/Canvas/OptionsBar/Options
 wait 1
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 tap @CanvasForUi/MainMenu/NewGame

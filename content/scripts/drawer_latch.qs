@@ -17,7 +17,7 @@ expect active Sound true
 wait 3.5
 tap @UI/Canvas/OptionsBar/Options
 wait 1
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 tap @CanvasForUi/MainMenu/Continue

@@ -30,7 +30,7 @@ wait 1
 # The light stays after leaving the room and coming back.
 tap @UI/Canvas/OptionsBar/Options
 wait 1
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 tap @CanvasForUi/MainMenu/Continue

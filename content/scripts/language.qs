@@ -12,7 +12,7 @@ expect scene Hall
 tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 # Back to the menu through the settings window, Russian chosen there, and on into the hall.
 tap @UI/Canvas/OptionsBar/Options
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 tap @MenuCanvas/LanguageBar/Ru

@@ -16,8 +16,8 @@ tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 tap @UI/Canvas/OptionsBar/Options
 wait 1
-expect text UI/Canvas/OptionsWindow/Title Настройки
-tap @UI/Canvas/OptionsWindow/MainMenu
+expect text UI/Canvas/OptionsWindow/SafeArea/Title Настройки
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 tap @CanvasForUi/MainMenu/NewGame
@@ -42,7 +42,7 @@ expect pref LOCALE.Language ru
 tap @CanvasForUi/MainMenu/Continue
 wait 2.5
 expect scene Hall
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 wait 1
 expect text UI/Canvas/HintDialog/Window/Panel/GetCoins/Title Получить монеты
 quit

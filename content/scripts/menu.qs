@@ -10,9 +10,9 @@ expect active CanvasForUi/MainMenu/DialogStartNewGame false
 # Settings opens the settings window; its tilt toggle is a setting a new game keeps.
 tap @CanvasForUi/MainMenu/Settings
 expect active UI/Canvas/OptionsWindow true
-tap @UI/Canvas/OptionsWindow/Tilt
+tap @UI/Canvas/OptionsWindow/SafeArea/Tilt
 expect pref OptionsUseAccelerometer 0
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 expect active UI/Canvas/OptionsWindow false
 tap @CanvasForUi/MainMenu/NewGame
 wait 2.5
@@ -26,7 +26,7 @@ expect pref CHECKPOINT_HallDrawerOpen 1
 tap @Room/Shell1
 expect text UI/Canvas/ShellCounter 1/5
 # A coin from the hint shop: a new game keeps it.
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 2.5
 expect pref HintSystemCoins 1
@@ -34,7 +34,7 @@ tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/Cancel
 expect active UI/Canvas/HintDialog/Window false
 # Back in the menu the game can be continued; New game asks, and No keeps everything.
 tap @UI/Canvas/OptionsBar/Options
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 expect active CanvasForUi/MainMenu/Continue true

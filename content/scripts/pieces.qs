@@ -14,7 +14,7 @@ expect pref LOCALE.Language en
 tap @MenuCanvas/MusicSwitch
 expect log {"Sfx":true,"Music":false,"Voice":true,"Common":true}
 # The reminder button opens its popup.
-tap @MenuCanvas/ReminderButton
+tap @MenuCanvas/ReminderButton/Ask
 wait 0.5
 expect active PopupService(Clone)/Canvas/PushRequest(Clone) true
 # Escape presses the top popup's close button.

@@ -8,13 +8,13 @@ expect log OnSoundsVolumeChanged(0.5)
 tap @UI/Canvas/OptionsBar/Options
 expect active UI/Canvas/OptionsWindow true
 # A drag on the sound slider from its middle to its left end.
-drag @UI/Canvas/OptionsWindow/Sounds @UI/Canvas/OptionsWindow/Sounds:0,0.5 0.3
+drag @UI/Canvas/OptionsWindow/SafeArea/Sounds @UI/Canvas/OptionsWindow/SafeArea/Sounds:0,0.5 0.3
 expect pref OptionsSoundsVol 0
 expect log OnSoundsVolumeChanged(0)
-tap @UI/Canvas/OptionsWindow/Tilt
+tap @UI/Canvas/OptionsWindow/SafeArea/Tilt
 expect pref OptionsUseAccelerometer 0
 # In the main menu the window's main-menu button only closes it.
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 expect active UI/Canvas/OptionsWindow false
 expect scene MainMenu
 restart

@@ -11,14 +11,14 @@ tap @CanvasForUi/MainMenu/NewGame
 wait 1
 expect scene MainMenu
 expect active UI/Canvas/OptionsWindow true
-tap @UI/Canvas/OptionsWindow/Close
+tap @UI/Canvas/OptionsWindow/SafeArea/Close
 wait 1
 expect active UI/Canvas/OptionsWindow false
 # The menu's own settings button opens the same window.
 tap @CanvasForUi/MainMenu/Settings
 wait 1
 expect active UI/Canvas/OptionsWindow true
-tap @UI/Canvas/OptionsWindow/Close
+tap @UI/Canvas/OptionsWindow/SafeArea/Close
 wait 1
 expect active UI/Canvas/OptionsWindow false
 tap @CanvasForUi/MainMenu/NewGame
@@ -33,14 +33,14 @@ wait 1
 tap @UI/Canvas/OptionsBar/Options
 wait 1
 expect active UI/Canvas/OptionsWindow true
-tap @UI/Canvas/OptionsWindow/Close
+tap @UI/Canvas/OptionsWindow/SafeArea/Close
 wait 1
 expect active UI/Canvas/OptionsWindow false
 expect scene Hall
 tap @UI/Canvas/OptionsBar/Options
 wait 1
 expect active UI/Canvas/OptionsWindow true
-tap @UI/Canvas/OptionsWindow/Close
+tap @UI/Canvas/OptionsWindow/SafeArea/Close
 wait 1
 expect active UI/Canvas/OptionsWindow false
 # The room plays on: the drawer opens.

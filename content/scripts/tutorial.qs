@@ -53,11 +53,11 @@ expect pref TutorCurrId LightCandle
 expect active Room/HallTutorial/ArrowMatches false
 expect text UI/Canvas/TutorUi/TutorText/Text In the inventory, drag the matches onto the candle.
 # The tutorial's coin: cancelling the shop with an empty purse gives one, once.
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/Cancel
 expect pref HintSystemCoins 1
 expect pref CHECKPOINT_HallTutorCoinGiven 1
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/Cancel
 expect pref HintSystemCoins 1
 # The candle (first slot) lit by the matches (second slot).

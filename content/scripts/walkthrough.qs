@@ -1054,7 +1054,7 @@ wait 1
 expect active EndScreen false
 tap @UI/Canvas/OptionsBar/Options
 wait 1
-tap @UI/Canvas/OptionsWindow/MainMenu
+tap @UI/Canvas/OptionsWindow/SafeArea/MainMenu
 wait 1
 expect scene MainMenu
 tap @CanvasForUi/MainMenu/Continue

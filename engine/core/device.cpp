@@ -123,6 +123,23 @@ void DeviceState::Configure(const DeviceSettings& settings) {
       else WarnUnreadable(key, value, std::to_string(sleepTimeout));
     }
   }
+  // Margins need the screen's size, known once every key is read.
+  if (settings.Has("safearea.insets")) {
+    const std::string value = settings.Get("safearea.insets");
+    int m[4];
+    if (!ReadInts(value, ',', m, 4) || !SetSafeAreaInsets(m[0], m[1], m[2], m[3]))
+      WarnUnreadable("safearea.insets", value, "the whole screen");
+  }
+}
+
+bool DeviceState::SetSafeAreaInsets(int top, int bottom, int left, int right) {
+  if (top < 0 || bottom < 0 || left < 0 || right < 0) return false;
+  const long long width = static_cast<long long>(screenWidth) - left - right;
+  const long long height = static_cast<long long>(screenHeight) - top - bottom;
+  if (width <= 0 || height <= 0) return false;
+  safeArea = Rect{static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
+                  static_cast<float>(height)};
+  return true;
 }
 
 template <>

@@ -34,6 +34,7 @@ class DeviceSettings {
 };
 
 // Settings ("--device key=value"): lang, screen=WxH, dpi, safearea=x,y,w,h,
+// safearea.insets=top,bottom,left,right (pixels from the screen's edges, over safearea),
 // orientation=portrait|landscape, deviceid, model, accelerometer=0|1, sleep=seconds.
 class DeviceState {
  public:
@@ -41,6 +42,9 @@ class DeviceState {
   // Applies the settings over the defaults; unreadable values keep the default with a warning.
   void Configure(const DeviceSettings& settings);
   const DeviceSettings& settings() const { return settings_; }
+  // The safe area of the screen less these margins in pixels (a notch, rounded corners); false,
+  // and nothing changed, when a margin is negative or they leave no area.
+  bool SetSafeAreaInsets(int top, int bottom, int left, int right);
 
   std::string persistentDataPath;
   RuntimePlatform platform = RuntimePlatform::Android;

@@ -46,7 +46,10 @@ void PopupOpenButton::Awake() {
 
 void PopupOpenButton::OnPointerClick(engine::PointerEventData&) {
   if (_soundService) _soundService->Play("ui-click", Sounds::SoundType::Sfx);
-  if (_popupService) _popupService->Open(_popupId);
+  if (!_popupService) return;
+  _popupService->Open(_popupId, [self = engine::Ref<PopupOpenButton>(this)](Quor_common::PopupsService::PopupCloseResult result) {
+    if (result == Quor_common::PopupsService::PopupCloseResult::Yes && self) self->gameObject().SetActive(false);
+  });
 }
 
 }  // namespace QuorSubmodules::QuorCommon::PopupsService::Buttons

@@ -1,6 +1,7 @@
 // PopupCloseButton / PopupOpenButton: the ready-made popup buttons. A close button asks its popup
 // to close with its result (ignored while the popup's gate is shut) and plays "ui-click" either
-// way; an open button plays "ui-click" and opens its popup. Their services come from the app
+// way; an open button plays "ui-click" and opens its popup, and hides its own object once that
+// popup closes with Yes (the question it asks is answered). Their services come from the app
 // container. Main thread. Shown by tests/popup_service_test.cpp.
 #pragma once
 

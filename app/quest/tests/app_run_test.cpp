@@ -19,6 +19,12 @@ using engine::testing::TempDir;
 
 using Fixture = OneSceneContent;
 
+constexpr const char* kSafeAreaScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+  "children": [{"name": "Screen", "components": [
+    {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+    {"type": "Image", "fields": {"color": "#203040"}}],
+   "children": [{"name": "Safe", "components": [{"type": "SafeAreaFitter"}, {"type": "Image", "fields": {"color": "#E03020"}}]}]}]}]})";
+
 struct ExitCase {
   const char* name;
   const char* script;   // null: no script
@@ -51,7 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"GoodContentChecks", nullptr, nullptr, true, 0},
                       ExitCase{"BrokenContentChecks", nullptr, R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
                                true, 1},
-                      ExitCase{"UnparsableFirstScene", "quit\n", R"({"objects": [)", false, 1}),
+                      ExitCase{"UnparsableFirstScene", "quit\n", R"({"objects": [)", false, 1},
+                      // A red panel fitted to the safe area over a blue screen: the notch's band stays blue,
+                      // also after a restart; margins that leave nothing cannot be played.
+                      ExitCase{"SafeAreaMarginsReachTheScreen",
+                               "safearea 300 0 0 0\nframes 2\nexpect pixel 540 1800 203040\nexpect pixel 540 1500 E03020\n"
+                               "restart\nframes 2\nexpect pixel 540 1800 203040\nquit\n",
+                               kSafeAreaScene, false, 0},
+                      ExitCase{"SafeAreaWithoutAnArea", "safearea 0 0 600 600\nquit\n", kSafeAreaScene, false, 2}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST(App, AMissingScriptFileExits2) {

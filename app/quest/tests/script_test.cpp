@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quest_app {
 namespace {
 
@@ -94,6 +96,7 @@ TEST(Script, FirstUnreadableLineIsReportedWithItsNumberAndText) {
       "expect pixel 1 2", "expect pixel 1 2 red", "expect pixel -1 2 FFFFFF", "expect pixel 1 2 FFFFFF00",
       "tap @A:0.5", "tap @A:1.5,0.5", "tap @A:0.5,x", "tap @:0.5,0.5", "drag @A 0.3", "drag @A @B", "hold @ 1",
       "expect pixel @A", "expect pixel @A B FFFFFF", "try", "try wait 1", "try expect scene Hall", "try try tap 1 2",
+      "safearea 1 2 3", "safearea -1 0 0 0", "safearea 1.5 0 0 0", "safearea 1 2 3 4 5", "try safearea 1 2 3 4",
   };
   for (const char* line : bad) {
     Script s = ParseScript(std::string("wait 1\n") + line + "\nquit\n");
@@ -101,6 +104,13 @@ TEST(Script, FirstUnreadableLineIsReportedWithItsNumberAndText) {
     EXPECT_EQ(s.error->line, 2) << line;
     EXPECT_EQ(s.error->text, line);
   }
+}
+
+TEST(Script, SafeAreaTakesTheFourMarginsInPixels) {
+  Script s = ParseScript("safearea 150 0 20 30\n");
+  ASSERT_FALSE(s.error) << s.error->line << ": " << s.error->text;
+  const SafeAreaCommand& m = std::get<SafeAreaCommand>(s.lines.at(0).command);
+  EXPECT_EQ((std::vector<int>{m.top, m.bottom, m.left, m.right}), (std::vector<int>{150, 0, 20, 30}));
 }
 
 }  // namespace

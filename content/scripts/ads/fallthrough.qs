@@ -17,13 +17,13 @@ expect log Admob - Reward - OnLoadFail: 'No fill.'
 expect log Yandex - Reward - OnFailedToLoad No fill.
 expect log UnityAds - Reward - OnLoadFail: 'Rewarded_Android - NO_FILL - No fill.'
 expect log Kidoz - Reward - OnLoadFail: 'No offers.'
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
 expect active UI/Canvas/HintDialog/Window/WaitPanel true
 wait 10
 expect active AdsService(Clone)/CrossPromo/Reward true
-expect text UI/Canvas/HintDialog/CoinsButton/Count 0
+expect text UI/Canvas/HintDialog/SafeArea/CoinsButton/Count 0
 wait 11
 tap @AdsService(Clone)/CrossPromo/Reward/Close
 wait 1

@@ -14,7 +14,7 @@ tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 expect log UnityAds - Reward - OnLoadFail: 'Rewarded_Android - NO_FILL - No fill.'
 expect log Kidoz - Reward - OnLoaded
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
 expect log Kidoz - Reward - Show

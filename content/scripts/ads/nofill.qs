@@ -12,10 +12,10 @@ expect scene Hall
 tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 expect log Admob - Reward - OnLoadFail: 'No fill.'
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
 expect active UI/Canvas/HintDialog/Window/WaitPanel true
 wait 10
 expect active UI/Canvas/HintDialog/Window/WaitPanel false
-expect text UI/Canvas/HintDialog/CoinsButton/Count 0
+expect text UI/Canvas/HintDialog/SafeArea/CoinsButton/Count 0

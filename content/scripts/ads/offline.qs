@@ -10,7 +10,7 @@ tap @Enter
 wait 3.5
 expect scene Hall
 tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.2
 expect active UI/Canvas/HintDialog/Window/NoInternet true
@@ -25,4 +25,4 @@ expect active UI/Canvas/HintDialog/Window/NoInternet true
 tap @UI/Canvas/HintDialog/Window/NoInternet/TryAgain
 wait 0.5
 expect active UI/Canvas/HintDialog/Window/NoInternet true
-expect text UI/Canvas/HintDialog/CoinsButton/Count 0
+expect text UI/Canvas/HintDialog/SafeArea/CoinsButton/Count 0

@@ -14,7 +14,7 @@ tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 expect log Yandex - Reward - OnFailedToLoad No fill.
 expect log UnityAds - Reward - OnLoaded
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
 expect log UnityAds - Reward - Show

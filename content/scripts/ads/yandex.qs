@@ -14,7 +14,7 @@ tap @UI/Canvas/TutorUi/TutorAsk/Panel/No
 wait 1
 expect log Admob - Reward - OnLoadFail: 'No fill.'
 expect log Yandex - Reward - Loaded
-tap @UI/Canvas/HintDialog/CoinsButton
+tap @UI/Canvas/HintDialog/SafeArea/CoinsButton
 tap @UI/Canvas/HintDialog/Window/Panel/GetCoins/AdButton
 wait 0.5
 expect log Yandex - Reward - Show

@@ -53,7 +53,7 @@ expect pref SavedScene Garden
 
 # The flowerbed through the hint system (the other scripts swipe it): its mini-game hint is the
 # room's first, and skipping clears the leaves and flings the stones.
-tap @UI/Canvas/HintButton/Icon
+tap @UI/Canvas/SafeArea/HintButton/Icon
 wait 1
 expect active UI/Canvas/HintDialog/Window/Panel/SolveMinigameFree true
 tap @UI/Canvas/HintDialog/Window/Panel/SolveMinigameFree/Skip

@@ -79,6 +79,26 @@ TEST(DeviceState, SettingsOverrideTheDefaults) {
   EXPECT_EQ(e.orientation, ScreenOrientation::Portrait);
 }
 
+TEST(DeviceState, SafeAreaInsetsAreMarginsOfTheScreenWhateverTheOrder) {
+  struct Case {
+    std::initializer_list<const char*> settings;
+    Rect safe;
+  };
+  for (const Case& c : {Case{{"safearea.insets=150,0,0,0"}, Rect(0, 0, 1080, 1770)},
+                        Case{{"safearea.insets=100,60,20,40", "screen=1536x2048"}, Rect(20, 60, 1476, 1888)},
+                        Case{{"safearea=10,20,780,560", "safearea.insets=0,0,0,0"}, Rect(0, 0, 1080, 1920)}}) {
+    DeviceState d = Configured(c.settings);
+    EXPECT_EQ(d.safeArea, c.safe) << *c.settings.begin();
+  }
+  DeviceState d;
+  EXPECT_TRUE(d.SetSafeAreaInsets(0, 0, 0, 1079));
+  EXPECT_EQ(d.safeArea, Rect(0, 0, 1, 1920));
+  for (int margins : {-1, 1080}) {
+    EXPECT_FALSE(d.SetSafeAreaInsets(0, 0, margins, 0)) << margins;
+    EXPECT_EQ(d.safeArea, Rect(0, 0, 1, 1920)) << "unchanged by " << margins;
+  }
+}
+
 TEST(DeviceState, UnreadableSettingsWarnAndKeepTheDefault) {
   const std::pair<const char*, const char*> cases[] = {
       {"screen=big", "1080x1920"},           {"screen=0x100", "1080x1920"},
@@ -87,6 +107,8 @@ TEST(DeviceState, UnreadableSettingsWarnAndKeepTheDefault) {
       {"dpi=abc", "420"},                    {"dpi=0x1A4", "420"},
       {"orientation=sideways", "from the screen's shape"},
       {"accelerometer=maybe", "1"},          {"sleep=soon", "-2"},
+      {"safearea.insets=1,2,3", "the whole screen"},
+      {"safearea.insets=1000,1000,0,0", "the whole screen"},
   };
   for (const auto& [bad, fallback] : cases) {
     LogCapture log;

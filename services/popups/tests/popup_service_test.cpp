@@ -220,5 +220,42 @@ TEST_F(PopupServiceTest, WhileTimeStandsStillAPopupStillShowsClosesAndCallsBack)
   engine::Time::SetTimeScale(1.f);
 }
 
+TEST_F(PopupServiceTest, AnOpenButtonHidesOnceItsPopupClosesWithYesOnly) {
+  using OpenButton = QuorSubmodules::QuorCommon::PopupsService::Buttons::PopupOpenButton;
+  for (PopupCloseResult result : {PopupCloseResult::No, PopupCloseResult::Cancel, PopupCloseResult::Yes}) {
+    engine::GameObject* object = world.CreateObject("Reminder");
+    auto* button = object->AddComponent<OpenButton>();
+    button->_popupId = PopupId::PushRequest;
+    button->Construct(std::shared_ptr<PopupService>(std::shared_ptr<PopupService>(), service), nullptr);
+    engine::PointerEventData click;
+    button->OnPointerClick(click);
+    ASSERT_EQ(service->OpenPopups().size(), 1u);
+    world.StepFrames(50);
+    service->OpenPopups().front()->Close(result);
+    world.StepFrames(20);
+    EXPECT_TRUE(object->activeSelf()) << "still hiding: " << static_cast<int>(result);
+    world.StepFrames(20);
+    EXPECT_FALSE(service->IsAnyPopupOpened());
+    EXPECT_EQ(object->activeSelf(), result != PopupCloseResult::Yes) << static_cast<int>(result);
+    engine::Destroy(object);
+  }
+}
+
+TEST_F(PopupServiceTest, AnOpenButtonGoneBeforeItsPopupClosesIsLeftAlone) {
+  using OpenButton = QuorSubmodules::QuorCommon::PopupsService::Buttons::PopupOpenButton;
+  engine::GameObject* object = world.CreateObject("Reminder");
+  auto* button = object->AddComponent<OpenButton>();
+  button->_popupId = PopupId::PushRequest;
+  button->Construct(std::shared_ptr<PopupService>(std::shared_ptr<PopupService>(), service), nullptr);
+  engine::PointerEventData click;
+  button->OnPointerClick(click);
+  world.StepFrames(50);
+  engine::Destroy(object);
+  world.Step();
+  service->OpenPopups().front()->Close(PopupCloseResult::Yes);
+  world.StepFrames(40);
+  EXPECT_FALSE(service->IsAnyPopupOpened());
+}
+
 }  // namespace
 }  // namespace Quor_common::PopupsService
