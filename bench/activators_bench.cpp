@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "bench/ratio.h"
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
 #include "quest/root/simple_quest.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 
 namespace {
@@ -29,7 +31,9 @@ engine::testing::TestWorldOptions Options() {
                 engine::RegisterAudioComponents(registry);
                 RegisterFoundationComponents(registry);
                 RegisterServicesComponents(registry);
+                InstallServicesSlots();
                 RegisterQuestComponents(registry);
+                InstallQuestSlots();
               },
           .install = [](engine::Context& context) { engine::InstallAudio(context, engine::AudioOutput::Null); }};
 }

@@ -8,9 +8,11 @@
 #include "engine/input/input_module.h"
 #include "engine/input/input_system.h"
 #include "engine/input/physics2d_raycaster.h"
+#include "engine/input/register_input.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
+#include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "foundation/blocks/tests/blocks_fixture.h"
 

@@ -13,21 +13,27 @@
 #include <vector>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/register_anim.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/find.h"
-#include "engine/core/scene_timer.h"
+#include "engine/core/register_core.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_system.h"
+#include "engine/input/register_input.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/register_physics2d.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 #include "services/sound/sound_manager.h"
 
@@ -55,7 +61,9 @@ inline engine::testing::TestWorldOptions Options(bool content = false) {
             engine::RegisterCoreComponents(r);
             RegisterFoundationComponents(r);
             RegisterServicesComponents(r);
+            InstallServicesSlots();
             RegisterQuestComponents(r);
+            InstallQuestSlots();
             RegisterMinigamesComponents(r);
             r.Add<Counter>("Counter").Operation("Hit", &Counter::Hit);
           },

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/register_anim.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene_timer.h"
+#include "engine/core/register_core.h"
 #include "engine/core/transform.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input_module.h"
@@ -23,9 +24,12 @@
 #include "engine/input/input_system.h"
 #include "engine/input/physics2d_raycaster.h"
 #include "engine/input/pointer_events.h"
+#include "engine/input/register_input.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/register_physics2d.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/testing/pointer_room.h"
@@ -34,10 +38,13 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/register_ui.h"
 #include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 #include "services/sound/sound_manager.h"
 
@@ -55,7 +62,9 @@ inline engine::testing::TestWorldOptions Options() {
     engine::RegisterUiComponents(r);
     RegisterFoundationComponents(r);
     RegisterServicesComponents(r);
+    InstallServicesSlots();
     RegisterQuestComponents(r);
+    InstallQuestSlots();
     RegisterMinigamesComponents(r);
   };
   options.install = [](engine::Context& c) {

@@ -9,31 +9,37 @@
 #include <string_view>
 
 #include "engine/anim/animation_system.h"
-#include "engine/audio/audio_components.h"
+#include "engine/anim/register_anim.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
-#include "engine/core/scene_timer.h"
+#include "engine/audio/register_audio.h"
+#include "engine/core/register_core.h"
 #include "engine/core/transform.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_system.h"
 #include "engine/input/physics2d_raycaster.h"
-#include "engine/locale/locale.h"
+#include "engine/input/register_input.h"
+#include "engine/locale/register_locale.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/register_physics2d.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
-#include "engine/ui/ui.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/physics2d/box_collider2d.h"
-#include "engine/render/sprite_renderer.h"
-#include "services/sound/sound_manager.h"
+#include "engine/ui/register_ui.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
+#include "services/sound/sound_manager.h"
 
 namespace locks_test {
 
@@ -52,7 +58,9 @@ inline engine::testing::TestWorldOptions Options(std::filesystem::path contentRo
             engine::RegisterLocaleComponents(r);
             RegisterFoundationComponents(r);
             RegisterServicesComponents(r);
+            InstallServicesSlots();
             RegisterQuestComponents(r);
+            InstallQuestSlots();
             RegisterMinigamesComponents(r);
           },
       .install =

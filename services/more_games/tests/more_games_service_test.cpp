@@ -15,7 +15,7 @@
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui.h"
+#include "engine/ui/register_ui.h"
 #include "services/more_games/store_links.h"
 #include "services/rate/rate_buttons.h"
 #include "services/rate/rate_service.h"
