@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"

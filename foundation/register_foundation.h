@@ -1,7 +1,8 @@
 // The foundation module: progress store, observable values, persistent objects, the utility
 // and extension library. It depends on the engine only, never on services, quest or above.
 // RegisterFoundationComponents registers its components for scene data and resets its static
-// registry between runs. Shown by the tests under foundation/*/tests.
+// registries between runs, one register_<folder>.cpp per folder. Shown by the tests under
+// foundation/*/tests.
 #pragma once
 
 #include "engine/core/fwd.h"
@@ -11,7 +12,5 @@ class StateMachineBehaviourRegistry;
 }
 
 void RegisterFoundationComponents(engine::TypeRegistry& registry);
-// The animation, motion, view and visual blocks (register_scene_blocks.cpp).
-void RegisterSceneBlocks(engine::TypeRegistry& registry);
 // The foundation's animator-state behaviours; needs the installed animation system.
 void RegisterFoundationStateBehaviours(engine::StateMachineBehaviourRegistry& registry);

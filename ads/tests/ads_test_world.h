@@ -13,9 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "ads/install_ads.h"
 #include "ads/register_ads.h"
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/context.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_system.h"
@@ -25,9 +26,12 @@
 #include "engine/platform/platform_services.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/register_ui.h"
 #include "engine/ui/ui.h"
 #include "foundation/register_foundation.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 
 namespace ads_test {
@@ -115,8 +119,11 @@ class AdsWorld {
       engine::RegisterUiComponents(registry);
       RegisterFoundationComponents(registry);
       RegisterServicesComponents(registry);
+      InstallServicesSlots();
       RegisterQuestComponents(registry);
+      InstallQuestSlots();
       RegisterAdsComponents(registry);
+      InstallAdsBindings();
     };
     o.install = [](engine::Context& context) {
       engine::InstallAudio(context, engine::AudioOutput::Null);

@@ -2,32 +2,41 @@
 
 #include <array>
 
+#include "ads/install_ads.h"
+#include "ads/register_ads.h"
+#include "devtools/install_devtools.h"
+#include "devtools/register_devtools.h"
 #include "engine/anim/animation_system.h"
-#include "engine/audio/audio_components.h"
+#include "engine/anim/register_anim.h"
+#include "engine/anim/state_machine_behaviour.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/context.h"
+#include "engine/core/current.h"
+#include "engine/core/register_core.h"
 #include "engine/core/resources.h"
-#include "engine/core/scene_timer.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_system.h"
-#include "engine/locale/locale.h"
+#include "engine/input/register_input.h"
 #include "engine/locale/localization_system.h"
+#include "engine/locale/register_locale.h"
 #include "engine/net/network_system.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/register_physics2d.h"
 #include "engine/platform/ad_sdks.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/register_ui.h"
 #include "engine/ui/ui.h"
-#include "ads/register_ads.h"
-#include "devtools/register_devtools.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
-#include "engine/anim/state_machine_behaviour.h"
-#include "engine/core/current.h"
 #include "services/bootstrap/app_container.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 
 namespace quest_app {
@@ -50,6 +59,10 @@ void RegisterAllComponents(engine::TypeRegistry& registry) {
 }
 
 void InstallSystems(engine::Context& context, SystemsConfig config) {
+  // The modules' wiring of the layers below them; the developer tools' comes with InstallDevtools.
+  InstallServicesSlots();
+  InstallQuestSlots();
+  InstallAdsBindings();
   engine::InstallPlatform(context);
   engine::InstallLocalization(context);
   engine::InstallNetwork(context);

@@ -15,6 +15,8 @@ struct SystemsConfig {
 };
 
 void RegisterAllComponents(engine::TypeRegistry& registry);
+// After RegisterAllComponents: the modules' wiring (InstallServicesSlots, InstallQuestSlots,
+// InstallAdsBindings, InstallDevtools) and every frame system.
 void InstallSystems(engine::Context& context, SystemsConfig config);
 // Queues the window events of the app leaving for the background (focus lost, minimised) or
 // coming back (restored, focus gained), as the window reports them.

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "devtools/install_devtools.h"
 #include "devtools/register_devtools.h"
 #include "engine/input/input_module.h"
 #include "engine/testing/test_world.h"
-#include "engine/ui/ui.h"
+#include "engine/ui/register_ui.h"
 #include "foundation/register_foundation.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 
 namespace devtools_test {
@@ -31,7 +34,9 @@ inline engine::testing::TestWorldOptions Options(std::vector<std::string> device
     engine::RegisterUiComponents(registry);
     RegisterFoundationComponents(registry);
     RegisterServicesComponents(registry);
+    InstallServicesSlots();
     RegisterQuestComponents(registry);
+    InstallQuestSlots();
     RegisterDevtoolsComponents(registry);
   };
   options.install = [](engine::Context& context) {

@@ -49,9 +49,8 @@ class AnimationSystem final : public FrameSystem {
   CurrentScope<AnimationSystem> scope_{this};
 };
 
-// Adds the animation system and the resource loaders to a context.
+// Adds the animation system and the resource loaders to a context. The components are
+// registered by RegisterAnimationComponents (register_anim.h).
 void InstallAnimation(Context& context);
-// "Animation" and "Animator" with their fields, operations and enums.
-void RegisterAnimationComponents(TypeRegistry& registry);
 
 }  // namespace engine

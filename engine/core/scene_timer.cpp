@@ -1,6 +1,5 @@
 #include "engine/core/scene_timer.h"
 
-#include "engine/core/reflect/type_registry.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 
@@ -13,14 +12,6 @@ void SceneTimer::Update() {
   fired_ = true;
   onElapsed.Invoke();
   if (!scene.empty()) SceneManager::LoadScene(scene);
-}
-
-void RegisterCoreComponents(TypeRegistry& registry) {
-  registry.Add<SceneTimer>("SceneTimer")
-      .Field("seconds", &SceneTimer::seconds)
-      .Field("scene", &SceneTimer::scene)
-      .Field("onElapsed", &SceneTimer::onElapsed)
-      .Operation("Restart", &SceneTimer::Restart);
 }
 
 }  // namespace engine

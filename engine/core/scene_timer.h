@@ -1,6 +1,6 @@
 // SceneTimer: after `seconds` of scaled time it raises `onElapsed` once and, when `scene` is set,
 // loads that scene by name; Restart counts again from zero. Registered as "SceneTimer" by
-// RegisterCoreComponents. Shown by scene_timer_test.cpp.
+// RegisterCoreComponents (register_core.h). Shown by scene_timer_test.cpp.
 #pragma once
 
 #include <string>
@@ -27,8 +27,5 @@ class SceneTimer : public Behaviour {
   float elapsed_ = 0;
   bool fired_ = false;
 };
-
-// Registers the core's components for scene data ("SceneTimer").
-void RegisterCoreComponents(TypeRegistry& registry);
 
 }  // namespace engine

@@ -10,10 +10,7 @@
 namespace engine {
 
 // Adds the context's InputSystem (current while it lives, with its raycaster registry).
+// Its components are registered by RegisterInputComponents (register_input.h).
 void InstallInput(Context& context);
-
-// "EventSystem", "Physics2DRaycaster" (its eventMask is a LayerMask, which the physics
-// module registers) and "TapRelay".
-void RegisterInputComponents(TypeRegistry& registry);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-// Entry points of the physics module: InstallPhysics2D adds the physics world to a context (as a
-// frame system the context owns); RegisterPhysics2DComponents names the module's components,
-// fields, enums and structs for scene data. Shown by physics2d_module_test.cpp.
+// Entry point of the physics module: InstallPhysics2D adds the physics world to a context (as a
+// frame system the context owns); RegisterPhysics2DComponents (register_physics2d.h) names the
+// module's components, fields, enums and structs for scene data. Shown by physics2d_module_test.cpp.
 #pragma once
 
 #include "engine/core/fwd.h"
@@ -8,6 +8,5 @@
 namespace engine {
 
 void InstallPhysics2D(Context& context);
-void RegisterPhysics2DComponents(TypeRegistry& registry);
 
 }  // namespace engine

@@ -13,10 +13,7 @@ namespace engine {
 
 // Registers the PNG (Texture, Sprite) and TrueType (Font) loaders and adds the render system
 // with `backend` (null: headless). Returns the system.
+// The components are registered by RegisterRenderComponents (register_render.h).
 RenderSystem& InstallRender(Context& context, std::unique_ptr<IRenderBackend> backend = nullptr);
-
-// Camera, SpriteRenderer, SpriteMask, LineRenderer, TextMesh and ParticleSystem with their
-// fields, operations and enums.
-void RegisterRenderComponents(TypeRegistry& registry);
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/testing/engine_components.h"
 
-#include "engine/anim/animation_system.h"
-#include "engine/audio/audio_components.h"
-#include "engine/core/scene_timer.h"
-#include "engine/input/input_module.h"
-#include "engine/locale/locale.h"
-#include "engine/physics2d/physics2d_module.h"
-#include "engine/render/render.h"
-#include "engine/ui/ui.h"
+#include "engine/anim/register_anim.h"
+#include "engine/audio/register_audio.h"
+#include "engine/core/register_core.h"
+#include "engine/input/register_input.h"
+#include "engine/locale/register_locale.h"
+#include "engine/physics2d/register_physics2d.h"
+#include "engine/render/register_render.h"
+#include "engine/ui/register_ui.h"
 
 namespace engine::testing {
 

@@ -9,10 +9,7 @@
 namespace engine {
 
 // Adds the interface system (canvas refresh, layout rebuilds, scroll motion) and the immediate
-// labels to the context.
+// labels to the context. The components are registered by RegisterUiComponents (register_ui.h).
 void InstallUi(Context& context);
-
-// Every interface component with its fields, events, operations, enums and structs.
-void RegisterUiComponents(TypeRegistry& registry);
 
 }  // namespace engine

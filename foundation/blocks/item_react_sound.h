@@ -1,7 +1,7 @@
 // OnItemReactSoundPlay: plays its clip list once, one after another on a temporary SoundProcess
 // routed to the effects group, after each item its object's item-use trigger accepts.
 // ItemReactSource is the slot through which it finds that trigger: the quest layer fills it
-// when it registers; empty, nothing subscribes. Shown by tests/item_react_sound_test.cpp.
+// in InstallQuestSlots; empty, nothing subscribes. Shown by tests/item_react_sound_test.cpp.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
 // SoundOutput: the slots through which the foundation's sound blocks find the mixer group for
-// sound effects and the game's effect player. The services layer fills them when it registers;
-// empty, sounds bypass the mixer and effect plays are dropped. Main thread.
+// sound effects and the game's effect player. The services layer fills them in
+// InstallServicesSlots; empty, sounds bypass the mixer and effect plays are dropped. Main thread.
 // Shown by blocks/tests/sound_blocks_test.cpp and motion/tests/fade_in_direction_test.cpp.
 #pragma once
 

@@ -1,5 +1,5 @@
 // SceneShortcuts: the slot through which foundation code asks the quest's scene loader for a
-// scene (name, minimal delay in real seconds); the quest fills it when it registers.
+// scene (name, minimal delay in real seconds); the quest fills it in InstallQuestSlots.
 // Main thread. Shown by tests/plon_utils_shortcuts_test.cpp.
 #pragma once
 

@@ -7,7 +7,9 @@
 #include "engine/testing/engine_components.h"
 #include "foundation/register_foundation.h"
 #include "minigames/register_minigames.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 
 namespace minigames_test {
@@ -16,7 +18,9 @@ inline void RegisterEveryModule(engine::TypeRegistry& registry) {
   engine::testing::RegisterEngineComponents(registry);
   RegisterFoundationComponents(registry);
   RegisterServicesComponents(registry);
+  InstallServicesSlots();
   RegisterQuestComponents(registry);
+  InstallQuestSlots();
   RegisterMinigamesComponents(registry);
 }
 

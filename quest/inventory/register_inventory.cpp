@@ -4,6 +4,8 @@
 #include "quest/inventory/inventory_animation_controller.h"
 #include "quest/inventory/inventory_change_object.h"
 #include "quest/inventory/inventory_clear.h"
+#include "quest/inventory/inventory_manager.h"
+#include "quest/inventory/item_info.h"
 #include "quest/inventory/on_collider_click_inventory_change.h"
 #include "quest/inventory/on_react_with_item_inventory_change.h"
 #include "quest/inventory/pick_up_anim_controller.h"
@@ -14,6 +16,24 @@
 #include "quest/inventory/ui_item_drop_reactions.h"
 
 void RegisterInventoryComponents(engine::TypeRegistry& registry) {
+  registry.Struct<ItemInfo>("ItemInfo")
+      .Field("key", &ItemInfo::key)
+      .Field("iconResourcePath", &ItemInfo::iconResourcePath)
+      .Field("canCombine", &ItemInfo::canCombine)
+      .Field("combineItemKey", &ItemInfo::combineItemKey)
+      .Field("resultItemKey", &ItemInfo::resultItemKey)
+      .Field("customSoundCombine", &ItemInfo::customSoundCombine)
+      .Field("UiSelectSound", &ItemInfo::UiSelectSound)
+      .Field("name", &ItemInfo::name);
+  registry.Add<InventoryManager>("InventoryManager")
+      .Field("defaultPickupSound", &InventoryManager::defaultPickupSound)
+      .Field("combineSound", &InventoryManager::combineSound)
+      .Field("itemsList", &InventoryManager::itemsList)
+      .Operation("AddItemToPlayerInventory", &InventoryManager::AddItemToPlayerInventory)
+      .Operation("RemoveAllItems", &InventoryManager::RemoveAllItems)
+      .Operation("ResetSounds", &InventoryManager::ResetSounds)
+      .Operation("ClearActivatorsCallbacks", &InventoryManager::ClearActivatorsCallbacks)
+      .Operation("Init", &InventoryManager::Init);
   registry.Enum<InventoryItemAction>("InventoryItemAction",
                                      {{"ADD", InventoryItemAction::ADD}, {"REMOVE", InventoryItemAction::REMOVE}});
   registry.Enum<PlaySoundOn>("PlaySoundOn", {{"AnimStart", PlaySoundOn::AnimStart}, {"AnimEnd", PlaySoundOn::AnimEnd}});

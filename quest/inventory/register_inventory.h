@@ -1,6 +1,7 @@
-// Registers the inventory's components (model triggers, pick-up show, panel, drag and drop,
-// scroll view) for scene data and resets their static state between runs. Called by
-// RegisterQuestComponents after the quest's own bases. Shown by tests/inventory_scene_test.cpp.
+// Registers the inventory's components (ItemInfo and InventoryManager, model triggers, pick-up
+// show, panel, drag and drop, scroll view) for scene data and resets their static state between
+// runs. Called by RegisterQuestComponents after the triggers' bases.
+// Shown by tests/inventory_scene_test.cpp.
 #pragma once
 
 namespace engine {

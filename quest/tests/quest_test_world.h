@@ -9,13 +9,15 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/context.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
+#include "quest/install_quest.h"
 #include "quest/register_quest.h"
 #include "services/bootstrap/app_container.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 
 namespace quest_test {
@@ -32,7 +34,9 @@ inline engine::testing::TestWorldOptions Options(std::function<void(engine::Type
                 engine::RegisterAudioComponents(registry);
                 RegisterFoundationComponents(registry);
                 RegisterServicesComponents(registry);
+                InstallServicesSlots();
                 RegisterQuestComponents(registry);
+                InstallQuestSlots();
                 if (testTypes) testTypes(registry);
               },
           .install = [](engine::Context& context) { engine::InstallAudio(context, engine::AudioOutput::Null); }};

@@ -2,10 +2,10 @@
 // AppOpenEventDispatcher*, ApplicationEventService, GlobalCoroutinePlayer*, MainThreadDispatcher*,
 // ExternalCmdsService* and SignalService, in that order, one instance each (* on first use).
 // The ad service, the consent service and the app-open dispatcher live in the ads module above;
-// it hands their bindings in through SetBindings (the program does so when it registers the ads
-// module). Without them the ad service is a NoAdsService and the other two are not bound. The
-// overlay service of the developer tools comes the same way through SetCheatServiceBinding;
-// without it, it is not bound.
+// it hands their bindings in through SetBindings (InstallAdsBindings, after InstallServicesSlots
+// has cleared them). Without them the ad service is a NoAdsService and the other two are not
+// bound. The overlay service of the developer tools comes the same way through
+// SetCheatServiceBinding (InstallDevtools); without it, it is not bound.
 // Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
@@ -32,7 +32,7 @@ class MonetizationInstaller {
   static void Install(engine::DiContainer& container, std::shared_ptr<engine::Template> adsService,
                       std::shared_ptr<engine::Template> cheatService);
 
-  // The ads module's bindings, kept until ResetBindings (the engine's reset between runs).
+  // The ads module's bindings, kept until ResetBindings (InstallServicesSlots of the next set-up).
   static void SetBindings(MonetizationBindings bindings) { bindings_ = std::move(bindings); }
   // The developer tools' overlay service from the composition root's template; at once.
   using CheatServiceBinding = std::function<void(engine::DiContainer&, std::shared_ptr<engine::Template>)>;

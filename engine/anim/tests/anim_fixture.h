@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/register_anim.h"
 #include "engine/core/current.h"
 #include "engine/testing/test_world.h"
 

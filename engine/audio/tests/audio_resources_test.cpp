@@ -6,9 +6,9 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/audio/tests/vorbis_bytes.h"
 #include "engine/audio/tests/wav_bytes.h"
 #include "engine/core/resources.h"

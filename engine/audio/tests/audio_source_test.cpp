@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/world.h"
 #include "engine/testing/test_world.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/time.h"
 #include "engine/testing/test_world.h"
 

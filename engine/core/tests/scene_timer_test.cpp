@@ -1,4 +1,5 @@
 #include "engine/core/scene_timer.h"
+#include "engine/core/register_core.h"
 
 #include <gtest/gtest.h>
 

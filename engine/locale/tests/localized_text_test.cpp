@@ -6,8 +6,8 @@
 
 #include "engine/core/current.h"
 #include "engine/core/game_object.h"
-#include "engine/locale/locale.h"
 #include "engine/locale/localization.h"
+#include "engine/locale/register_locale.h"
 #include "engine/render/text_mesh.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/text.h"

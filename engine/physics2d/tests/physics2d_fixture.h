@@ -17,6 +17,7 @@
 #include "engine/physics2d/physics2d_module.h"
 #include "engine/physics2d/physics2d_system.h"
 #include "engine/physics2d/polygon_collider2d.h"
+#include "engine/physics2d/register_physics2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/testing/test_world.h"
 

@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "engine/core/game_object.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/register_ui.h"
 #include "engine/ui/ui.h"
 
 namespace engine::testing {

@@ -8,9 +8,11 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_system.h"
+#include "engine/anim/register_anim.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/testing/test_world.h"

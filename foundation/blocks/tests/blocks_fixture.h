@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/physics2d/physics2d_module.h"
-#include "engine/render/render.h"
+#include "engine/render/register_render.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 

@@ -1,10 +1,10 @@
 // A test world with the render, interface and foundation components and the tween system.
 #pragma once
 
-#include "engine/render/render.h"
+#include "engine/render/register_render.h"
 #include "engine/testing/test_world.h"
 #include "engine/tween/tween_system.h"
-#include "engine/ui/ui.h"
+#include "engine/ui/register_ui.h"
 #include "foundation/register_foundation.h"
 
 namespace general_test {

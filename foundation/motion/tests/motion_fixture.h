@@ -6,7 +6,9 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_module.h"
+#include "engine/input/register_input.h"
 #include "engine/math/vector2.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/testing/test_world.h"

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/register_physics2d.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "foundation/utils/plon_utils.h"

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/anim/animation_system.h"
-#include "engine/render/render.h"
+#include "engine/anim/register_anim.h"
+#include "engine/render/register_render.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
 #include "foundation/views/view_controller.h"

@@ -4,6 +4,7 @@
 #include "engine/core/current.h"
 #include "engine/core/device.h"
 #include "engine/core/transform.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/testing/test_world.h"

@@ -13,8 +13,8 @@
 
 #include "engine/audio/audio_clip.h"
 
-#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/register_audio.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/event_system.h"
@@ -22,16 +22,25 @@
 #include "engine/input/input_simulator.h"
 #include "engine/input/input_system.h"
 #include "engine/input/physics2d_raycaster.h"
+#include "engine/input/register_input.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/physics2d/circle_collider2d.h"
 #include "engine/physics2d/physics2d_module.h"
+#include "engine/physics2d/register_physics2d.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "engine/testing/pointer_room.h"
 #include "engine/testing/test_world.h"
+#include "foundation/register_foundation.h"
+#include "minigames/register_minigames.h"
 #include "minigames/tests/every_module.h"
+#include "quest/install_quest.h"
+#include "quest/register_quest.h"
+#include "services/install_services.h"
+#include "services/register_services.h"
 
 namespace puzzle_test {
 

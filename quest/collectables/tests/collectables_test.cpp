@@ -8,8 +8,8 @@
 
 #include "engine/core/prefs.h"
 #include "engine/input/pointer_events.h"
+#include "engine/ui/register_ui.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui.h"
 #include "foundation/progress/utils.h"
 #include "quest/collectables/collectable_counter.h"
 #include "quest/collectables/collectables_manager.h"

@@ -12,14 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animation_system.h"
+#include "engine/anim/register_anim.h"
 #include "engine/core/asset.h"
 #include "engine/core/find.h"
 #include "engine/core/prefs.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/platform/platform_services.h"
-#include "engine/anim/animation_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/register_render.h"
 #include "engine/render/render.h"
 #include "engine/render/render_backend.h"
 #include "quest/daily_reward/daily_reward_anim_ctrl.h"

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/prefs.h"
 #include "engine/locale/localization.h"
-#include "engine/ui/ui.h"
+#include "engine/ui/register_ui.h"
 #include "foundation/blocks/item_react_sound.h"
 #include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/dialogs/ui_dialog.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/ui.h"
+#include "engine/ui/register_ui.h"
 #include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/root/simple_quest.h"
 #include "quest/tests/quest_test_world.h"

@@ -20,6 +20,7 @@
 #include "services/bootstrap/monetization_installer.h"
 #include "services/external_cmds/external_cmds_service.h"
 #include "services/general/main_thread_dispatcher.h"
+#include "services/install_services.h"
 #include "services/localization/localization_adapter.h"
 #include "services/more_games/more_games_service.h"
 #include "services/notifications/alarm_notification_service.h"
@@ -58,6 +59,7 @@ class QuitProbe final : public engine::Behaviour {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
   RegisterServicesComponents(registry);
+  InstallServicesSlots();
   registry.Add<RecordingAdsService>("RecordingAdsService");
   General::Installers::MonetizationInstaller::SetBindings(
       {.adsService = [](engine::DiContainer& container, std::shared_ptr<engine::Template> original) {

@@ -17,7 +17,7 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui.h"
+#include "engine/ui/register_ui.h"
 #include "services/localization/language_views.h"
 #include "services/register_services.h"
 

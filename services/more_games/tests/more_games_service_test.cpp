@@ -5,7 +5,15 @@
 
 #include "engine/core/current.h"
 #include "engine/platform/platform_services.h"
+#include "engine/testing/temp_dir.h"
+#include "engine/testing/test_world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/register_ui.h"
+#include "services/more_games/store_links.h"
 #include "services/more_games/tests/stores_fixture.h"
+#include "services/rate/rate_buttons.h"
+#include "services/rate/rate_service.h"
+#include "services/register_services.h"
 
 namespace QuorSubmodules::QuorCommon::MoreGamesService {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/testing/temp_dir.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/register_ui.h"
 #include "engine/ui/ui.h"
 #include "services/app_config/app_config_provider.h"
 #include "services/external_cmds/external_cmds_service.h"

@@ -12,7 +12,7 @@
 #include "engine/di/di_container.h"
 #include "engine/input/input_module.h"
 #include "engine/input/input_system.h"
-#include "engine/ui/ui.h"
+#include "engine/ui/register_ui.h"
 #include "services/popups/popup_close_button.h"
 #include "services/sound/tests/sound_test_content.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/find.h"
 #include "engine/testing/test_world.h"
-#include "engine/ui/ui.h"
+#include "engine/ui/register_ui.h"
 #include "services/register_services.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/testing/test_world.h"
 #include "foundation/persist/persist_game_object.h"
 #include "foundation/register_foundation.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 #include "services/settings/mixer_opt_listener.h"
 
@@ -19,6 +20,7 @@ namespace {
 void RegisterTypes(engine::TypeRegistry& r) {
   RegisterFoundationComponents(r);
   RegisterServicesComponents(r);
+  InstallServicesSlots();
 }
 
 engine::testing::TestWorldOptions WorldWith(bool accelerometer) {

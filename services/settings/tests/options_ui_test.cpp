@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "foundation/persist/persist_game_object.h"
 #include "foundation/register_foundation.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 #include "services/settings/options.h"
 #include "services/settings/options_bar.h"
@@ -21,6 +22,7 @@ namespace {
 void RegisterTypes(engine::TypeRegistry& r) {
   RegisterFoundationComponents(r);
   RegisterServicesComponents(r);
+  InstallServicesSlots();
 }
 
 // The persistent interface: a bar with a mute image and icons, and a window with two sliders,

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 
 namespace {
@@ -21,6 +22,7 @@ using engine::AudioSource;
 void RegisterTypes(engine::TypeRegistry& r) {
   RegisterFoundationComponents(r);
   RegisterServicesComponents(r);
+  InstallServicesSlots();
 }
 
 std::shared_ptr<AudioClip> Tone(const char* name) {

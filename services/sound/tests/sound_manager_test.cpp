@@ -11,9 +11,10 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/testing/test_world.h"
-#include "foundation/register_foundation.h"
-#include "services/register_services.h"
 #include "foundation/persist/persist_game_object.h"
+#include "foundation/register_foundation.h"
+#include "services/install_services.h"
+#include "services/register_services.h"
 #include "services/settings/mixer_opt_listener.h"
 
 namespace {
@@ -23,6 +24,7 @@ using engine::AudioClip;
 void RegisterTypes(engine::TypeRegistry& r) {
   RegisterFoundationComponents(r);
   RegisterServicesComponents(r);
+  InstallServicesSlots();
 }
 
 std::shared_ptr<AudioClip> Tone(const char* name, float seconds = 1.f) {

@@ -8,6 +8,7 @@
 #include "engine/platform/screen_orientation_lock.h"
 #include "engine/testing/test_world.h"
 #include "foundation/register_foundation.h"
+#include "services/install_services.h"
 #include "services/register_services.h"
 #include "services/settings/options.h"
 
@@ -19,6 +20,7 @@ engine::testing::TestWorldOptions Options_() {
   return {.registerTypes = [](engine::TypeRegistry& r) {
     RegisterFoundationComponents(r);
     RegisterServicesComponents(r);
+    InstallServicesSlots();
   }};
 }
 

@@ -1,5 +1,6 @@
+#include "engine/locale/register_locale.h"
+
 #include "engine/core/reflect/type_registry.h"
-#include "engine/locale/locale.h"
 #include "engine/locale/localized_text.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_components.h"
+#include "engine/audio/register_audio.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"

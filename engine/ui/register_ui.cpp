@@ -1,3 +1,5 @@
+#include "engine/ui/register_ui.h"
+
 #include <string>
 
 #include "engine/core/reflect/type_registry.h"
@@ -21,7 +23,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/ui.h"
 
 namespace engine {
 
