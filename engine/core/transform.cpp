@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/current.h"
 #include "engine/core/game_object.h"
@@ -12,7 +13,40 @@ namespace engine {
 namespace {
 float SafeInverse(float s) { return s == 0.f ? 0.f : 1.f / s; }
 Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
+std::atomic<std::uint64_t> lastWorldStamp{0};
 }  // namespace
+
+const Transform::WorldFrame& Transform::worldFrame() const {
+  if (worldDirty_) RefreshWorld();
+  return world_;
+}
+
+std::uint64_t Transform::worldStamp() const {
+  if (worldDirty_) RefreshWorld();
+  return worldStamp_;
+}
+
+void Transform::RefreshWorld() const {
+  // Ancestors first, so that a later change above finds this one below a clean transform.
+  if (const Transform* p = parent(); p && p->worldDirty_) p->RefreshWorld();
+  // One walk with the same operations per value as TransformPoint and TransformVector.
+  Vector3 o, ax = Vector3::right(), ay = Vector3::up();
+  for (const Transform* t = this; t; t = t->parent()) {
+    o = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, o);
+    ax = t->localRotation_ * Vector3::Scale(t->localScale_, ax);
+    ay = t->localRotation_ * Vector3::Scale(t->localScale_, ay);
+  }
+  world_ = {o, ax, ay};
+  worldStamp_ = ++lastWorldStamp;
+  worldDirty_ = false;
+}
+
+void Transform::MarkWorldDirty() {
+  worldDirty_ = true;
+  if (!IsAttached()) return;
+  for (GameObject* c : gameObject().children())
+    if (!c->transform().worldDirty_) c->transform().MarkWorldDirty();
+}
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
   for (const Transform* t = this; t; t = t->parent())
@@ -41,6 +75,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
   localPosition_ = parent() ? parent()->InverseTransformPoint(world) : world;
+  Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -51,6 +86,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   localRotation_ = (parent() ? Quaternion::Inverse(parent()->rotation()) * world : world).normalized();
+  Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -67,7 +103,7 @@ void Transform::Translate(Vector3 delta, Space space) {
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
   Quaternion q = Quaternion::Euler(eulerDegrees);
   if (space == Space::Self)
-    localRotation_ = (localRotation_ * q).normalized();
+    SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
 }
@@ -75,7 +111,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space space) {
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
   Quaternion q = Quaternion::AngleAxis(degrees, axis);
   if (space == Space::Self)
-    localRotation_ = (localRotation_ * q).normalized();
+    SetLocalRotation(localRotation_ * q);
   else
     SetRotation(q * rotation());
 }
@@ -99,7 +135,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   SetPosition(p);
   SetRotation(q);
   Vector3 ps = parent() ? parent()->lossyScale() : Vector3::one();
-  localScale_ = InverseScale(s, ps);
+  SetLocalScale(InverseScale(s, ps));
 }
 
 Transform* Transform::root() const {

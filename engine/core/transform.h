@@ -1,9 +1,11 @@
 // Transform: position, rotation and scale of an object relative to its parent, with the world
 // versions derived through the parent chain (scale, then rotation, then translation per level),
-// and the hierarchy operations. Every object has exactly one, as its first component.
+// and the hierarchy operations. Every object has exactly one, as its first component. The world
+// origin and axes are kept until the transform, an ancestor or the parent chain changes.
 // Shown by transform_test.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -19,13 +21,25 @@ class Transform : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Changed();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Changed();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+    Changed();
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -46,6 +60,16 @@ class Transform : public Component {
   Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
   Vector3 TransformVector(Vector3 local) const;
   Vector3 InverseTransformVector(Vector3 world) const;
+
+  // TransformPoint(zero), TransformVector(right) and TransformVector(up), bit for bit, kept
+  // until the world pose may have changed.
+  struct WorldFrame {
+    Vector3 origin, right, up;
+  };
+  const WorldFrame& worldFrame() const;
+  // A value that changes whenever worldFrame() is computed again (unique across transforms), so
+  // equal stamps mean an unchanged world pose.
+  std::uint64_t worldStamp() const;
 
   void Translate(Vector3 delta, Space space = Space::Self);
   void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
@@ -71,9 +95,19 @@ class Transform : public Component {
 
  private:
   friend class World;
+  void Changed() {
+    if (!worldDirty_) MarkWorldDirty();
+  }
+  // Marks this transform and every clean one below it (a clean transform has clean ancestors).
+  void MarkWorldDirty();
+  void RefreshWorld() const;
+
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  mutable WorldFrame world_;
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

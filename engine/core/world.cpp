@@ -128,6 +128,7 @@ void World::RemoveFromParent(GameObject& o) {
     auto& siblings = o.parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &o));
     o.parent_ = nullptr;
+    if (o.transform_) o.transform_->MarkWorldDirty();
   } else if (SceneData* scene = FindScene(o.sceneHandle_)) {
     auto it = std::find(scene->roots.begin(), scene->roots.end(), &o);
     if (it != scene->roots.end()) scene->roots.erase(it);
@@ -152,6 +153,7 @@ void World::SetParent(GameObject& child, GameObject* parent) {
   if (parent) {
     child.parent_ = parent;
     parent->children_.push_back(&child);
+    if (child.transform_) child.transform_->MarkWorldDirty();
   } else if (SceneData* s = FindScene(scene)) {
     s->roots.push_back(&child);
   }
@@ -314,6 +316,8 @@ Transform* World::ReplaceTransform(GameObject& o, std::unique_ptr<Transform> rep
       break;
     }
   o.transform_ = raw;
+  // The children's cached poses were kept below the old transform.
+  raw->MarkWorldDirty();
   ComponentAdded(*raw);
   return raw;
 }

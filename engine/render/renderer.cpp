@@ -22,10 +22,8 @@ int Renderer::sortingLayerValue() const {
 }
 
 std::array<Vector3, 4> Renderer::WorldCorners(Rect r) const {
-  const Transform& t = transform();
-  const Vector3 o = t.TransformPoint(Vector3::zero());
-  const Vector3 ax = t.TransformVector(Vector3::right());
-  const Vector3 ay = t.TransformVector(Vector3::up());
+  const Transform::WorldFrame& w = transform().worldFrame();
+  const Vector3 o = w.origin, ax = w.right, ay = w.up;
   return {o + ax * r.xMin() + ay * r.yMin(), o + ax * r.xMax() + ay * r.yMin(), o + ax * r.xMax() + ay * r.yMax(),
           o + ax * r.xMin() + ay * r.yMax()};
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/prefs.h"
 #include "engine/core/ref.h"
 #include "foundation/progress/utils.h"
 #include "quest/activators/iactivator.h"
@@ -13,6 +14,11 @@ namespace {
 
 std::string ScenePrefix() {
   return std::string(CheckpointManager::PREFIX_FOR_SERIALIZATION) + engine::SceneManager::GetActiveScene().name();
+}
+
+std::string& KeyBuffer() {
+  thread_local std::string buffer;
+  return buffer;
 }
 
 // Handles taken before any call, so a call that destroys a later component skips it.
@@ -40,12 +46,21 @@ void CheckpointManager::SetLocalSceneCheckstate(const std::string& key, const st
   OnLocalSceneCheckstateChanged.Invoke(key);
 }
 
+// Reads run once per watcher at every change: the key is built in a kept buffer, and a missing
+// flag reads as 0 in the same lookup.
 bool CheckpointManager::GetGlobalCheckPoint(const std::string& key) const {
-  return Custom::Utils::GetProgressFlag(key, PREFIX_FOR_SERIALIZATION, false);
+  std::string& stored = KeyBuffer();
+  stored.assign(PREFIX_FOR_SERIALIZATION);
+  stored += key;
+  return engine::Prefs::GetInt(stored, 0) != 0;
 }
 
 bool CheckpointManager::GetLocalSceneCheckPoint(const std::string& key) const {
-  return Custom::Utils::GetProgressFlag(key, ScenePrefix(), false);
+  std::string& stored = KeyBuffer();
+  stored.assign(PREFIX_FOR_SERIALIZATION);
+  stored += engine::SceneManager::GetActiveScene().name();
+  stored += key;
+  return engine::Prefs::GetInt(stored, 0) != 0;
 }
 
 std::optional<std::string> CheckpointManager::GetLocalSceneCheckstate(const std::string& key,

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/math/tests/print.h"
@@ -88,6 +91,61 @@ TEST_F(Transforms, HierarchyHelpers) {
   parent->DetachChildren();
   EXPECT_EQ(parent->childCount(), 0);
   ExpectNear(child->position(), {10, 2, 0});
+}
+
+// The kept world frame after a change anywhere above or at a transform, against the frame
+// computed afresh; only the leaf was read before the change, so its ancestors' marks matter.
+TEST(TransformWorldFrame, FollowsEveryChangeAboveIt) {
+  struct Chain {
+    Transform *top, *middle, *leaf, *other;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Chain&)> change;
+  };
+  const Case cases[] = {
+      {"top moved", [](Chain& c) { c.top->SetLocalPosition({3, -1, 2}); }},
+      {"middle turned", [](Chain& c) { c.middle->SetLocalEulerAngles({0, 0, 35}); }},
+      {"middle scaled", [](Chain& c) { c.middle->SetLocalScale({1, -2, 1}); }},
+      {"leaf turned about itself", [](Chain& c) { c.leaf->Rotate({0, 0, 20}); }},
+      {"leaf placed in the world", [](Chain& c) { c.leaf->SetPosition({-4, 4, 0}); }},
+      {"top turned in the world", [](Chain& c) { c.top->Rotate({0, 0, 15}, Space::World); }},
+      {"middle moved under another", [](Chain& c) { c.middle->SetParent(c.other, false); }},
+      {"middle made a root", [](Chain& c) { c.middle->SetParent(nullptr, false); }},
+      {"middle moved twice", [](Chain& c) {
+         c.middle->SetLocalPosition({1, 1, 0});
+         (void)c.leaf->worldFrame();
+         c.middle->SetLocalPosition({2, 5, 0});
+       }},
+      {"middle's transform replaced, then moved", [](Chain& c) {
+         c.middle = c.middle->gameObject().ReplaceTransform(std::make_unique<Transform>());
+         c.middle->SetLocalPosition({-2, 0, 1});
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TestWorld world;
+    Chain c;
+    c.top = &world.CreateObject("Top")->transform();
+    c.middle = &world.CreateObject("Middle", &c.top->gameObject())->transform();
+    c.leaf = &world.CreateObject("Leaf", &c.middle->gameObject())->transform();
+    c.other = &world.CreateObject("Other")->transform();
+    c.top->SetLocalPosition({10, 0, 0});
+    c.top->SetLocalEulerAngles({0, 0, 90});
+    c.middle->SetLocalScale({2, 2, 2});
+    c.leaf->SetLocalPosition({1, 0.5f, 0});
+    c.other->SetLocalPosition({0, 7, 0});
+    c.other->SetLocalEulerAngles({0, 0, -30});
+    const std::uint64_t before = c.leaf->worldStamp();
+    EXPECT_EQ(c.leaf->worldStamp(), before) << "unchanged";
+    k.change(c);
+    const Transform::WorldFrame& kept = c.leaf->worldFrame();
+    const Transform::WorldFrame fresh{c.leaf->TransformPoint(Vector3::zero()), c.leaf->TransformVector(Vector3::right()),
+                                      c.leaf->TransformVector(Vector3::up())};
+    EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof fresh), 0)
+        << ::testing::PrintToString(kept.origin) << " against " << ::testing::PrintToString(fresh.origin);
+    EXPECT_NE(c.leaf->worldStamp(), before);
+  }
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ struct ColliderState {
   Rigidbody2D* rigidbody = nullptr;  // the body component its fixtures sit on, or none
   Transform* transform = nullptr;
   float depth = 0;  // world z
+  // The transform's world pose and frame in its body as of its world stamp `poseStamp`.
+  std::uint64_t poseStamp = 0;
+  Rigidbody2D* poseOwner = nullptr;
+  Vector3 posePosition;
+  Quaternion poseRotation;
+  Vector3 poseScale;
+  Affine2D ownerFrame;
   int layer = 0;
   std::uint64_t stamp = 0;  // query scratch: which query saw it last, and where
   int slot = -1;

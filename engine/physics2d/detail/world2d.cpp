@@ -75,7 +75,18 @@ void World2D::SyncCollider(Collider2D& c, bool reattach) {
   const GameObject& o = c.gameObject();
   if (reattach || s.attach || o.parent() != s.parent) Attach(c);
   Transform& t = o.transform();
-  const WorldPose pose = WorldPoseOf(t);
+  // The pose is computed again only when the transform or one above it changed.
+  const std::uint64_t stamp = t.worldStamp();
+  if (stamp != s.poseStamp || &t != s.transform || s.rigidbody != s.poseOwner) {
+    const WorldPose fresh = WorldPoseOf(t);
+    s.posePosition = fresh.position;
+    s.poseRotation = fresh.rotation;
+    s.poseScale = fresh.scale;
+    if (s.rigidbody) s.ownerFrame = FrameInOwner(t, s.rigidbody->transform());
+    s.poseStamp = stamp;
+    s.poseOwner = s.rigidbody;
+  }
+  const WorldPose pose{s.posePosition, s.poseRotation, s.poseScale};
   s.transform = &t;
   s.depth = pose.position.z;
   s.layer = o.layer();
@@ -87,7 +98,7 @@ void World2D::SyncCollider(Collider2D& c, bool reattach) {
       s.body = body;
       s.build = true;
     }
-    frame = FrameInOwner(t, s.rigidbody->transform());
+    frame = s.ownerFrame;
     sameFrame = SameBits(frame, s.frame);
   } else {
     if (!s.ownBody || !SameBits(pose.position, s.position) || !SameBits(pose.rotation, s.rotation))
@@ -103,6 +114,7 @@ void World2D::SyncCollider(Collider2D& c, bool reattach) {
 void World2D::Attach(Collider2D& c) {
   ColliderState& s = PhysicsAccess::State(c);
   s.attach = false;
+  s.poseStamp = 0;  // the body may have moved to another ancestor
   s.parent = c.gameObject().parent();
   Rigidbody2D* rb = NearestLiveBody(c.gameObject());
   if (rb == s.rigidbody) return;
