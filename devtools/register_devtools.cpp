@@ -28,7 +28,7 @@
 #include "engine/core/reflect/type_registry.h"
 #include "engine/core/resources.h"
 #include "engine/di/di_container.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/bootstrap/monetization_installer.h"
 
 void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
@@ -183,7 +183,7 @@ void RegisterDevtoolsComponents(engine::TypeRegistry& registry) {
         container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::DailyEvents::DailyEventsPanel>();
         container.Bind<CheatService>()
             .AsSelf()
-            .FromFactory(QuorSubmodules::QuorCommon::General::Installers::detail::FromTemplate<CheatService>(
+            .FromFactory(QuorSubmodules::QuorCommon::General::Installers::FromTemplate<CheatService>(
                 std::move(original), "_cheatService", "CheatService"))
             .NonLazy();
       });
