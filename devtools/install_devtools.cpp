@@ -13,7 +13,7 @@
 #include "engine/core/context.h"
 #include "engine/core/resources.h"
 #include "engine/di/di_container.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/bootstrap/monetization_installer.h"
 
 void InstallDevtools(engine::Context& context) {
@@ -33,7 +33,7 @@ void InstallDevtools(engine::Context& context) {
         container.RegisterInjector<QuorSubmodules::QuorCommon::Cheats::Panels::DailyEvents::DailyEventsPanel>();
         container.Bind<CheatService>()
             .AsSelf()
-            .FromFactory(QuorSubmodules::QuorCommon::General::Installers::detail::FromTemplate<CheatService>(
+            .FromFactory(QuorSubmodules::QuorCommon::General::Installers::FromTemplate<CheatService>(
                 std::move(original), "_cheatService", "CheatService"))
             .NonLazy();
       });

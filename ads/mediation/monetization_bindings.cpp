@@ -9,7 +9,7 @@
 #include "ads/layout/ui_save_area_anchor.h"
 #include "ads/mediation/ads_service.h"
 #include "engine/di/di_container.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService {
 
@@ -25,7 +25,7 @@ General::Installers::MonetizationBindings AdsMonetizationBindings() {
         .AsSelf()
         .As<Quor_common::AdsService::IAdsService>()
         .As<IAdsDebugInfo>()
-        .FromFactory(General::Installers::detail::FromTemplate<AdsService>(std::move(original), "_adsService",
+        .FromFactory(General::Installers::FromTemplate<AdsService>(std::move(original), "_adsService",
                                                                            "AdsService"))
         .NonLazy();
   };

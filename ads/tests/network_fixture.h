@@ -13,7 +13,7 @@
 #include "ads/tests/ads_test_world.h"
 #include "engine/di/di_container.h"
 #include "services/app_config/app_config_provider.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/general/global_coroutine_player.h"
 #include "services/general/main_thread_dispatcher.h"
 
@@ -47,7 +47,7 @@ class NetworkFixture : public ::testing::Test {
  protected:
   explicit NetworkFixture(std::vector<std::string> device = {}) : ads({.device = std::move(device)}) {
     using namespace QuorSubmodules::QuorCommon;
-    using General::Installers::detail::OnNewObject;
+    using General::Installers::OnNewObject;
     provider->config = NetworkConfig();
     container.Bind<engine::DiContainer>().FromInstance(&container).AsSelf();
     container.Bind<FixedConfig>().FromInstance(provider.get()).As<App::Provider::IAppConfigProvider>();

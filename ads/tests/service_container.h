@@ -7,7 +7,7 @@
 #include "ads/core/app_open_event_dispatcher.h"
 #include "engine/di/di_container.h"
 #include "services/app_config/app_config_provider.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/general/global_coroutine_player.h"
 #include "services/general/main_thread_dispatcher.h"
 
@@ -15,7 +15,7 @@ namespace ads_test {
 
 inline void BindServices(engine::DiContainer& container) {
   using namespace QuorSubmodules::QuorCommon;
-  using General::Installers::detail::OnNewObject;
+  using General::Installers::OnNewObject;
   container.Bind<engine::DiContainer>().FromInstance(&container).AsSelf();
   container.Bind<App::Provider::AppConfigProvider>().AsSelf().As<App::Provider::IAppConfigProvider>();
   container.Bind<AdsService::AppOpenEventDispatcher>().AsSelf().As<AdsService::IAppOpenEventDispatcher>();

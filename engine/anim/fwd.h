@@ -1,5 +1,6 @@
 // Forward declarations of the animation module's public types (engine/anim): clips and curves,
-// the clip player, the animator and its controller. Depends on the engine core only.
+// the clip player, the animator and its controller. Depends on the engine core and maths;
+// graphics_bindings.cpp alone on render and the interface toolkit (the curves it animates).
 #pragma once
 
 namespace engine {

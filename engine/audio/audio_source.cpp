@@ -87,7 +87,7 @@ void AudioSource::Push(AudioEngine& engine) {
   for (const OneShot& shot : oneShots_) engine.Configure(shot.id, OneShotSettings(shot));
 }
 
-void AudioSource::Start(AudioEngine& engine, double offset) {
+void AudioSource::StartClip(AudioEngine& engine, double offset) {
   engine.Play(voice_);
   double at = startTime_;
   startTime_ = 0.0;
@@ -103,7 +103,7 @@ void AudioSource::Play() {
   delay_ = -1.0;
   paused_ = false;
   for (const OneShot& shot : oneShots_) engine.Unpause(shot.id);
-  Start(engine, 0.0);
+  StartClip(engine, 0.0);
   Observe(engine);
 }
 
@@ -194,7 +194,7 @@ void AudioSource::Tick(AudioEngine& engine, double seconds) {
     if (delay_ <= 0.0) {
       double late = -delay_;
       delay_ = -1.0;
-      Start(engine, late);
+      StartClip(engine, late);
     }
   }
   Observe(engine);

@@ -87,7 +87,7 @@ class AudioSource final : public Behaviour {
   VoiceSettings OneShotSettings(const OneShot& shot) const;
   void Push(AudioEngine& engine);                 // changed fields to the voices
   void Tick(AudioEngine& engine, double seconds);  // after the device moved on
-  void Start(AudioEngine& engine, double offset);  // the clip, offset seconds in
+  void StartClip(AudioEngine& engine, double offset);  // offset seconds in
   void Observe(AudioEngine& engine);
 
   AudioSystem* system_ = nullptr;

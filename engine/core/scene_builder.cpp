@@ -264,7 +264,7 @@ void SceneBuilder::BuildComponents(const json& list, GameObject& object, LoadCon
     Component* component = nullptr;
     if (overrideByType || type->type == std::type_index(typeid(Transform)))
       for (const auto& c : object.components())
-        if (std::type_index(typeid(*c)) == type->type) {
+        if (const Component& held = *c; std::type_index(typeid(held)) == type->type) {
           component = c.get();
           break;
         }
@@ -330,7 +330,8 @@ GameObject* SceneBuilder::CopySubtree(GameObject& original, CopyContext& map) {
   for (auto& [from, to] : pairs) {
     for (const auto& c : from->components()) {
       if (!c->IsAlive()) continue;
-      const TypeInfo* type = registry_.Find(std::type_index(typeid(*c)));
+      const Component& held = *c;
+      const TypeInfo* type = registry_.Find(std::type_index(typeid(held)));
       if (c.get() == &from->transform()) {
         Component* t = &to->transform();
         if (type && type->type != std::type_index(typeid(Transform)) && type->add) t = type->add(*to);
@@ -344,7 +345,7 @@ GameObject* SceneBuilder::CopySubtree(GameObject& original, CopyContext& map) {
         continue;
       }
       if (!type || !type->add) {
-        Debug::LogError("SCENE: Instantiate: component " + DemangledName(typeid(*c)) + " of '" + from->path() +
+        Debug::LogError("SCENE: Instantiate: component " + DemangledName(typeid(held)) + " of '" + from->path() +
                         "' is not registered; it is not copied");
         continue;
       }

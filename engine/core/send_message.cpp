@@ -13,9 +13,11 @@ namespace engine {
 int SendMessage(GameObject& target, std::string_view operation, const ArgValue& argument, SendMessageOptions options) {
   const TypeRegistry& registry = Current<TypeRegistry>();
   std::vector<Ref<Component>> receivers;
-  for (const auto& c : target.components())
-    if (const TypeInfo* t = registry.Find(std::type_index(typeid(*c))); t && t->FindOperation(operation))
+  for (const auto& c : target.components()) {
+    const Component& held = *c;
+    if (const TypeInfo* t = registry.Find(std::type_index(typeid(held))); t && t->FindOperation(operation))
       receivers.emplace_back(c.get());
+  }
   int count = 0;
   for (Ref<Component>& r : receivers) {
     Component* c = r.get();

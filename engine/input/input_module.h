@@ -1,5 +1,5 @@
 // engine/input: touches, mouse, keys, tilt, the scripted finger and pointer events on objects.
-// Builds on the core, the platform (window events, accelerometer), 2D physics and render (the
+// Builds on the core, the platform (accelerometer, the SDKs' app state), 2D physics and render (the
 // camera, for the 2D raycaster); never on the interface toolkit (which adds its own raycaster)
 // or the game.
 // Shown by tests/input_module_test.cpp.

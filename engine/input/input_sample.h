@@ -5,8 +5,8 @@
 
 #include <variant>
 
+#include "engine/core/platform_event.h"
 #include "engine/math/vector3.h"
-#include "engine/platform/platform_event.h"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/platform_event.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
 #include "engine/math/vector2.h"
-#include "engine/platform/platform_event.h"
 
 namespace engine {
 

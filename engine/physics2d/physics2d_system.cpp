@@ -32,7 +32,7 @@ Physics2DSystem::~Physics2DSystem() {
 }
 
 Physics2DSystem* Physics2DSystem::current() {
-  return HasCurrent<Physics2DSystem>() ? &Current<Physics2DSystem>() : nullptr;
+  return CurrentSlot<Physics2DSystem>::instance;
 }
 
 void Physics2DSystem::WarnNoWorld(const Component& component) {

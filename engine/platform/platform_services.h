@@ -1,5 +1,5 @@
 // engine/platform: the simulated device SDKs of the phone the game runs on; depends on the
-// engine core only, never on game code. PlatformServices owns one of each and installs them
+// engine core, maths and net (reachability) only, never on game code. PlatformServices owns one of each and installs them
 // as the current instances for its lifetime; its EarlyUpdate delivers permission answers.
 // Shown by platform_services_test.cpp.
 #pragma once

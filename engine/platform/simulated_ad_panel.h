@@ -3,7 +3,8 @@
 // saying which network's simulated ad it is, with a close button that closes the ad as the
 // player would (the first network with an ad on screen). A shown consent form: a dark panel
 // with the form's question and Accept and Decline buttons that answer it. Each lives on a
-// persistent object made when it opens and destroyed when it closes. Main thread.
+// persistent object made when it opens and destroyed when it closes, built by the current
+// IAdPanelView (none installed: nothing is shown). Main thread.
 // Shown by tests/simulated_mobile_ads_test.cpp.
 #pragma once
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/platform_event.h"
 #include "engine/render/fwd.h"
-#include "engine/platform/platform_event.h"
 
 namespace engine {
 

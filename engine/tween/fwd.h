@@ -1,5 +1,5 @@
 // Forward declarations of the tween module's public types (engine/tween). Depends on the engine
-// core and on AnimationCurve only.
+// core and on AnimationCurve only; graphics_tweens alone on render and the interface toolkit.
 #pragma once
 
 #include <cstdint>

@@ -16,7 +16,7 @@ void ForEachGroup(const GameObject& object, Fn fn) {
   for (const GameObject* o = &object; o; o = o->parent()) {
     bool stop = false;
     for (const auto& c : o->components()) {
-      if (!c->IsAlive() || typeid(*c) != typeid(CanvasGroup)) continue;
+      if (const Component& held = *c; !c->IsAlive() || typeid(held) != typeid(CanvasGroup)) continue;
       const auto& group = static_cast<const CanvasGroup&>(*c);
       if (!group.enabled()) continue;
       if (!fn(group) || group.ignoreParentGroups) stop = true;

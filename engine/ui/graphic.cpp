@@ -17,7 +17,8 @@ Canvas* Graphic::canvas() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent()) {
     if (!o->activeInHierarchy()) continue;
     for (const auto& c : o->components())
-      if (c->IsAlive() && typeid(*c) == typeid(Canvas)) return static_cast<Canvas*>(c.get());
+      if (const Component& held = *c; c->IsAlive() && typeid(held) == typeid(Canvas))
+        return static_cast<Canvas*>(c.get());
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/time.h"
+#include "engine/ui/ad_panel_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -93,6 +94,7 @@ void UiSystem::UpdateLayouts() {
 void InstallUi(Context& context) {
   context.AddOwnedSystem(std::make_unique<UiSystem>());
   context.AddOwnedSystem(std::make_unique<ImmediateGui>());
+  context.AddOwnedSystem(std::make_unique<AdPanelView>());
 }
 
 }  // namespace engine

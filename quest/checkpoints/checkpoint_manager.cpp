@@ -6,9 +6,9 @@
 #include "engine/core/prefs.h"
 #include "engine/core/ref.h"
 #include "foundation/progress/utils.h"
-#include "quest/activators/iactivator.h"
 #include "quest/checkpoints/abstract_checkpoint_react_object.h"
 #include "quest/checkpoints/check_states_container.h"
+#include "services/general/iactivator.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/di/di_container.h"
 #include "services/ads/i_ads_service.h"
 #include "services/bootstrap/common_installer.h"
-#include "services/bootstrap/detail/service_objects.h"
 #include "services/bootstrap/monetization_installer.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/notifications/alarm_notification_service.h"
 
 namespace TestAds::Core {
@@ -22,7 +22,7 @@ void BootStrapInstaller::InstallBindings() {
   container.Bind<AlarmNotificationService>()
       .AsSelf()
       .As<IAlarmNotificationService>()
-      .FromFactory(detail::OnNewObject<AlarmNotificationService>("AlarmNotificationService"))
+      .FromFactory(OnNewObject<AlarmNotificationService>("AlarmNotificationService"))
       .NonLazy();
   MonetizationInstaller::Install(container, _adsService, _cheatService);
   CommonInstaller::Install(container, _popupService, _sceneService, _soundService);

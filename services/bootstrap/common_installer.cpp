@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/di/di_container.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/localization/language_views.h"
 #include "services/localization/localization_adapter.h"
-#include "services/music/music_service.h"
 #include "services/more_games/more_games_service.h"
+#include "services/music/music_service.h"
 #include "services/popups/popup_close_button.h"
 #include "services/popups/popup_service.h"
 #include "services/rate/rate_buttons.h"
@@ -25,7 +25,6 @@ void CommonInstaller::Install(engine::DiContainer& container, std::shared_ptr<en
   using namespace QuorSubmodules::QuorCommon;
   using Quor_common::PopupsService::PopupService;
   using Quor_common::Scenes::SceneSerivce;
-  using detail::FromTemplate;
 
   container.Bind<Quor_common::Localizations::LocalizationAdapter>()
       .AsSelf()

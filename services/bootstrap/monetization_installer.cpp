@@ -5,7 +5,7 @@
 #include "engine/di/di_container.h"
 #include "services/ads/no_ads_service.h"
 #include "services/app_config/app_config_provider.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/external_cmds/external_cmds_service.h"
 #include "services/general/application_event_service.h"
 #include "services/general/global_coroutine_player.h"
@@ -17,7 +17,6 @@ namespace QuorSubmodules::QuorCommon::General::Installers {
 void MonetizationInstaller::Install(engine::DiContainer& container, std::shared_ptr<engine::Template> adsService,
                                     std::shared_ptr<engine::Template> cheatService) {
   using namespace QuorSubmodules::QuorCommon;
-  using detail::OnNewObject;
 
   container.Bind<App::Provider::AppConfigProvider>().AsSelf().As<App::Provider::IAppConfigProvider>().NonLazy();
   if (bindings_.adsService)

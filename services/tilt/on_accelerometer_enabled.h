@@ -7,9 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/device.h"
 #include "foundation/observable/value_listener.h"
-// The quest's activator contract: a dependency-free interface that this services-level
-// component must implement so that the checkpoint manager initialises it.
-#include "quest/activators/iactivator.h"
+#include "services/general/iactivator.h"
 
 class OnAccelerometerEnabled : public engine::Behaviour, public IActivator, public IValueListener<bool> {
  public:

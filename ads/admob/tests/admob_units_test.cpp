@@ -14,7 +14,7 @@
 #include "ads/tests/ads_test_world.h"
 #include "ads/tests/held_executor.h"
 #include "engine/core/time.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/general/main_thread_dispatcher.h"
 
 namespace QuorSubmodules::QuorAds {
@@ -42,8 +42,8 @@ QuorCommon::App::AppConfig Config(int normal = 1, int error = 15) {
 class AdmobUnits : public ::testing::Test {
  protected:
   AdmobUnits() {
-    player = QuorCommon::General::Installers::detail::Unowned(ads.world().CreateWith<General>("Player"));
-    dispatcher = QuorCommon::General::Installers::detail::Unowned(
+    player = QuorCommon::General::Installers::Unowned(ads.world().CreateWith<General>("Player"));
+    dispatcher = QuorCommon::General::Installers::Unowned(
         ads.world().CreateWith<QuorCommon::General::MainThreadDispatcher>("Dispatcher"));
     ads.ads().config().latency = 0.5f;
   }

@@ -15,7 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/di/di_container.h"
 #include "services/app_config/app_config_provider.h"
-#include "services/bootstrap/detail/service_objects.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/general/main_thread_dispatcher.h"
 
 namespace QuorSubmodules::QuorCommon::AdsService {
@@ -36,7 +36,7 @@ class AdsServiceTest : public ::testing::Test {
     });
     server_.Start();
     ads_ = std::make_unique<ads_test::AdsWorld>(ads_test::WorldSettings{.priorityHost = server_.Host()});
-    using namespace General::Installers::detail;
+    using namespace General::Installers;
     container_.Bind<engine::DiContainer>().FromInstance(&container_).AsSelf();
     container_.Bind<App::Provider::AppConfigProvider>().AsSelf().As<App::Provider::IAppConfigProvider>();
     container_.Bind<AppOpenEventDispatcher>().AsSelf().As<IAppOpenEventDispatcher>();

@@ -77,7 +77,8 @@ void SendAnimationEvent(GameObject& target, const AnimationEvent& event) {
   ArgValue argument;
   const TypeRegistry& registry = Current<TypeRegistry>();
   for (const auto& c : target.components()) {
-    const TypeInfo* type = registry.Find(std::type_index(typeid(*c)));
+    const Component& held = *c;
+    const TypeInfo* type = registry.Find(std::type_index(typeid(held)));
     const OperationInfo* op = type ? type->FindOperation(event.function) : nullptr;
     if (!op) continue;
     switch (op->argument) {

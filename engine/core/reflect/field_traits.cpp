@@ -190,7 +190,8 @@ std::pair<Object*, const TypeInfo*> CallTarget(Object* target, const std::string
     GameObject* owner = GameObjectOf(target);
     if (owner)
       for (const auto& c : owner->components()) {
-        const TypeInfo* ti = reg.Find(std::type_index(typeid(*c)));
+        const Component& held = *c;
+        const TypeInfo* ti = reg.Find(std::type_index(typeid(held)));
         if (ti && ti->name == typeName) return {c.get(), ti};
       }
     ctx.Error("the target has no component " + typeName);

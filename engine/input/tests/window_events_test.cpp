@@ -7,9 +7,9 @@
 
 #include "engine/core/current.h"
 #include "engine/core/device.h"
+#include "engine/core/platform_event.h"
 #include "engine/input/input.h"
 #include "engine/input/input_module.h"
-#include "engine/platform/platform_event.h"
 #include "engine/platform/platform_services.h"
 #include "engine/testing/test_world.h"
 

@@ -14,6 +14,7 @@
 #include "engine/platform/tests/device_settings.h"
 #include "engine/core/find.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/text.h"
 #include "engine/testing/test_world.h"
 
@@ -26,6 +27,7 @@ testing::TestWorldOptions WithSdks(DeviceSettings settings = {}) {
   return {.install = [](Context& c) {
             InstallNetwork(c);
             InstallAdSdks(c);
+            InstallUi(c);
           },
           .device = std::move(settings)};
 }

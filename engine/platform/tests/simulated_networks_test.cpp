@@ -17,6 +17,7 @@
 #include "engine/platform/tests/device_settings.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ testing::TestWorldOptions WithSdks(DeviceSettings settings = {}) {
   return {.install = [](Context& c) {
             InstallNetwork(c);
             InstallAdSdks(c);
+            InstallUi(c);
           },
           .device = std::move(settings)};
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/reflect/type_registry.h"
-#include "quest/activators/iactivator.h"
 #include "quest/checkpoints/abstract_checkpoint_react_object.h"
+#include "services/general/iactivator.h"
 
 namespace checkpoint_test {
 

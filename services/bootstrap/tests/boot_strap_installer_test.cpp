@@ -16,8 +16,8 @@
 #include "services/ads/no_ads_service.h"
 #include "services/app_config/app_config_provider.h"
 #include "services/bootstrap/app_container.h"
-#include "services/bootstrap/detail/service_objects.h"
 #include "services/bootstrap/monetization_installer.h"
+#include "services/bootstrap/service_objects.h"
 #include "services/external_cmds/external_cmds_service.h"
 #include "services/general/main_thread_dispatcher.h"
 #include "services/install_services.h"
@@ -66,7 +66,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
         container.Bind<RecordingAdsService>()
             .AsSelf()
             .As<Quor_common::AdsService::IAdsService>()
-            .FromFactory(General::Installers::detail::FromTemplate<RecordingAdsService>(std::move(original),
+            .FromFactory(General::Installers::FromTemplate<RecordingAdsService>(std::move(original),
                                                                                       "_adsService", "AdsService"))
             .NonLazy();
       }});

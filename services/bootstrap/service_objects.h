@@ -1,6 +1,8 @@
 // Factories of the container's component services (a new object, or a copy of a template),
 // kept across loads and injected before Awake: the service through its own Construct, the rest
-// by registered injectors. The container holds the component without owning it.
+// by registered injectors. The container holds the component without owning it. Used by the
+// installers here and by the modules above that bind services of their own.
+// Shown by tests/boot_strap_installer_test.cpp.
 #pragma once
 
 #include <exception>
@@ -18,7 +20,7 @@
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 
-namespace QuorSubmodules::QuorCommon::General::Installers::detail {
+namespace QuorSubmodules::QuorCommon::General::Installers {
 
 template <class T>
 std::shared_ptr<T> Unowned(T* component) {
@@ -84,4 +86,4 @@ auto FromTemplate(std::shared_ptr<engine::Template> original, std::string field,
   };
 }
 
-}  // namespace QuorSubmodules::QuorCommon::General::Installers::detail
+}  // namespace QuorSubmodules::QuorCommon::General::Installers

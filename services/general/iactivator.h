@@ -1,6 +1,7 @@
 // IActivator: a scene component that follows quest state. At every scene load the checkpoint
 // manager calls Init and then RefreshSelf on each implementer of the active scene, inactive
-// ones included; Release undoes Init. Shown by ../checkpoints/tests/checkpoint_manager_test.cpp.
+// ones included; Release undoes Init. Shown by
+// quest/checkpoints/tests/checkpoint_manager_test.cpp.
 #pragma once
 
 class IActivator {
