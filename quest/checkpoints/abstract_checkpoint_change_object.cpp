@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/blocks/sound_blocks.h"
+#include "foundation/blocks/sound_output.h"
 #include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/root/simple_quest.h"
 
@@ -49,7 +50,8 @@ void LocalSceneCheckpointChangeObject::Write() {
 
 void LocalSceneCheckpointChangeObject::PlaySoundAfterAnimation() {
   if (soundsAfterAnimation.empty()) return;
-  SoundProcess::PlayOnce(*engine::GameObject::Create("SoundsAfterAnimation"), soundsAfterAnimation, nullptr);
+  SoundProcess::PlayOnce(*engine::GameObject::Create("SoundsAfterAnimation"), soundsAfterAnimation,
+                         SoundOutput::EffectsGroup());
 }
 
 void SqmChangeState::ChangeChekpoint() {

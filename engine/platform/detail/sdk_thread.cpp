@@ -63,6 +63,8 @@ void SdkThread::Run() {
       notice();
     } catch (const std::exception& error) {
       Debug::LogError(std::string("SDK: a notice failed: ") + error.what());
+    } catch (...) {
+      Debug::LogError("SDK: a notice failed: unknown exception");
     }
     lock.lock();
     busy_ = false;

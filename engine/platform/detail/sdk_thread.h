@@ -2,7 +2,8 @@
 // real SDKs do. Notices are posted with a due time in real seconds; Pump (main thread, once per
 // frame) hands the due ones to the thread in due order and returns at once, so they run while
 // the frame runs; Settle (at the frame's end) waits until the handed-over ones have run, so a
-// test sees each notice's hand-over by the next frame. Shown by ../tests/simulated_mobile_ads_test.cpp.
+// test sees each notice's hand-over by the next frame. A notice that throws is logged as an error
+// and the next one runs. Shown by ../tests/sdk_thread_test.cpp, ../tests/simulated_mobile_ads_test.cpp.
 #pragma once
 
 #include <condition_variable>

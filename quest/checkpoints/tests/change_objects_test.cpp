@@ -10,11 +10,13 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animation_system.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/find.h"
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
 #include "foundation/blocks/sound_blocks.h"
+#include "foundation/blocks/sound_output.h"
 #include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/root/simple_quest.h"
 #include "quest/tests/quest_test_world.h"
@@ -106,6 +108,24 @@ TEST_F(ChangeObjectsTest, WithAnAnimationTheWriteWaitsForItsEndAfterTheSounds) {
   change->value = false;
   change->ChangeChekpoint();
   EXPECT_EQ(journal.back(), "scene lid false, sounds 1");
+}
+
+// The sounds after an animation go through the effects group, so the sound switch mutes them.
+TEST_F(ChangeObjectsTest, SoundsAfterTheAnimationPlayThroughTheEffectsGroup) {
+  auto mixer = engine::AudioMixer::FromJson(R"({"groups": [{"name": "Master", "children": [{"name": "snd"}]}]})", "M");
+  SoundOutput::SetEffectsGroupProvider([mixer] { return mixer->FindGroup("snd"); });
+  engine::GameObject* lid = Animated(0.1f);
+  auto* change = lid->AddComponent<LocalSceneCheckpointChangeObject>();
+  change->key = "lid";
+  change->value = true;
+  change->soundsAfterAnimation = {engine::AudioClip::Create("creak", 44100, 1, 44100, std::vector<float>(44100, 0.f))};
+  change->ChangeChekpoint();
+  world.StepFrames(10, 0.03f);
+  std::vector<SoundProcess*> sounds = engine::FindObjectsOfType<SoundProcess>();
+  ASSERT_EQ(sounds.size(), 1u);
+  ASSERT_TRUE(sounds[0]->source);
+  EXPECT_EQ(sounds[0]->source->outputAudioMixerGroup, mixer->FindGroup("snd"));
+  SoundOutput::SetEffectsGroupProvider(nullptr);
 }
 
 TEST_F(ChangeObjectsTest, AnObjectDestroyedDuringItsAnimationWritesNothing) {
