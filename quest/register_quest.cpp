@@ -19,10 +19,10 @@
 void RegisterQuestComponents(engine::TypeRegistry& registry) {
   RegisterTimeComponents(registry);
   RegisterCollectablesComponents(registry);
-  // The bases first: SqmMonoBehaviour (activators) under the check-states, the clickable and
-  // item-reactable triggers under the scene, inventory and hint triggers.
-  RegisterActivatorsComponents(registry);
+  // The bases first: SqmMonoBehaviour (checkpoints) under the check-states and activators, the
+  // clickable and item-reactable triggers under the scene, inventory and hint triggers.
   RegisterCheckpointsComponents(registry);
+  RegisterActivatorsComponents(registry);
   RegisterRootComponents(registry);
   RegisterTriggersComponents(registry);
   RegisterScenesComponents(registry);

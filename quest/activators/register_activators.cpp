@@ -4,14 +4,10 @@
 #include "quest/activators/input_catcher.h"
 #include "quest/activators/sqm_activator_anim.h"
 #include "quest/activators/sqm_activator_gm.h"
-#include "quest/activators/sqm_mono_behaviour.h"
 
 void RegisterActivatorsComponents(engine::TypeRegistry& r) {
-  r.AddAbstract<SqmMonoBehaviour>("SqmMonoBehaviour");
   using Gm = SqmActivatorGm;
   using Anim = SqmActivatorAnim;
-  r.Enum<SqmMonoBehaviour::CmpOpt>("SqmMonoBehaviour.CmpOpt", {{"IsEqual", SqmMonoBehaviour::CmpOpt::IsEqual},
-                                                               {"IsNotEqual", SqmMonoBehaviour::CmpOpt::IsNotEqual}});
   r.Enum<Gm::OperationMode>("SqmActivatorGm.OperationMode", {{"OneLogicOperation", Gm::OperationMode::OneLogicOperation},
                                                              {"And", Gm::OperationMode::And},
                                                              {"Or", Gm::OperationMode::Or}});

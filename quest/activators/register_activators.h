@@ -1,6 +1,6 @@
-// Registers the activators: the abstract SqmMonoBehaviour, SqmActivatorGm, SqmActivator and
-// SqmActivatorAnim with their enums and structs, and the input catchers. Called by
-// RegisterQuestComponents before the check-states, which build on SqmMonoBehaviour.
+// Registers the activators: SqmActivatorGm, SqmActivator and SqmActivatorAnim with their enums
+// and structs, and the input catchers. Called by RegisterQuestComponents after the checkpoints,
+// which register their base SqmMonoBehaviour.
 // Shown by tests/activators_test.cpp.
 #pragma once
 

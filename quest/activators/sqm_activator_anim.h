@@ -11,7 +11,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
-#include "quest/activators/sqm_mono_behaviour.h"
+#include "quest/checkpoints/sqm_mono_behaviour.h"
 #include "quest/checkpoints/check_state_pair.h"
 #include "services/general/iactivator.h"
 

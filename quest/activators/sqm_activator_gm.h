@@ -12,7 +12,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/reflect/event.h"
-#include "quest/activators/sqm_mono_behaviour.h"
+#include "quest/checkpoints/sqm_mono_behaviour.h"
 #include "quest/checkpoints/check_state_pair.h"
 #include "services/general/iactivator.h"
 

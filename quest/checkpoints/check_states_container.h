@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "quest/activators/sqm_mono_behaviour.h"
+#include "quest/checkpoints/sqm_mono_behaviour.h"
 
 struct CheckStateInfo {
   std::string name;                        // the check-state's key

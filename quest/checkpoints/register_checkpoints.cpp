@@ -6,8 +6,12 @@
 #include "quest/checkpoints/check_state_pair.h"
 #include "quest/checkpoints/check_states_container.h"
 #include "quest/checkpoints/checkpoint_manager.h"
+#include "quest/checkpoints/sqm_mono_behaviour.h"
 
 void RegisterCheckpointsComponents(engine::TypeRegistry& r) {
+  r.AddAbstract<SqmMonoBehaviour>("SqmMonoBehaviour");
+  r.Enum<SqmMonoBehaviour::CmpOpt>("SqmMonoBehaviour.CmpOpt", {{"IsEqual", SqmMonoBehaviour::CmpOpt::IsEqual},
+                                                               {"IsNotEqual", SqmMonoBehaviour::CmpOpt::IsNotEqual}});
   r.Enum<ValType>("ValType", {{"LocalSceneCheckpointState", ValType::LocalSceneCheckpointState},
                                      {"LocalSceneCheckpoint", ValType::LocalSceneCheckpoint},
                                      {"GlobalCheckpoint", ValType::GlobalCheckpoint},

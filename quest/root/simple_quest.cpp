@@ -3,22 +3,13 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/asset.h"
 #include "engine/core/current.h"
 #include "engine/core/find.h"
 #include "engine/core/game_object.h"
-#include "engine/core/instantiate.h"
-#include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/di/di_container.h"
 #include "foundation/progress/utils.h"
-#include "quest/checkpoints/checkpoint_manager.h"
-#include "quest/dialogs/dialog_items_manager.h"
-#include "quest/dialogs/dialog_manager.h"
-#include "quest/inventory/inventory_manager.h"
-#include "quest/scenes/scene_loader.h"
 #include "services/bootstrap/app_container.h"
 
 SimpleQuest* SimpleQuest::Instance() {
@@ -67,35 +58,7 @@ void SimpleQuest::Init() {
     popupService_ = container->Resolve<Quor_common::PopupsService::PopupService>();
   }
 
-  checkpoints_ = FindOrCreate<CheckpointManager>("Checkpoints");
-  inventory_ = FindOrCopyInventory();
-  scenes_ = FindOrCreate<SceneLoader>("Scenes");
-  dialogs_ = FindOrCreate<DialogManager>("Dialogs");
-  dialogsItems_ = FindOrCreate<DialogItemsManager>("DialogsItems");
-
-  if (checkpoints_) checkpoints_->Init();
-  if (scenes_) scenes_->Init();
-  if (dialogs_) dialogs_->Init();
-  if (dialogsItems_) dialogsItems_->Init();
-}
-
-template <class T>
-T* SimpleQuest::FindOrCreate(const char* childName) {
-  if (T* found = GetComponentInChildren<T>(false)) return found;
-  engine::GameObject* child = engine::GameObject::Create(childName);
-  child->transform().SetParent(&transform(), false);
-  return child->AddComponent<T>();
-}
-
-InventoryManager* SimpleQuest::FindOrCopyInventory() {
-  if (InventoryManager* found = GetComponentInChildren<InventoryManager>(false)) return found;
-  std::shared_ptr<engine::Template> original = engine::Resources::Load<engine::Template>(inventoryConfigPrefabPath);
-  if (original && original->root() && original->root()->GetComponent<InventoryManager>()) {
-    if (engine::GameObject* copy = engine::Instantiate(*original, &transform()))
-      if (InventoryManager* copied = copy->GetComponent<InventoryManager>()) return copied;
-  }
-  engine::Debug::LogWarning("InventoryManager was not preconfigure");
-  return FindOrCreate<InventoryManager>("Inventory");
+  if (managersMaker) managersMaker(*this, managers_);
 }
 
 void SimpleQuest::Update() {

@@ -1,8 +1,9 @@
 // SimpleQuest: the quest root, kept across loads; Instance() makes "SimpleQuest" on first use
 // (never while quitting, nor from the hooks of a teardown: then it is the living root or none).
-// The first root starts its services and five managers, a later one removes itself; at time
-// scale 0 it pauses the active scene's sounds (not "Ambient") and it relays focus, pause and its
-// own end. Main thread. Shown by tests/simple_quest_test.cpp.
+// The first root resolves its services and has its five managers made by the maker
+// InstallQuestSlots sets (none without it), a later one removes itself; at time scale 0 it
+// pauses the active scene's sounds (not "Ambient") and it relays focus, pause and its own end.
+// Main thread. Shown by tests/simple_quest_test.cpp.
 #pragma once
 
 #include <memory>
@@ -33,11 +34,22 @@ class SimpleQuest final : public engine::Behaviour {
   bool timePaused = false;  // the root has paused the scene's sounds
   std::vector<engine::Ref<engine::AudioSource>> pausedAudioSources;
 
-  CheckpointManager* Checkpoints() const { return checkpoints_.get(); }
-  InventoryManager* Inventory() const { return inventory_.get(); }
-  SceneLoader* Scenes() const { return scenes_.get(); }
-  DialogManager* Dialogs() const { return dialogs_.get(); }
-  DialogItemsManager* DialogsItems() const { return dialogsItems_.get(); }
+  // The managers a first root holds; its maker fills them one by one and starts them.
+  struct Managers {
+    engine::Ref<CheckpointManager> checkpoints;
+    engine::Ref<InventoryManager> inventory;
+    engine::Ref<SceneLoader> scenes;
+    engine::Ref<DialogManager> dialogs;
+    engine::Ref<DialogItemsManager> dialogsItems;
+  };
+  using ManagersMaker = void (*)(SimpleQuest& root, Managers& managers);
+  static void SetManagersMaker(ManagersMaker maker) { managersMaker = maker; }
+
+  CheckpointManager* Checkpoints() const { return managers_.checkpoints.get(); }
+  InventoryManager* Inventory() const { return managers_.inventory.get(); }
+  SceneLoader* Scenes() const { return managers_.scenes.get(); }
+  DialogManager* Dialogs() const { return managers_.dialogs.get(); }
+  DialogItemsManager* DialogsItems() const { return managers_.dialogsItems.get(); }
   AdsServiceDecorator* AdsService() const { return adsService_.get(); }
   const std::shared_ptr<Quor_common::AlarmNotifications::IAlarmNotificationService>& AlarmNotificationService() const {
     return alarmNotificationService_;
@@ -59,22 +71,16 @@ class SimpleQuest final : public engine::Behaviour {
  private:
   void BecomeRoot();
   void Init();
-  InventoryManager* FindOrCopyInventory();
-  template <class T>
-  T* FindOrCreate(const char* childName);
   void PauseSceneSounds();
   void ResumeSceneSounds();
 
   bool initialised_ = false;
-  engine::Ref<CheckpointManager> checkpoints_;
-  engine::Ref<InventoryManager> inventory_;
-  engine::Ref<SceneLoader> scenes_;
-  engine::Ref<DialogManager> dialogs_;
-  engine::Ref<DialogItemsManager> dialogsItems_;
+  Managers managers_;
   std::unique_ptr<AdsServiceDecorator> adsService_;
   std::shared_ptr<Quor_common::AlarmNotifications::IAlarmNotificationService> alarmNotificationService_;
   std::shared_ptr<Quor_common::PopupsService::PopupService> popupService_;
 
   static inline engine::Ref<SimpleQuest> instance;
   static inline bool applicationIsQuitting = false;
+  static inline ManagersMaker managersMaker = nullptr;
 };

@@ -2,16 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "quest/inventory/ui_inventory.h"
 #include "quest/triggers/i_item_reactable.h"
+#include "quest/triggers/inventory_reach.h"
 
 bool AClickableBehaviour::IsClickInPriority() {
   if (isGameObjectHaveItemReactable == -1)
     isGameObjectHaveItemReactable = GetComponents<IItemReactable>().empty() ? 0 : 1;
-  if (isGameObjectHaveItemReactable == 1) {
-    UIInventory* panel = UIInventory::Instance();
-    if (panel && !panel->IsItemSelected(nullptr)) return false;
-  }
+  if (isGameObjectHaveItemReactable == 1 && InventoryReach::ItemSelected()) return false;
   return engine::Time::time() >= lastReactionTime + kReactionTime;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -9,16 +10,14 @@
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "quest/dialogs/dialog_manager.h"
-#include "quest/inventory/ui_inventory.h"
 #include "quest/root/simple_quest.h"
 #include "quest/triggers/a_clickable_behaviour.h"
+#include "quest/triggers/inventory_reach.h"
 
 void AItemReactableBehaviour::OnPointerDown(engine::PointerEventData& /*eventData*/) {
   if (isUIItem) return;
   engine::Debug::Log("OnPointerDown - " + ToString(), this);
-  UIInventory* panel = UIInventory::Instance();
-  if (!panel) return;
-  const std::optional<std::string> key = panel->GetSelectedItemKey();
+  const std::optional<std::string> key = InventoryReach::SelectedKey();
   if (!key) return;
 
   std::vector<engine::Ref<AItemReactableBehaviour>> reactables;
@@ -42,12 +41,12 @@ void AItemReactableBehaviour::OnPointerDown(engine::PointerEventData& /*eventDat
   // A repeated press inside the offer interval is swallowed: the item stays selected and is
   // not reported as not fitting.
   if (!offered) return;
-  if (UIInventory* current = UIInventory::Instance()) current->Select(nullptr);
+  InventoryReach::ClearSelection();
   if (accepted || refusalSaid) return;
 
-  UIInventory* lines = UIInventory::Instance();
+  const std::vector<LocalizedString>* lines = InventoryReach::NotFitLines();
   SimpleQuest* quest = SimpleQuest::Instance();
-  if (!lines || lines->YouCantApplyThisItemHere.empty() || !quest || !quest->Dialogs()) return;
-  const int index = engine::Random::Range(0, static_cast<int>(lines->YouCantApplyThisItemHere.size()));
-  quest->Dialogs()->Say(TypeDialog::Char, 0, lines->YouCantApplyThisItemHere[static_cast<std::size_t>(index)].Text(), -1.f);
+  if (!lines || lines->empty() || !quest || !quest->Dialogs()) return;
+  const int index = engine::Random::Range(0, static_cast<int>(lines->size()));
+  quest->Dialogs()->Say(TypeDialog::Char, 0, (*lines)[static_cast<std::size_t>(index)].Text(), -1.f);
 }

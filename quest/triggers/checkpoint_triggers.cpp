@@ -9,8 +9,8 @@
 #include "quest/checkpoints/abstract_checkpoint_change_object.h"
 #include "quest/dialogs/dialog_phrase.h"
 #include "quest/dialogs/global_say_phrase.h"
-#include "quest/inventory/scroll_controller.h"
 #include "quest/root/simple_quest.h"
+#include "quest/triggers/inventory_reach.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void OnReactWithItemCheckpointChange::SetFirstDialogPhrase() {
 
 bool OnReactWithItemCallback::ReactWithItem(const std::string& key) {
   engine::Debug::Log("Try to react '" + key + "' -> '" + gameObject().name() + "'(" + itemKey + ")", this);
-  if (ScrollController* scroll = ScrollController::Instance()) scroll->OnEndDrag(nullptr);
+  InventoryReach::EndScrollDrag();
   if (itemKey != key) return false;
   engine::Debug::Log("Succes and invoke!", this);
   onSucces.Invoke();
