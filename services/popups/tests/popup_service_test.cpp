@@ -65,6 +65,17 @@ class PopupServiceTest : public ::testing::Test {
 
   void TearDown() override { EXPECT_THAT(world.log().Errors(), IsEmpty()); }
 
+  // A reminder button for the push-request popup, pressed once.
+  engine::GameObject* PressReminderButton() {
+    engine::GameObject* object = world.CreateObject("Reminder");
+    auto* button = object->AddComponent<QuorSubmodules::QuorCommon::PopupsService::Buttons::PopupOpenButton>();
+    button->_popupId = PopupId::PushRequest;
+    button->Construct(std::shared_ptr<PopupService>(std::shared_ptr<PopupService>(), service), nullptr);
+    engine::PointerEventData click;
+    button->OnPointerClick(click);
+    return object;
+  }
+
   void Key(const char* name) { engine::InputSystem::current()->simulator().Key(name); }
   bool CanvasActive() const { return service->_canvas->gameObject().activeSelf(); }
   std::size_t Clicks() const {
@@ -221,14 +232,8 @@ TEST_F(PopupServiceTest, WhileTimeStandsStillAPopupStillShowsClosesAndCallsBack)
 }
 
 TEST_F(PopupServiceTest, AnOpenButtonHidesOnceItsPopupClosesWithYesOnly) {
-  using OpenButton = QuorSubmodules::QuorCommon::PopupsService::Buttons::PopupOpenButton;
   for (PopupCloseResult result : {PopupCloseResult::No, PopupCloseResult::Cancel, PopupCloseResult::Yes}) {
-    engine::GameObject* object = world.CreateObject("Reminder");
-    auto* button = object->AddComponent<OpenButton>();
-    button->_popupId = PopupId::PushRequest;
-    button->Construct(std::shared_ptr<PopupService>(std::shared_ptr<PopupService>(), service), nullptr);
-    engine::PointerEventData click;
-    button->OnPointerClick(click);
+    engine::GameObject* object = PressReminderButton();
     ASSERT_EQ(service->OpenPopups().size(), 1u);
     world.StepFrames(50);
     service->OpenPopups().front()->Close(result);
@@ -242,13 +247,7 @@ TEST_F(PopupServiceTest, AnOpenButtonHidesOnceItsPopupClosesWithYesOnly) {
 }
 
 TEST_F(PopupServiceTest, AnOpenButtonGoneBeforeItsPopupClosesIsLeftAlone) {
-  using OpenButton = QuorSubmodules::QuorCommon::PopupsService::Buttons::PopupOpenButton;
-  engine::GameObject* object = world.CreateObject("Reminder");
-  auto* button = object->AddComponent<OpenButton>();
-  button->_popupId = PopupId::PushRequest;
-  button->Construct(std::shared_ptr<PopupService>(std::shared_ptr<PopupService>(), service), nullptr);
-  engine::PointerEventData click;
-  button->OnPointerClick(click);
+  engine::GameObject* object = PressReminderButton();
   world.StepFrames(50);
   engine::Destroy(object);
   world.Step();
