@@ -21,8 +21,14 @@ std::unique_ptr<IRenderBackend> OrHeadless(std::unique_ptr<IRenderBackend> backe
   return backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
 }
 
-// Over the render system's queued renderers.
-template <class Queued>
+struct Queued {
+  Renderer* renderer;
+  int layer;
+  int order;
+  float depth;  // along the camera's forward
+  int index;    // scene order
+};
+
 bool DrawsBefore(const Queued& a, const Queued& b) {
   if (a.layer != b.layer) return a.layer < b.layer;
   if (a.order != b.order) return a.order < b.order;
@@ -103,8 +109,7 @@ void RenderSystem::AppendWorld(const Camera& camera) {
         true);
     renderersVersion_ = world.hierarchyVersion();
   }
-  std::vector<Queued>& queue = queue_;
-  queue.clear();
+  std::vector<Queued> queue;
   int index = 0;
   for (Renderer* r : renderers_) {
     if (!r->isActiveAndEnabled()) continue;
@@ -114,7 +119,7 @@ void RenderSystem::AppendWorld(const Camera& camera) {
     if (cull && !b.Intersects2D(seen)) continue;
     queue.push_back({r, r->sortingLayerValue(), r->sortingOrder, view.WorldToScreen(b.center).z, index++});
   }
-  std::sort(queue.begin(), queue.end(), DrawsBefore<Queued>);
+  std::sort(queue.begin(), queue.end(), DrawsBefore);
   const Rect screen{0, 0, static_cast<float>(list_.width()), static_cast<float>(list_.height())};
   const bool clipToViewport = !(view.pixelRect == screen);
   for (const Queued& q : queue) {

@@ -47,16 +47,7 @@ class RenderSystem final : public FrameSystem {
 
   SortingLayerTable& sortingLayers() { return layers_; }
 
-
  private:
-  // A renderer of the frame, with what it is sorted by.
-  struct Queued {
-    Renderer* renderer;
-    int layer;
-    int order;
-    float depth;  // along the camera's forward
-    int index;    // scene order
-  };
   friend class ParticleSystem;
   // Particle systems register while enabled.
   void AddParticleSystem(ParticleSystem& system);
@@ -74,7 +65,6 @@ class RenderSystem final : public FrameSystem {
   // hierarchy version `renderersVersion_`.
   std::vector<Renderer*> renderers_;
   std::uint64_t renderersVersion_ = 0;
-  std::vector<Queued> queue_;  // the frame's renderers; kept for its capacity
   DrawList list_;
   CurrentScope<SortingLayerTable> layersScope_{&layers_};
   CurrentScope<FontLibrary> fontsScope_{&fonts_};
