@@ -16,9 +16,15 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   CollectingReporter() : ConsoleReporter(OO_Tabular) {}
 
   std::map<std::string, double> cpuTimePerIteration;
+  std::map<std::string, double> medianCpuTime;  // of benchmarks run with repetitions
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        benchmark::BenchmarkName name = run.run_name;
+        name.repetitions.clear();  // named as when run once
+        medianCpuTime[name.str()] = run.GetAdjustedCPUTime();
+      }
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
       cpuTimePerIteration[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
@@ -38,6 +44,8 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs) {
   // The CPU time of a benchmark, 0 for no name, none when it did not run.
   auto time = [&reporter](const std::string& name) -> std::optional<double> {
     if (name.empty()) return 0.0;
+    if (auto median = reporter.medianCpuTime.find(name); median != reporter.medianCpuTime.end())
+      return median->second;
     auto it = reporter.cpuTimePerIteration.find(name);
     if (it == reporter.cpuTimePerIteration.end()) return std::nullopt;
     return it->second;

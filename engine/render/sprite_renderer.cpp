@@ -7,7 +7,11 @@ namespace engine {
 
 Vector2 SpriteRenderer::size() const { return sprite ? sprite->size() : Vector2::zero(); }
 
-std::array<Vector3, 4> SpriteRenderer::Corners() const {
+const std::array<Vector3, 4>& SpriteRenderer::Corners() const {
+  const std::uint64_t stamp = transform().worldStamp();
+  if (kept_.stamp == stamp && kept_.sprite == sprite.get() && !kept_.alive.expired() && kept_.flipX == flipX &&
+      kept_.flipY == flipY)
+    return kept_.corners;
   const Vector2 s = size();
   const Vector2 min = -Vector2::Scale(sprite->pivot(), s);
   Rect local{min.x, min.y, s.x, s.y};
@@ -17,7 +21,15 @@ std::array<Vector3, 4> SpriteRenderer::Corners() const {
   // Mirroring swaps the image's sides, so the corner roles swap with it.
   if (flipX) c = {c[1], c[0], c[3], c[2]};
   if (flipY) c = {c[3], c[2], c[1], c[0]};
-  return c;
+  if (kept_.sprite != sprite.get() || kept_.alive.expired()) {
+    kept_.sprite = sprite.get();
+    kept_.alive = sprite;
+  }
+  kept_.stamp = stamp;
+  kept_.flipX = flipX;
+  kept_.flipY = flipY;
+  kept_.corners = c;
+  return kept_.corners;
 }
 
 Bounds SpriteRenderer::bounds() const {

@@ -4,6 +4,8 @@
 // Shown by tests/render_frame_test.cpp.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/color.h"
@@ -28,7 +30,17 @@ class SpriteRenderer : public Renderer {
   void AppendDrawItems(const CameraProjection& view, DrawList& list) override;
 
  private:
-  std::array<Vector3, 4> Corners() const;
+  // World corners, kept from the pass's bounds() for its draw item while the world pose, the
+  // sprite and the flips are the same.
+  struct KeptCorners {
+    std::uint64_t stamp = 0;
+    const Sprite* sprite = nullptr;
+    std::weak_ptr<Sprite> alive;  // the address names the same sprite while this lives
+    bool flipX = false, flipY = false;
+    std::array<Vector3, 4> corners{};
+  };
+  const std::array<Vector3, 4>& Corners() const;
+  mutable KeptCorners kept_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // pixels and the world origin is the screen's centre.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/game_object.h"
@@ -109,6 +110,43 @@ TEST_F(RenderFrame, FlipMirrorsAboutTheOrigin) {
   r->flipX = true;
   EXPECT_TRUE(ColorNear(At(55, 55), kBackground));
   EXPECT_TRUE(ColorNear(At(45, 55), kRed));
+}
+
+// A sprite's corners are kept between frames: each change after a drawn frame must still move
+// what the next frame draws. The sprite starts two units wide with its pivot bottom-left.
+TEST_F(RenderFrame, NextFrameFollowsEveryChangeAfterADrawnOne) {
+  const auto corner = [](float pixelsPerUnit) {
+    return Sprite::Create(Texture::Solid(2, 2, kRed), {}, {0, 0}, pixelsPerUnit);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(SpriteRenderer& child, GameObject& parent)> change;
+    int x, y;  // red after the change, background before it
+  };
+  const Case cases[] = {
+      {"parent moved", [](SpriteRenderer&, GameObject& p) { p.transform().SetPosition({3, 0, 0}); }, 85, 55},
+      {"parent scaled", [](SpriteRenderer&, GameObject& p) { p.transform().SetLocalScale({3, 1, 1}); }, 75, 55},
+      {"bigger sprite", [](SpriteRenderer& c, GameObject&) { c.sprite = MakeSprite(4, kRed); }, 35, 55},
+      {"sprite made again after the old one died",
+       [&corner](SpriteRenderer& c, GameObject&) {
+         c.sprite.reset();
+         c.sprite = corner(0.5f);
+       },
+       80, 55},
+      {"flipped in x", [](SpriteRenderer& c, GameObject&) { c.flipX = true; }, 40, 55},
+      {"flipped in y", [](SpriteRenderer& c, GameObject&) { c.flipY = true; }, 55, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* parent = world_.CreateObject("Parent");
+    SpriteRenderer* child = world_.CreateWith<SpriteRenderer>("Sprite", parent);
+    child->sprite = corner(1);
+    EXPECT_TRUE(ColorNear(At(55, 55), kRed));
+    EXPECT_TRUE(ColorNear(At(c.x, c.y), kBackground));
+    c.change(*child, *parent);
+    EXPECT_TRUE(ColorNear(At(c.x, c.y), kRed));
+    DestroyImmediate(parent);
+  }
 }
 
 TEST_F(RenderFrame, TranslucentSpriteBlendsOverWhatIsBehind) {
