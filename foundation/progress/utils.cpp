@@ -25,9 +25,8 @@ void Utils::SetProgressFlag(std::string_view flagName, std::string_view prefix, 
 }
 
 bool Utils::GetProgressFlag(std::string_view flagName, std::string_view prefix, bool defaultValue) {
-  const std::string key = Key(prefix, flagName);
-  if (!engine::Prefs::HasKey(key)) return defaultValue;
-  return engine::Prefs::GetInt(key) != 0;
+  // One lookup: a missing flag reads as the default.
+  return engine::Prefs::GetInt(Key(prefix, flagName), defaultValue ? 1 : 0) != 0;
 }
 
 void Utils::SetProgress(std::string_view flagName, std::string_view prefix, int progress) {
