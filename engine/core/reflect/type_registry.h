@@ -1,6 +1,6 @@
 // TypeRegistry: the component types, enums and data structs that scene files may name, with
-// their fields, event fields and operations. Each module registers its types in one function
-// (RegisterEngineComponents, RegisterQuestComponents, ...); nothing registers itself. The
+// their fields, event fields and operations. Each module (each engine folder) registers its types
+// in one function (RegisterCoreComponents, RegisterQuestComponents, ...); nothing registers itself. The
 // builders that Add, Struct and Enum hand out are in type_builder.h. Shown by reflection_test.cpp.
 #pragma once
 
