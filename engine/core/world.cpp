@@ -22,10 +22,12 @@ std::atomic<std::uint64_t> lastHierarchyVersion{0};
 
 void World::MarkDirty() {
   passListsDirty_ = true;
-  hierarchyVersion_ = ++lastHierarchyVersion;
+  hierarchyVersion_ = activityVersion_ = ++lastHierarchyVersion;
 }
 
-World::World() : hierarchyVersion_(++lastHierarchyVersion) {
+void World::MarkActivity() { activityVersion_ = ++lastHierarchyVersion; }
+
+World::World() : hierarchyVersion_(++lastHierarchyVersion), activityVersion_(hierarchyVersion_) {
   SceneData& persistent = CreateScene("DontDestroyOnLoad", "", -1);
   persistent.persistent = true;
   persistentHandle_ = persistent.handle;
@@ -206,11 +208,13 @@ void World::RefreshScheduled(GameObject& root) {
 }
 
 void World::MarkScheduled(GameObject& o, bool scheduled) {
+  if (o.destroyScheduled_ != scheduled) MarkActivity();
   o.destroyScheduled_ = scheduled;
   for (auto& c : o.components_) {
     bool was = c->destroyScheduled_;
     c->destroyScheduled_ = c->destroyRequested_ || scheduled;
     if (c->destroyScheduled_ == was) continue;
+    MarkActivity();
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
       if (b->destroyScheduled_)
         Unlist(*b);
@@ -227,6 +231,7 @@ void World::RefreshActive(GameObject& root) {
   for (GameObject* o : subtree) {
     bool active = o->activeSelf_ && ParentActive(*o) && !o->dead_;
     if (active == o->activeInHierarchy_) continue;
+    MarkActivity();
     o->activeInHierarchy_ = active;
     (active ? activating : deactivating).push_back(o);
   }
@@ -324,6 +329,7 @@ Transform* World::ReplaceTransform(GameObject& o, std::unique_ptr<Transform> rep
 
 void World::SetEnabled(Behaviour& b, bool value) {
   if (b.enabled_ == value) return;
+  MarkActivity();
   b.enabled_ = value;
   GameObject& o = *b.gameObject_;
   if (!o.activeInHierarchy_ || o.destroyScheduled_ || b.destroyScheduled_) return;

@@ -96,6 +96,9 @@ class World {
   // Changes whenever objects, their components, their order or the loaded scenes change, and
   // is never the same in two worlds: a pass may keep what it found until this changes.
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Changes with the hierarchy version and whenever an object's activeInHierarchy, a behaviour's
+  // enabled flag or a destroy mark changes: what isActiveAndEnabled answers may differ only then.
+  std::uint64_t activityVersion() const { return activityVersion_; }
 
   // Every object of the loaded scenes (persistent first), depth-first; `fn` must not change the
   // hierarchy (collect first, then act).
@@ -130,6 +133,7 @@ class World {
   template <int Pass>
   void RunPass();
   void MarkDirty();
+  void MarkActivity();
   bool ParentActive(const GameObject& object) const;
 
   std::vector<std::unique_ptr<SceneData>> scenes_;
@@ -150,6 +154,7 @@ class World {
   bool passListsDirty_ = true;
   bool passListsHaveGaps_ = false;
   std::uint64_t hierarchyVersion_;
+  std::uint64_t activityVersion_;
   int teardownDepth_ = 0;  // nested teardowns in progress
   int nextSceneHandle_ = 1;
   int persistentHandle_ = 0;

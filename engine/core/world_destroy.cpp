@@ -40,6 +40,7 @@ void World::Destroy(Object& target, float delaySeconds) {
     }
     if (delaySeconds <= 0) {
       c->destroyRequested_ = c->destroyScheduled_ = true;
+      MarkActivity();
       if (auto* b = dynamic_cast<Behaviour*>(c)) Unlist(*b);
     }
   }
@@ -105,6 +106,7 @@ void World::TearDown(GameObject* root, SceneData* scene) {
     }
     std::size_t end = doomed.size();
     for (std::size_t i = destroyed; i < end; ++i) doomed[i]->activeInHierarchy_ = false;
+    MarkActivity();
     for (; destroyed < end; ++destroyed)
       if (!doomed[destroyed]->dead_) CallDestroyHooks(*doomed[destroyed]);
     gather();
@@ -120,6 +122,7 @@ void World::DestroyComponentNow(Component& c) {
   TeardownScope scope(teardownDepth_);
   GameObject& o = *c.gameObject_;
   c.destroyRequested_ = c.destroyScheduled_ = true;
+  MarkActivity();
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     Unlist(*b);
     if (b->live_) DisableBehaviour(*b);

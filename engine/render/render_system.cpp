@@ -109,10 +109,15 @@ void RenderSystem::AppendWorld(const Camera& camera) {
         true);
     renderersVersion_ = world.hierarchyVersion();
   }
+  if (liveVersion_ != world.activityVersion()) {
+    live_.clear();
+    for (Renderer* r : renderers_)
+      if (r->isActiveAndEnabled()) live_.push_back(r);
+    liveVersion_ = world.activityVersion();
+  }
   std::vector<Queued> queue;
   int index = 0;
-  for (Renderer* r : renderers_) {
-    if (!r->isActiveAndEnabled()) continue;
+  for (Renderer* r : live_) {
     const int layer = r->gameObject().layer();
     if (layer < 0 || layer > 31 || !((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u)) continue;
     const Bounds b = r->bounds();

@@ -62,9 +62,12 @@ class RenderSystem final : public FrameSystem {
   std::vector<IDrawSource*> sources_;
   std::vector<Ref<ParticleSystem>> particles_;
   // Every renderer of the loaded scenes in scene order (inactive ones too), as of the world's
-  // hierarchy version `renderersVersion_`.
+  // hierarchy version `renderersVersion_`; of those, the active and enabled ones as of its
+  // activity version `liveVersion_`.
   std::vector<Renderer*> renderers_;
   std::uint64_t renderersVersion_ = 0;
+  std::vector<Renderer*> live_;
+  std::uint64_t liveVersion_ = 0;
   DrawList list_;
   CurrentScope<SortingLayerTable> layersScope_{&layers_};
   CurrentScope<FontLibrary> fontsScope_{&fonts_};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -186,6 +187,55 @@ TEST_F(WhatIsDrawn, OnlyLiveRenderersInViewAndMask) {
   AddSprite("OtherLayer", {0, 0, 0})->gameObject().SetLayer(5);
   camera_->cullingMask = ~(1 << 5);
   EXPECT_THAT(DrawnColors(), ElementsAre(Color::red(), Color::green()));
+}
+
+// What is live is kept between frames: each change after a drawn frame must show in the next.
+// A red sprite under "Holder", then a green one that is always drawn.
+TEST_F(WhatIsDrawn, NextFrameFollowsEveryChangeOfWhatIsLive) {
+  using Change = std::function<void(GameObject& holder, SpriteRenderer& red)>;
+  struct Case {
+    const char* name;
+    Change before, change;
+    bool redAfter;
+  };
+  const Change none = [](GameObject&, SpriteRenderer&) {};
+  Ref<GameObject> hidden;
+  const Case cases[] = {
+      {"renderer disabled", none, [](GameObject&, SpriteRenderer& r) { r.SetEnabled(false); }, false},
+      {"renderer enabled", [](GameObject&, SpriteRenderer& r) { r.SetEnabled(false); },
+       [](GameObject&, SpriteRenderer& r) { r.SetEnabled(true); }, true},
+      {"its object deactivated", none, [](GameObject&, SpriteRenderer& r) { r.gameObject().SetActive(false); }, false},
+      {"parent deactivated", none, [](GameObject& h, SpriteRenderer&) { h.SetActive(false); }, false},
+      {"parent activated", [](GameObject& h, SpriteRenderer&) { h.SetActive(false); },
+       [](GameObject& h, SpriteRenderer&) { h.SetActive(true); }, true},
+      {"moved under an inactive object", none,
+       [this, &hidden](GameObject&, SpriteRenderer& r) {
+         hidden = world_.CreateObject("Hidden");
+         hidden->SetActive(false);
+         r.transform().SetParent(&hidden->transform());
+       },
+       false},
+      {"renderer destroyed", none, [](GameObject&, SpriteRenderer& r) { Destroy(&r); }, false},
+      {"parent destroyed", none, [](GameObject& h, SpriteRenderer&) { Destroy(&h); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* holder = world_.CreateObject("Holder");
+    SpriteRenderer* red = world_.CreateWith<SpriteRenderer>("Red", holder);
+    red->sprite = sprite_;
+    red->color = Color::red();
+    SpriteRenderer* green = AddSprite("Green", {0, 0, 0}, Color::green());
+    const Ref<GameObject> made[] = {holder, &green->gameObject()};
+    c.before(*holder, *red);
+    const std::vector<Color> shown = DrawnColors();
+    c.change(*holder, *red);
+    const std::vector<Color> redAndGreen{Color::red(), Color::green()}, greenOnly{Color::green()};
+    EXPECT_EQ(shown, c.redAfter ? greenOnly : redAndGreen);
+    EXPECT_EQ(DrawnColors(), c.redAfter ? redAndGreen : greenOnly);
+    for (const Ref<GameObject>& o : made)
+      if (o) DestroyImmediate(o.get());
+    if (hidden) DestroyImmediate(hidden.get());
+  }
 }
 
 TEST_F(WhatIsDrawn, TurnedCameraCullsNothingItCanSee) {
