@@ -52,7 +52,7 @@ void CheckpointManager::SetLocalSceneCheckstate(const std::string& key, const st
 }
 
 // A write made by a handler ends the kept value for the rest of the outer raise too; so does a
-// handler that throws. A handler may destroy the manager.
+// handler that throws. A handler may destroy the manager: its memory lasts until the frame ends.
 void CheckpointManager::Raise(engine::Multicast<const std::string&, bool>& event, bool global, const std::string& key,
                               bool val) {
   raised_.global = global;
@@ -61,11 +61,9 @@ void CheckpointManager::Raise(engine::Multicast<const std::string&, bool>& event
   raised_.value = val;
   raising_ = true;
   struct Done {
-    engine::Ref<CheckpointManager> self;
-    ~Done() {
-      if (CheckpointManager* manager = self.get()) manager->raising_ = false;
-    }
-  } done{this};
+    bool& raising;
+    ~Done() { raising = false; }
+  } done{raising_};
   event.Invoke(key, val);
 }
 
