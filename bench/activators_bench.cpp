@@ -1,7 +1,10 @@
 // A scene checkpoint written while 500 activators and 500 react objects of the scene watch it
 // (each shows or hides its object), against a plain loop that evaluates the same 1,000
 // conditions (store read, text comparison, change-only activation) after the same store write;
-// the same again with 5,000 of each (10,000 watchers).
+// the same again with 5,000 of each (10,000 watchers). Both loops show and hide the same objects
+// with the same components (an object with a behaviour costs the engine more to show or hide than
+// an empty one); the plain loop writes the store itself, so no watcher hears it. The repetitions
+// of all four run interleaved.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -25,18 +28,16 @@ engine::testing::TestWorldOptions Options() {
 }
 
 // `each` activators, and as many react objects.
-std::string SceneJson(bool withWatchers, int each) {
+std::string SceneJson(int each) {
   std::string objects;
   for (int i = 0; i < 2 * each; ++i) {
     std::string components;
-    if (withWatchers && i < each)
+    if (i < each)
       components = R"([{"type": "SqmActivatorGm", "fields": {"operation": "OneLogicOperation", "logicPair":
           {"stateKey": "Door", "stateVal": "True", "valueType": "LocalSceneCheckpoint", "eqMode": "isEq"}}}])";
-    else if (withWatchers)
+    else
       components = R"([{"type": "LocalSceneCheckpointReactObject", "fields": {"key": "Door",
           "reaction": "EnableWhenTrueDisableWhenFalse"}}])";
-    else
-      components = "[]";
     objects += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(i + 1) + R"(, "name": "W)" +
                std::to_string(i) + R"(", "components": )" + components + "}";
   }
@@ -45,7 +46,7 @@ std::string SceneJson(bool withWatchers, int each) {
 
 void BM_ActivatorsRefresh(benchmark::State& state) {
   engine::testing::TestWorld world(Options());
-  world.LoadSceneJson(SceneJson(true, static_cast<int>(state.range(0))), "Bench");
+  world.LoadSceneJson(SceneJson(static_cast<int>(state.range(0))), "Bench");
   CheckpointManager* checkpoints = SimpleQuest::Instance()->Checkpoints();
   bool open = false;
   for (auto _ : state) {
@@ -57,7 +58,8 @@ BENCHMARK(BM_ActivatorsRefresh)->Arg(500)->Arg(5000);
 
 void BM_PlainConditionLoop(benchmark::State& state) {
   engine::testing::TestWorld world(Options());
-  world.LoadSceneJson(SceneJson(false, static_cast<int>(state.range(0))), "Bench");
+  // No quest root: the watchers stay unsubscribed, and the loop reaches only the scene's objects.
+  world.LoadSceneJson(SceneJson(static_cast<int>(state.range(0))), "Bench");
   struct Condition {
     std::string key, value;
     engine::GameObject* object;
@@ -81,6 +83,12 @@ BENCHMARK(BM_PlainConditionLoop)->Arg(500)->Arg(5000);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A later flag on the command line still wins.
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   return bench::RunWithRatios(
       argc, argv,
       {{"activators_refresh", "BM_ActivatorsRefresh/500", "BM_PlainConditionLoop/500"},

@@ -38,9 +38,9 @@ void SqmActivatorAnim::AnimStateInfo::RefreshSelf(SqmActivatorAnim& actAnim) {
   if (animator->GetInteger(actAnim.stateName) != stateVal) animator->SetInteger(actAnim.stateName, stateVal);
 }
 
-void SqmActivatorAnim::Init() { activator_detail::Subscribe(*this, checkpoints_, inventory_); }
+void SqmActivatorAnim::Init() { activator_detail::Subscribe(*this, subscription_); }
 
-void SqmActivatorAnim::Release() { activator_detail::Unsubscribe(*this, checkpoints_, inventory_); }
+void SqmActivatorAnim::Release() { activator_detail::Unsubscribe(subscription_); }
 
 void SqmActivatorAnim::RefreshSelf() {
   if (!gameObject().activeInHierarchy()) return;

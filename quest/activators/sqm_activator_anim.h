@@ -11,12 +11,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
+#include "quest/activators/detail/subscription.h"
 #include "quest/checkpoints/sqm_mono_behaviour.h"
 #include "quest/checkpoints/check_state_pair.h"
 #include "services/general/iactivator.h"
-
-class CheckpointManager;
-class InventoryManager;
 
 class SqmActivatorAnim final : public SqmMonoBehaviour, public IActivator {
  public:
@@ -58,6 +56,5 @@ class SqmActivatorAnim final : public SqmMonoBehaviour, public IActivator {
  private:
   void RefreshStatesUsing(const std::string& key);
 
-  engine::Ref<CheckpointManager> checkpoints_;
-  engine::Ref<InventoryManager> inventory_;
+  activator_detail::Subscription subscription_;  // where Init subscribed
 };

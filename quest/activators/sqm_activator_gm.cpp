@@ -52,9 +52,9 @@ bool SqmActivatorGm::IsKeyUsedHere(const std::string& key) {
 
 void SqmActivatorGm::Test() { engine::Debug::Log("CalcLogicResult " + Text(CalcLogicResult()), this); }
 
-void SqmActivatorGm::Init() { activator_detail::Subscribe(*this, checkpoints_, inventory_); }
+void SqmActivatorGm::Init() { activator_detail::Subscribe(*this, subscription_); }
 
-void SqmActivatorGm::Release() { activator_detail::Unsubscribe(*this, checkpoints_, inventory_); }
+void SqmActivatorGm::Release() { activator_detail::Unsubscribe(subscription_); }
 
 void SqmActivatorGm::RefreshSelf() {
   const bool active = (CalcLogicResult() != (logicMode == LogicMode::InverseOperationResult)) !=

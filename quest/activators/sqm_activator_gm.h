@@ -10,14 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/reflect/event.h"
+#include "quest/activators/detail/subscription.h"
 #include "quest/checkpoints/sqm_mono_behaviour.h"
 #include "quest/checkpoints/check_state_pair.h"
 #include "services/general/iactivator.h"
-
-class CheckpointManager;
-class InventoryManager;
 
 class SqmActivatorGm : public SqmMonoBehaviour, public IActivator {
  public:
@@ -54,8 +51,7 @@ class SqmActivatorGm : public SqmMonoBehaviour, public IActivator {
 
  private:
   std::optional<std::set<std::string, std::less<>>> paramPairsDict;  // stateKeys of paramPairs, built once
-  engine::Ref<CheckpointManager> checkpoints_;  // where Init subscribed
-  engine::Ref<InventoryManager> inventory_;
+  activator_detail::Subscription subscription_;  // where Init subscribed
 };
 
 class SqmActivator final : public SqmActivatorGm {

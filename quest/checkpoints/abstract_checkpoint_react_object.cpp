@@ -1,5 +1,7 @@
 #include "quest/checkpoints/abstract_checkpoint_react_object.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/progress/utils.h"
@@ -11,15 +13,17 @@ CheckpointManager* AbstractCheckpointReactObject::Checkpoints() {
   return quest ? quest->Checkpoints() : nullptr;
 }
 
+// The handler holds only this object's address, small enough to live inside its node.
 void AbstractCheckpointReactObject::Subscribe(CheckpointManager& manager, ChangeEvent CheckpointManager::*event) {
   subscribedTo_ = &manager;
-  (manager.*event).Add(this, &AbstractCheckpointReactObject::CheckpointChanged);
+  token_ = (manager.*event).Add([this](const std::string& changedKey, bool changedValue) {
+    CheckpointChanged(changedKey, changedValue);
+  });
 }
 
 // Only the manager subscribed to is asked: a react object never creates a quest root.
 void AbstractCheckpointReactObject::Unsubscribe(ChangeEvent CheckpointManager::*event) {
-  if (CheckpointManager* manager = subscribedTo_.get())
-    (manager->*event).Remove(this, &AbstractCheckpointReactObject::CheckpointChanged);
+  if (CheckpointManager* manager = subscribedTo_.get()) (manager->*event).Remove(std::exchange(token_, 0));
 }
 
 void AbstractCheckpointReactObject::Init() {

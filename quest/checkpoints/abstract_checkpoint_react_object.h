@@ -54,6 +54,7 @@ class AbstractCheckpointReactObject : public engine::Behaviour {
 
  private:
   engine::Ref<CheckpointManager> subscribedTo_;
+  ChangeEvent::Token token_ = 0;
 };
 
 class GlobalCheckpointReactObject final : public AbstractCheckpointReactObject {

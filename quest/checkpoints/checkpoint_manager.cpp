@@ -31,24 +31,47 @@ std::vector<engine::Ref<T>> AllInActiveScene() {
 
 }  // namespace
 
+// Every write drops the value kept for the raise in progress: a global key, a check-state and a
+// scene checkpoint may share one store entry.
 void CheckpointManager::SetGlobalCheckpoint(const std::string& key, bool val) {
+  raising_ = false;
   Custom::Utils::SetProgressFlag(key, PREFIX_FOR_SERIALIZATION, val);
-  OnGlobalCheckpointChanged.Invoke(key, val);
+  Raise(OnGlobalCheckpointChanged, true, key, val);
 }
 
 void CheckpointManager::SetLocalSceneCheckpoint(const std::string& key, bool val) {
+  raising_ = false;
   Custom::Utils::SetProgressFlag(key, ScenePrefix(), val);
-  OnLocalSceneCheckpointChanged.Invoke(key, val);
+  Raise(OnLocalSceneCheckpointChanged, false, key, val);
 }
 
 void CheckpointManager::SetLocalSceneCheckstate(const std::string& key, const std::string& val) {
+  raising_ = false;
   Custom::Utils::SetProgressState(key, ScenePrefix(), val);
   OnLocalSceneCheckstateChanged.Invoke(key);
 }
 
-// Reads run once per watcher at every change: the key is built in a kept buffer, and a missing
-// flag reads as 0 in the same lookup.
+// A write made by a handler ends the kept value for the rest of the outer raise too; so does a
+// handler that throws. A handler may destroy the manager: its memory lasts until the frame ends.
+void CheckpointManager::Raise(engine::Multicast<const std::string&, bool>& event, bool global, const std::string& key,
+                              bool val) {
+  raised_.global = global;
+  raised_.scene = global ? engine::Scene() : engine::SceneManager::GetActiveScene();
+  raised_.key = key;
+  raised_.value = val;
+  raising_ = true;
+  struct Done {
+    bool& raising;
+    ~Done() { raising = false; }
+  } done{raising_};
+  event.Invoke(key, val);
+}
+
+// Reads run once per watcher at every change: the checkpoint being raised is answered from the
+// value written; otherwise the key is built in a kept buffer and a missing flag reads as 0 in the
+// same lookup.
 bool CheckpointManager::GetGlobalCheckPoint(const std::string& key) const {
+  if (raising_ && raised_.global && raised_.key == key) return raised_.value;
   std::string& stored = KeyBuffer();
   stored.assign(PREFIX_FOR_SERIALIZATION);
   stored += key;
@@ -56,6 +79,8 @@ bool CheckpointManager::GetGlobalCheckPoint(const std::string& key) const {
 }
 
 bool CheckpointManager::GetLocalSceneCheckPoint(const std::string& key) const {
+  if (raising_ && !raised_.global && raised_.key == key && engine::SceneManager::GetActiveScene() == raised_.scene)
+    return raised_.value;
   std::string& stored = KeyBuffer();
   stored.assign(PREFIX_FOR_SERIALIZATION);
   stored += engine::SceneManager::GetActiveScene().name();

@@ -1,7 +1,9 @@
 // CheckpointManager: quest flags at "CHECKPOINT_" + key (global) or + scene + key (active scene;
 // check-states share that key space). Setters always write, then raise their event with the
-// bare key; a scene unload drops every handler, a load initialises the scene's react objects
-// and activators. Main thread. Shown by tests/checkpoint_manager_test.cpp.
+// bare key; while a checkpoint's change is raised, reads of that checkpoint give the value
+// written (until another write through the manager). A scene unload drops every handler, a load
+// initialises the scene's react objects and activators. Main thread.
+// Shown by tests/checkpoint_manager_test.cpp.
 #pragma once
 
 #include <optional>
@@ -43,7 +45,19 @@ class CheckpointManager final : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // The checkpoint whose change is being raised, so that its watchers need not read the store.
+  struct Raised {
+    bool global = false;
+    engine::Scene scene;  // the active scene of a local checkpoint
+    std::string key;
+    bool value = false;
+  };
+
   void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+  void Raise(engine::Multicast<const std::string&, bool>& event, bool global, const std::string& key, bool val);
+
+  Raised raised_;
+  bool raising_ = false;
 
   engine::Multicast<engine::Scene>::Token unloadedToken_ = 0;
   engine::Multicast<engine::Scene, engine::LoadSceneMode>::Token loadedToken_ = 0;

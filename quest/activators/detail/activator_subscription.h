@@ -1,39 +1,45 @@
 // The checkpoint and item notices an activator hears: Subscribe adds them afresh (an activator
-// initialised twice still hears each change once) and remembers the managers, so that
-// Unsubscribe reaches the same ones. Shown by ../tests/activators_test.cpp.
+// initialised twice still hears each change once) and remembers the managers and tokens, so that
+// Unsubscribe takes the same ones off. Each handler holds only the owner's address, small enough
+// to live inside its node. Shown by ../tests/activators_test.cpp.
 #pragma once
 
-#include "engine/core/ref.h"
+#include <string>
+
+#include "quest/activators/detail/subscription.h"
 #include "quest/checkpoints/checkpoint_manager.h"
 #include "quest/inventory/inventory_manager.h"
 #include "quest/root/simple_quest.h"
 
 namespace activator_detail {
 
-template <class T>
-void Unsubscribe(T& owner, engine::Ref<CheckpointManager>& checkpoints, engine::Ref<InventoryManager>& inventory) {
-  if (CheckpointManager* manager = checkpoints.get()) {
-    manager->OnLocalSceneCheckstateChanged.Remove(&owner, &T::ReactinOnChangeState);
-    manager->OnLocalSceneCheckpointChanged.Remove(&owner, &T::ReactionOnChangeCheckpoint);
-    manager->OnGlobalCheckpointChanged.Remove(&owner, &T::ReactionOnChangeCheckpoint);
+inline void Unsubscribe(Subscription& s) {
+  if (CheckpointManager* manager = s.checkpoints.get()) {
+    manager->OnLocalSceneCheckstateChanged.Remove(s.stateToken);
+    manager->OnLocalSceneCheckpointChanged.Remove(s.localToken);
+    manager->OnGlobalCheckpointChanged.Remove(s.globalToken);
   }
-  if (InventoryManager* manager = inventory.get())
-    manager->OnItemChangeForActivators.Remove(&owner, &T::ReactionOnInventoryItem);
-  checkpoints.Reset();
-  inventory.Reset();
+  if (InventoryManager* manager = s.inventory.get()) manager->OnItemChangeForActivators.Remove(s.itemToken);
+  s = Subscription();
 }
 
 template <class T>
-void Subscribe(T& owner, engine::Ref<CheckpointManager>& checkpoints, engine::Ref<InventoryManager>& inventory) {
-  Unsubscribe(owner, checkpoints, inventory);
+void Subscribe(T& owner, Subscription& s) {
+  Unsubscribe(s);
   SimpleQuest* quest = SimpleQuest::Instance();
   if (!quest) return;
-  if ((checkpoints = quest->Checkpoints())) {
-    checkpoints->OnLocalSceneCheckstateChanged.Add(&owner, &T::ReactinOnChangeState);
-    checkpoints->OnLocalSceneCheckpointChanged.Add(&owner, &T::ReactionOnChangeCheckpoint);
-    checkpoints->OnGlobalCheckpointChanged.Add(&owner, &T::ReactionOnChangeCheckpoint);
+  T* self = &owner;
+  if ((s.checkpoints = quest->Checkpoints())) {
+    s.stateToken = s.checkpoints->OnLocalSceneCheckstateChanged.Add(
+        [self](const std::string& k) { self->ReactinOnChangeState(k); });
+    s.localToken = s.checkpoints->OnLocalSceneCheckpointChanged.Add(
+        [self](const std::string& k, bool v) { self->ReactionOnChangeCheckpoint(k, v); });
+    s.globalToken = s.checkpoints->OnGlobalCheckpointChanged.Add(
+        [self](const std::string& k, bool v) { self->ReactionOnChangeCheckpoint(k, v); });
   }
-  if ((inventory = quest->Inventory())) inventory->OnItemChangeForActivators.Add(&owner, &T::ReactionOnInventoryItem);
+  if ((s.inventory = quest->Inventory()))
+    s.itemToken = s.inventory->OnItemChangeForActivators.Add(
+        [self](const std::string& k) { self->ReactionOnInventoryItem(k); });
 }
 
 }  // namespace activator_detail

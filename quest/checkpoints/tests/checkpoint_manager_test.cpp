@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/prefs.h"
@@ -139,6 +141,69 @@ TEST_F(CheckpointManagerTest, StartingInASceneInitialisesItAtOnce) {
   StartIn("Room");
   EXPECT_THAT(journal, ElementsAre("react 1 Init", "react 2 Init", "activator 1 Init", "activator 1 RefreshSelf",
                                    "activator 2 Init", "activator 2 RefreshSelf"));
+}
+
+// A handler earlier in the raise writes again; the watchers after it read what the store holds.
+TEST_F(CheckpointManagerTest, ReadsDuringARaiseFollowEveryWriteMadeInIt) {
+  struct Case {
+    const char* name;
+    void (*write)(CheckpointManager&);
+  };
+  const Case cases[] = {
+      {"the same checkpoint", [](CheckpointManager& c) { c.SetLocalSceneCheckpoint("door", false); }},
+      {"a global key of the same entry", [](CheckpointManager& c) { c.SetGlobalCheckpoint("Startdoor", false); }},
+      {"a check-state of the same entry", [](CheckpointManager& c) { c.SetLocalSceneCheckstate("door", "open"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckpointManager& checkpoints = StartIn("Start");
+    checkpoints.SetLocalSceneCheckpoint("door", false);
+    bool written = false;
+    std::vector<std::string> reads;
+    checkpoints.OnLocalSceneCheckpointChanged.Add([&](const std::string&, bool) {
+      if (!std::exchange(written, true)) c.write(checkpoints);
+    });
+    checkpoints.OnLocalSceneCheckpointChanged.Add(
+        [&](const std::string& key, bool) { reads.push_back(Text(checkpoints.GetLocalSceneCheckPoint(key))); });
+    checkpoints.SetLocalSceneCheckpoint("door", true);
+    EXPECT_EQ(reads.back(), "false");
+    checkpoints.ClearCheckpointsCallbacks(engine::SceneManager::GetActiveScene());
+  }
+}
+
+TEST_F(CheckpointManagerTest, ReadsAfterARaiseGoToTheStore) {
+  for (const bool throws : {false, true}) {
+    SCOPED_TRACE(throws ? "a handler threw" : "the raise ended");
+    CheckpointManager& checkpoints = StartIn("Start");
+    checkpoints.OnLocalSceneCheckpointChanged.Add([&](const std::string&, bool) {
+      if (throws) throw std::runtime_error("handler");
+    });
+    checkpoints.OnGlobalCheckpointChanged.Add([&](const std::string&, bool) {
+      if (throws) throw std::runtime_error("handler");
+    });
+    if (throws) {
+      EXPECT_THROW(checkpoints.SetLocalSceneCheckpoint("door", true), std::runtime_error);
+      EXPECT_THROW(checkpoints.SetGlobalCheckpoint("bell", true), std::runtime_error);
+    } else {
+      checkpoints.SetLocalSceneCheckpoint("door", true);
+      checkpoints.SetGlobalCheckpoint("bell", true);
+    }
+    engine::Prefs::DeleteAll();
+    EXPECT_FALSE(checkpoints.GetLocalSceneCheckPoint("door"));
+    EXPECT_FALSE(checkpoints.GetGlobalCheckPoint("bell"));
+    checkpoints.ClearCheckpointsCallbacks(engine::SceneManager::GetActiveScene());
+  }
+}
+
+TEST_F(CheckpointManagerTest, HandlerMayDestroyTheManagerItHears) {
+  CheckpointManager& checkpoints = StartIn("Start");
+  int heard = 0;
+  checkpoints.OnLocalSceneCheckpointChanged.Add(
+      [&](const std::string&, bool) { engine::DestroyImmediate(&checkpoints.gameObject()); });
+  checkpoints.OnLocalSceneCheckpointChanged.Add([&](const std::string&, bool) { ++heard; });
+  checkpoints.SetLocalSceneCheckpoint("door", true);
+  EXPECT_EQ(heard, 1) << "the raise goes on over the handlers it began with";
+  EXPECT_EQ(engine::Prefs::GetInt("CHECKPOINT_Startdoor", -1), 1);
 }
 
 TEST_F(CheckpointManagerTest, DestroyedManagerLeavesTheSceneNotices) {
