@@ -96,6 +96,7 @@ void RoutineScheduler::SetWait(detail::RoutineRecord& r, detail::WaitState wait)
     e->issuedFrame = r.wait.issuedFrame;
     e->until = r.wait.until;
     e->ticket = ++lastTicket_;
+    e->frame = r.leaf.address();
     Enqueue(*e, r.slot);
   }
 }
@@ -225,12 +226,26 @@ void RoutineScheduler::Check(detail::RoutineRecord& r, detail::WaitTicket w) {
   }
 }
 
+void RoutineScheduler::Prefetch(detail::WaitTicket w) const {
+  if (w.slot >= entries_.size()) return;
+  const Entry& e = entries_[w.slot];
+  // The record with its control block in front, and the head of the frame.
+  const char* record = reinterpret_cast<const char*>(e.record.get()) - 16;
+  for (std::size_t at = 0; at < sizeof(detail::RoutineRecord) + 16; at += 64) __builtin_prefetch(record + at);
+  __builtin_prefetch(e.frame);
+  __builtin_prefetch(static_cast<const char*>(e.frame) + 64);
+}
+
 void RoutineScheduler::Step() {
+  constexpr std::size_t kAhead = 6;  // resumes between a prefetch and its use
   stepping_ = true;
   std::vector<detail::WaitTicket> due = std::move(due_);
   due.clear();
   CollectDue(due);
-  for (const detail::WaitTicket& w : due) {
+  for (std::size_t i = 0; i < std::min(kAhead, due.size()); ++i) Prefetch(due[i]);
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    const detail::WaitTicket w = due[i];
+    if (i + kAhead < due.size()) Prefetch(due[i + kAhead]);
     Entry* e = Live(w);
     if (!e) continue;  // stopped, or its wait was ended, by a routine earlier in this pass
     detail::RoutineRecord& r = *e->record;

@@ -65,6 +65,7 @@ class RoutineScheduler {
     std::int64_t issuedFrame = 0;
     double until = 0;
     std::uint64_t ticket = 0;  // changes with every wait
+    void* frame = nullptr;     // the innermost coroutine frame, fetched ahead of a resume
   };
 
   // Its record must outlive the call: held by the caller, or by `entries_` during a pass.
@@ -77,6 +78,8 @@ class RoutineScheduler {
   // The entry of that wait while the wait stands.
   Entry* Live(detail::WaitTicket wait);
   void Enqueue(const Entry& entry, std::size_t slot);
+  // Starts loading what resuming that wait will read.
+  void Prefetch(detail::WaitTicket wait) const;
   // The waits over at this frame's start, in start order; those issued this frame stay queued.
   void CollectDue(std::vector<detail::WaitTicket>& due);
   void Prune();
