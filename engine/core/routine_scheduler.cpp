@@ -1,6 +1,8 @@
 #include "engine/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine/core/component.h"
 #include "engine/core/current.h"
@@ -54,7 +56,7 @@ Coroutine RoutineScheduler::Start(Behaviour& host, Routine routine) {
   record->slot = entries_.size();
   entries_.push_back({record});
   host.hostedRoutines_.push_back(record.get());
-  Resume(record);
+  Resume(*record);
   return Coroutine(record);
 }
 
@@ -64,6 +66,28 @@ RoutineScheduler::Entry* RoutineScheduler::EntryOf(const detail::RoutineRecord& 
   return nullptr;
 }
 
+RoutineScheduler::Entry* RoutineScheduler::Live(detail::WaitTicket w) {
+  if (w.slot < entries_.size() && entries_[w.slot].ticket == w.ticket) return &entries_[w.slot];
+  return nullptr;
+}
+
+void RoutineScheduler::Enqueue(const Entry& e, std::size_t slot) {
+  const detail::WaitTicket w{slot, e.ticket};
+  switch (e.kind) {
+    case detail::WaitKind::NextFrame:
+    case detail::WaitKind::Until:
+    case detail::WaitKind::While: polled_.push_back(w); break;
+    // A NaN deadline is never over and would break the heap's order.
+    case detail::WaitKind::ScaledSeconds:
+      if (!std::isnan(e.until)) scaledDeadlines_.Push(e.until, w);
+      break;
+    case detail::WaitKind::RealSeconds:
+      if (!std::isnan(e.until)) realDeadlines_.Push(e.until, w);
+      break;
+    default: break;
+  }
+}
+
 void RoutineScheduler::SetWait(detail::RoutineRecord& r, detail::WaitState wait) {
   r.wait = std::move(wait);
   if (Entry* e = EntryOf(r)) {
@@ -71,12 +95,15 @@ void RoutineScheduler::SetWait(detail::RoutineRecord& r, detail::WaitState wait)
     e->kind = r.wait.kind;
     e->issuedFrame = r.wait.issuedFrame;
     e->until = r.wait.until;
+    e->ticket = ++lastTicket_;
+    e->frame = r.leaf.address();
+    Enqueue(*e, r.slot);
   }
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineRecord>& record) {
-  detail::RoutineRecord& r = *record;
+void RoutineScheduler::Resume(detail::RoutineRecord& r) {
   if (r.finished || !r.leaf) return;
+  ++resumeDepth_;
   r.running = true;
   SetWait(r, {});
   r.leaf.resume();
@@ -87,6 +114,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<detail::RoutineRecord>& reco
     if (r.top && r.top.promise().error) LogRoutineError(r, r.top.promise().error);
     Close(r);
   }
+  if (--resumeDepth_ == 0 && !stepping_) retired_.clear();
 }
 
 void RoutineScheduler::Close(detail::RoutineRecord& r) {
@@ -103,7 +131,7 @@ void RoutineScheduler::Close(detail::RoutineRecord& r) {
     if (!waiter || waiter->finished || waiter->wait.kind != detail::WaitKind::Other || waiter->wait.other.get() != &r)
       continue;
     waiter->wait.other.reset();
-    Resume(waiter);
+    Resume(*waiter);
   }
 }
 
@@ -126,6 +154,9 @@ void RoutineScheduler::StopAll(Behaviour& host) {
 void RoutineScheduler::StopEverything() {
   auto all = std::move(entries_);
   entries_.clear();
+  scaledDeadlines_.Clear();
+  realDeadlines_.Clear();
+  polled_.clear();
   finishedCount_ = 0;
   endOfFrameWaits_ = 0;
   for (auto& e : all) {
@@ -140,45 +171,92 @@ void RoutineScheduler::StopEverything() {
     if (r.hostLife->alive) std::erase(r.host->hostedRoutines_, &r);
     if (r.top) std::exchange(r.top, {}).destroy();
   }
+  if (stepping_ || resumeDepth_ > 0)
+    for (auto& e : all) retired_.push_back(std::move(e.record));
+}
+
+void RoutineScheduler::CollectDue(std::vector<detail::WaitTicket>& due) {
+  const TimeState& time = Current<TimeState>();
+  const std::int64_t frame = time.frameCount;
+  scaledDeadlines_.PopDue(time.timeAsDouble, due);
+  if (!realDeadlines_.empty()) realDeadlines_.PopDue(time.realtimeSinceStartup(), due);
+  std::size_t kept = 0;
+  for (const detail::WaitTicket& w : due) {
+    const Entry* e = Live(w);
+    if (!e) continue;  // stopped or waiting on something else since
+    if (frame <= e->issuedFrame) {
+      Enqueue(*e, w.slot);
+      continue;
+    }
+    due[kept++] = w;
+  }
+  due.resize(kept);
+  std::swap(polled_, polledScratch_);
+  polled_.clear();
+  for (const detail::WaitTicket& w : polledScratch_) {
+    const Entry* e = Live(w);
+    if (!e) continue;
+    if (frame <= e->issuedFrame)
+      polled_.push_back(w);
+    else
+      due.push_back(w);
+  }
+  polledScratch_.clear();
+  constexpr auto kStartOrder = [](const detail::WaitTicket& a, const detail::WaitTicket& b) { return a.slot < b.slot; };
+  if (!std::is_sorted(due.begin(), due.end(), kStartOrder)) std::sort(due.begin(), due.end(), kStartOrder);
+}
+
+void RoutineScheduler::Check(detail::RoutineRecord& r, detail::WaitTicket w) {
+  const bool until = r.wait.kind == detail::WaitKind::Until;
+  // Held here while it runs: the check may stop this routine, or every routine.
+  std::function<bool()> predicate = std::move(r.wait.predicate);
+  bool due = false;
+  const bool checked = CallGuarded([&] { due = predicate() == until; }, kUnknownError, [&r] { return LiveHost(r); });
+  if (!checked) {
+    Close(r);
+    return;
+  }
+  if (!Live(w)) return;
+  if (due) {
+    predicate = nullptr;
+    Resume(r);
+  } else {
+    r.wait.predicate = std::move(predicate);
+    polled_.push_back(w);
+  }
+}
+
+void RoutineScheduler::Prefetch(detail::WaitTicket w) const {
+  if (w.slot >= entries_.size()) return;
+  const Entry& e = entries_[w.slot];
+  // The record with its control block in front, and the head of the frame.
+  const char* record = reinterpret_cast<const char*>(e.record.get()) - 16;
+  for (std::size_t at = 0; at < sizeof(detail::RoutineRecord) + 16; at += 64) __builtin_prefetch(record + at);
+  __builtin_prefetch(e.frame);
+  __builtin_prefetch(static_cast<const char*>(e.frame) + 64);
 }
 
 void RoutineScheduler::Step() {
-  const TimeState& time = Current<TimeState>();
-  const std::int64_t frame = time.frameCount;
-  const double now = time.timeAsDouble;
-  double real = -1;
+  constexpr std::size_t kAhead = 6;  // resumes between a prefetch and its use
   stepping_ = true;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    if (frame <= e.issuedFrame) continue;
-    bool due = false;
-    switch (e.kind) {
-      case detail::WaitKind::NextFrame: due = true; break;
-      case detail::WaitKind::ScaledSeconds: due = now >= e.until; break;
-      case detail::WaitKind::RealSeconds:
-        if (real < 0) real = time.realtimeSinceStartup();
-        due = real >= e.until;
-        break;
-      case detail::WaitKind::Until:
-      case detail::WaitKind::While: {
-        std::shared_ptr<detail::RoutineRecord> r = e.record;  // the check may start routines
-        const bool until = r->wait.kind == detail::WaitKind::Until;
-        const bool checked =
-            CallGuarded([&] { due = r->wait.predicate() == until; }, kUnknownError, [&r] { return LiveHost(*r); });
-        if (!checked) {
-          Close(*r);
-          continue;
-        }
-        break;
-      }
-      default: continue;
-    }
-    if (due) {
-      std::shared_ptr<detail::RoutineRecord> r = entries_[i].record;
+  std::vector<detail::WaitTicket> due = std::move(due_);
+  due.clear();
+  CollectDue(due);
+  for (std::size_t i = 0; i < std::min(kAhead, due.size()); ++i) Prefetch(due[i]);
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    const detail::WaitTicket w = due[i];
+    if (i + kAhead < due.size()) Prefetch(due[i + kAhead]);
+    Entry* e = Live(w);
+    if (!e) continue;  // stopped, or its wait was ended, by a routine earlier in this pass
+    detail::RoutineRecord& r = *e->record;
+    if (e->kind == detail::WaitKind::Until || e->kind == detail::WaitKind::While)
+      Check(r, w);
+    else
       Resume(r);
-    }
   }
+  due_ = std::move(due);
   stepping_ = false;
+  if (resumeDepth_ == 0) retired_.clear();
   Prune();
 }
 
@@ -188,10 +266,11 @@ void RoutineScheduler::StepEndOfFrame() {
   stepping_ = true;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].kind != detail::WaitKind::EndOfFrame) continue;
-    std::shared_ptr<detail::RoutineRecord> r = entries_[i].record;
-    if (r->wait.issuedEndPass < pass) Resume(r);
+    detail::RoutineRecord& r = *entries_[i].record;
+    if (r.wait.issuedEndPass < pass) Resume(r);
   }
   stepping_ = false;
+  if (resumeDepth_ == 0) retired_.clear();
   Prune();
 }
 
@@ -201,11 +280,17 @@ std::size_t RoutineScheduler::count() const {
 }
 
 // Closed routines are dropped in batches, so that a frame in which one ends does not renumber
-// every other.
+// every other. The queues are built again for the new slots.
 void RoutineScheduler::Prune() {
   if (stepping_ || finishedCount_ == 0 || finishedCount_ * 8 < entries_.size()) return;
   std::erase_if(entries_, [](const Entry& e) { return e.closed; });
-  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i].record->slot = i;
+  scaledDeadlines_.Clear();
+  realDeadlines_.Clear();
+  polled_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    entries_[i].record->slot = i;
+    Enqueue(entries_[i], i);
+  }
   finishedCount_ = 0;
 }
 

@@ -1,13 +1,15 @@
 // RoutineScheduler: keeps started routines in start order and resumes those whose wait is over,
 // once per frame (end-of-frame waits in their own pass); one stopped while it runs is torn down
 // when it next suspends. The host of an unfinished routine is alive: every way it dies stops its
-// routines, and one whose OnDestroy began cannot start more. Shown by routine_test.cpp.
+// routines, and one whose OnDestroy began cannot start more. Shown by routine_test.cpp and
+// routine_order_test.cpp.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/core/detail/routine_deadlines.h"
 #include "engine/core/fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -53,26 +55,48 @@ class RoutineScheduler {
   void SetWait(detail::RoutineRecord& record, detail::WaitState wait);
 
  private:
-  // What a frame needs to know of a wait, kept in one flat list so that the per-frame pass
-  // touches a routine only when its wait may be over.
+  // What a frame needs to know of a wait, in a flat list in start order. Timed waits are also
+  // queued by deadline and the others in `polled_`, each under the ticket of that wait, so that a
+  // frame touches only the routines whose wait may be over.
   struct Entry {
     std::shared_ptr<detail::RoutineRecord> record;
     detail::WaitKind kind = detail::WaitKind::None;
+    bool closed = false;
     std::int64_t issuedFrame = 0;
     double until = 0;
-    bool closed = false;
+    std::uint64_t ticket = 0;  // changes with every wait
+    void* frame = nullptr;     // the innermost coroutine frame, fetched ahead of a resume
   };
 
-  void Resume(const std::shared_ptr<detail::RoutineRecord>& record);
+  // Its record must outlive the call: held by the caller, or by `entries_` during a pass.
+  void Resume(detail::RoutineRecord& record);
+  // Checks a WaitUntil or WaitWhile and resumes the routine when its wait is over.
+  void Check(detail::RoutineRecord& record, detail::WaitTicket wait);
   // Tears the routine down, takes it off its host and resumes the routines waiting for it.
   void Close(detail::RoutineRecord& record);
   Entry* EntryOf(const detail::RoutineRecord& record);
+  // The entry of that wait while the wait stands.
+  Entry* Live(detail::WaitTicket wait);
+  void Enqueue(const Entry& entry, std::size_t slot);
+  // Starts loading what resuming that wait will read.
+  void Prefetch(detail::WaitTicket wait) const;
+  // The waits over at this frame's start, in start order; those issued this frame stay queued.
+  void CollectDue(std::vector<detail::WaitTicket>& due);
   void Prune();
 
   std::vector<Entry> entries_;
+  detail::RoutineDeadlines scaledDeadlines_;
+  detail::RoutineDeadlines realDeadlines_;
+  std::vector<detail::WaitTicket> polled_;  // NextFrame, WaitUntil and WaitWhile
+  std::vector<detail::WaitTicket> due_;     // kept for its capacity
+  std::vector<detail::WaitTicket> polledScratch_;
+  // Records StopEverything let go of while routines were stepped: freed when the pass ends.
+  std::vector<std::shared_ptr<detail::RoutineRecord>> retired_;
+  std::uint64_t lastTicket_ = 0;
   std::size_t finishedCount_ = 0;
   std::ptrdiff_t endOfFrameWaits_ = 0;
   std::uint64_t endPasses_ = 0;
+  int resumeDepth_ = 0;
   bool stepping_ = false;
 };
 
