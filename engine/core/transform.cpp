@@ -14,6 +14,7 @@ namespace {
 float SafeInverse(float s) { return s == 0.f ? 0.f : 1.f / s; }
 Vector3 InverseScale(Vector3 v, Vector3 s) { return {v.x * SafeInverse(s.x), v.y * SafeInverse(s.y), v.z * SafeInverse(s.z)}; }
 std::atomic<std::uint64_t> lastWorldStamp{0};
+std::atomic<std::uint64_t> worldMarks{0};
 }  // namespace
 
 const Transform::WorldFrame& Transform::worldFrame() const {
@@ -41,8 +42,11 @@ void Transform::RefreshWorld() const {
   worldDirty_ = false;
 }
 
+std::uint64_t Transform::worldChanges() { return worldMarks.load(std::memory_order_relaxed); }
+
 void Transform::MarkWorldDirty() {
   worldDirty_ = true;
+  worldMarks.fetch_add(1, std::memory_order_relaxed);
   if (!IsAttached()) return;
   for (GameObject* c : gameObject().children())
     if (!c->transform().worldDirty_) c->transform().MarkWorldDirty();

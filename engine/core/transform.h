@@ -70,6 +70,9 @@ class Transform : public Component {
   // A value that changes whenever worldFrame() is computed again (unique across transforms), so
   // equal stamps mean an unchanged world pose.
   std::uint64_t worldStamp() const;
+  // Counts world-pose changes of every transform: an unchanged count means no transform, nor
+  // its place in the hierarchy, changed in between.
+  static std::uint64_t worldChanges();
 
   void Translate(Vector3 delta, Space space = Space::Self);
   void Rotate(Vector3 eulerDegrees, Space space = Space::Self);

@@ -18,23 +18,31 @@ class b2Fixture;
 
 namespace engine::detail {
 
-// Grouped by use: what the per-query sync compares, then what query callbacks read.
+// Grouped by use, hot first, so that a sync with nothing moved and a query each touch few
+// cache lines: what every sync reads, what queries read, then what only a move or a rebuild
+// reads.
 struct ColliderState {
-  bool attach = true;            // resolve the rigidbody at the next sync
-  bool build = true;             // rebuild the fixtures at the next sync
-  bool trigger = false;          // built values from here to `density`
+  bool attach = true;    // resolve the rigidbody at the next sync
+  bool build = true;     // rebuild the fixtures at the next sync
+  bool trigger = false;  // built values: trigger, offset, density and frame
+  bool warned = false;   // bad geometry or pose reported
+  int layer = 0;         // the object's layer as of the last sync
+  b2Body* body = nullptr;  // ownBody or the rigidbody's body
+  Vector2 offset;
+  float density = 0;
+  // As of the last sync, for queries:
+  float depth = 0;          // world z
+  std::uint64_t stamp = 0;  // query scratch: which query saw it last, and where
+  int slot = -1;
+  std::uint64_t order = 0;  // registration order, ties in query results
+  Transform* transform = nullptr;
+  Rigidbody2D* rigidbody = nullptr;  // the body component its fixtures sit on, or none
+  // Read when something moved or the fixtures are rebuilt:
   GameObject* parent = nullptr;  // parent when the attachment was resolved
   b2Body* ownBody = nullptr;     // static body of a collider without a rigidbody
-  b2Body* body = nullptr;        // ownBody or the rigidbody's body
   Vector3 position;              // world pose last pushed to ownBody
   Quaternion rotation;
   Affine2D frame;
-  Vector2 offset;
-  float density = 0;
-  // As of the last sync:
-  Rigidbody2D* rigidbody = nullptr;  // the body component its fixtures sit on, or none
-  Transform* transform = nullptr;
-  float depth = 0;  // world z
   // The transform's world pose and frame in its body as of its world stamp `poseStamp`.
   std::uint64_t poseStamp = 0;
   Rigidbody2D* poseOwner = nullptr;
@@ -42,11 +50,6 @@ struct ColliderState {
   Quaternion poseRotation;
   Vector3 poseScale;
   Affine2D ownerFrame;
-  int layer = 0;
-  std::uint64_t stamp = 0;  // query scratch: which query saw it last, and where
-  int slot = -1;
-  std::uint64_t order = 0;            // registration order, ties in query results
-  bool warned = false;                // bad geometry or pose reported
   Physics2DSystem* system = nullptr;  // the world it is registered with
   std::vector<b2Fixture*> fixtures;
 };

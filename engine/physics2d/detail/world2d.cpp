@@ -65,14 +65,27 @@ void World2D::Remove(Collider2D& c) {
 void World2D::Sync() {
   for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
   const bool reattach = std::exchange(reattach_, false);
-  for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], reattach);
+  // No transform changed since the last sync: every collider keeps its pose, parent and body.
+  const std::uint64_t changes = Transform::worldChanges();
+  const bool moved = reattach || changes != seenChanges_;
+  seenChanges_ = changes;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], reattach, moved);
   for (Rigidbody2D* rb : bodies_)
     if (PhysicsAccess::State(*rb).massDirty) ApplyMass(*rb);
 }
 
-void World2D::SyncCollider(Collider2D& c, bool reattach) {
+void World2D::SyncCollider(Collider2D& c, bool reattach, bool moved) {
   ColliderState& s = PhysicsAccess::State(c);
   const GameObject& o = c.gameObject();
+  s.layer = o.layer();
+  if (!moved && !s.attach && s.body) {
+    // The last sync placed the body and built the frame for a pose that still holds.
+    if (s.build || FieldsChanged(c)) {
+      const Affine2D frame = s.frame;
+      Rebuild(c, frame);
+    }
+    return;
+  }
   if (reattach || s.attach || o.parent() != s.parent) Attach(c);
   Transform& t = o.transform();
   // The pose is computed again only when the transform or one above it changed.
@@ -89,7 +102,6 @@ void World2D::SyncCollider(Collider2D& c, bool reattach) {
   const WorldPose pose{s.posePosition, s.poseRotation, s.poseScale};
   s.transform = &t;
   s.depth = pose.position.z;
-  s.layer = o.layer();
   bool sameFrame;
   Affine2D frame;
   if (s.rigidbody) {
@@ -106,9 +118,13 @@ void World2D::SyncCollider(Collider2D& c, bool reattach) {
     sameFrame = s.frame.IsScaling(pose.scale);
   }
   if (!s.body) return;
-  if (s.build || !sameFrame || !SameBits(c.offset, s.offset) || c.isTrigger != s.trigger ||
-      !SameBits(c.density, s.density) || PhysicsAccess::GeometryChanged(c))
-    Rebuild(c, s.rigidbody ? frame : Affine2D::Scaling(pose.scale));
+  if (s.build || !sameFrame || FieldsChanged(c)) Rebuild(c, s.rigidbody ? frame : Affine2D::Scaling(pose.scale));
+}
+
+bool World2D::FieldsChanged(const Collider2D& c) {
+  const ColliderState& s = PhysicsAccess::State(c);
+  return !SameBits(c.offset, s.offset) || c.isTrigger != s.trigger || !SameBits(c.density, s.density) ||
+         PhysicsAccess::GeometryChanged(c);
 }
 
 void World2D::Attach(Collider2D& c) {

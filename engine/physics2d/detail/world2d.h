@@ -44,7 +44,10 @@ class World2D {
   void SyncBody(Rigidbody2D& rb);
   void ApplySettings(Rigidbody2D& rb);
   void ApplyMass(Rigidbody2D& rb);
-  void SyncCollider(Collider2D& c, bool reattach);
+  // `moved`: a transform may have changed since the last sync.
+  void SyncCollider(Collider2D& c, bool reattach, bool moved);
+  // The collider's own fields differ from what its fixtures were built from.
+  static bool FieldsChanged(const Collider2D& c);
   void Attach(Collider2D& c);
   void PlaceOwnBody(Collider2D& c, const WorldPose& pose);
   void Rebuild(Collider2D& c, const Affine2D& frame);
@@ -55,6 +58,7 @@ class World2D {
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
   bool reattach_ = false;
+  std::uint64_t seenChanges_ = 0;  // Transform::worldChanges() at the last sync
   std::uint64_t nextOrder_ = 0;
   std::uint64_t stamp_ = 0;
 };

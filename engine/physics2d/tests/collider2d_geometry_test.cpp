@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/physics2d/tests/physics2d_fixture.h"
@@ -124,6 +125,61 @@ TEST_F(Collider2DGeometry, FieldAndTransformChangesReachTheNextQuery) {
   EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
   EXPECT_TRUE(world.log().messages().empty());
 }
+
+// A box under a parent at x 5, queried until the world is settled, then one change: the next
+// query must see it, whether or not any transform moved.
+struct SettledChange {
+  const char* name;
+  std::function<void(GameObject& parent, BoxCollider2D& box, GameObject& other)> change;
+  float entry;  // x where a ray along y 0.25 enters the box; NaN: no hit
+  friend void PrintTo(const SettledChange& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChangeAfterSettling : public Collider2DGeometry, public ::testing::WithParamInterface<SettledChange> {};
+
+TEST_P(ChangeAfterSettling, ReachesTheNextQuery) {
+  constexpr int kMask = ~(1 << 3);
+  auto cast = [] { return Physics2D::RaycastAll({-20, 0.25f}, {1, 0}, Mathf::Infinity, kMask); };
+  GameObject* parent = world.CreateObject("Parent");
+  parent->transform().SetPosition({5, 0, 0});
+  GameObject* other = world.CreateObject("Other");
+  other->transform().SetPosition({10, 0, 0});
+  auto* box = Make<BoxCollider2D>("Box", {}, parent);
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(cast().size(), 1u);
+  GetParam().change(*parent, *box, *other);
+  const auto hits = cast();
+  if (std::isnan(GetParam().entry)) {
+    EXPECT_TRUE(hits.empty());
+    return;
+  }
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_NEAR(hits[0].point.x, GetParam().entry, 1e-4f);
+  EXPECT_EQ(hits[0].transform, &box->transform());
+  EXPECT_EQ(hits[0].rigidbody, box->attachedRigidbody());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeAfterSettling,
+    ::testing::Values(
+        SettledChange{"Nothing", [](GameObject&, BoxCollider2D&, GameObject&) {}, 4.5f},
+        SettledChange{"ParentMoved",
+                      [](GameObject& p, BoxCollider2D&, GameObject&) { p.transform().SetPosition({8, 0, 0}); }, 7.5f},
+        SettledChange{"MovedUnderAnother",
+                      [](GameObject&, BoxCollider2D& b, GameObject& o) { b.transform().SetParent(&o.transform(), false); },
+                      9.5f},
+        SettledChange{"MadeARootAtItsLocalPlace",
+                      [](GameObject&, BoxCollider2D& b, GameObject&) { b.transform().SetParent(nullptr, false); }, -0.5f},
+        SettledChange{"TransformReplaced",
+                      [](GameObject&, BoxCollider2D& b, GameObject&) {
+                        b.gameObject().ReplaceTransform(std::make_unique<Transform>());
+                      },
+                      4.5f},
+        SettledChange{"BodyAddedToTheParent",
+                      [](GameObject& p, BoxCollider2D&, GameObject&) { p.AddComponent<Rigidbody2D>(); }, 4.5f},
+        SettledChange{"SizeChanged", [](GameObject&, BoxCollider2D& b, GameObject&) { b.size = {3, 1}; }, 3.5f},
+        SettledChange{"LayerLeftTheMask",
+                      [](GameObject&, BoxCollider2D& b, GameObject&) { b.gameObject().SetLayer(3); }, kNaN}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Collider2DGeometry, BoundsCoverTheWorldShape) {
   auto* box = Make<BoxCollider2D>("Box", {3, 1});
