@@ -13,6 +13,11 @@ namespace engine {
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
   if (!ENGINE_ASSERT(action, "MainThreadDispatcher::Enqueue: empty action")) return;
+  if (const std::thread::id drainer = drainer_.load(std::memory_order_relaxed);
+      drainer != std::thread::id() && drainer == std::this_thread::get_id()) {
+    queue_.push_back(std::move(action));  // from a callback: the drain holds the lock
+    return;
+  }
   std::lock_guard lock(mutex_);
   queue_.push_back(std::move(action));
 }
@@ -37,12 +42,25 @@ std::future<void> MainThreadDispatcher::EnqueueAsync(std::function<void()> actio
 }
 
 void MainThreadDispatcher::Drain() {
+  const std::thread::id self = std::this_thread::get_id();
+  if (drainer_.load(std::memory_order_relaxed) == self) return RunQueued();
   std::lock_guard lock(mutex_);
-  while (!queue_.empty()) {
-    std::function<void()> action = std::move(queue_.front());
-    queue_.pop_front();
+  struct Draining {
+    std::atomic<std::thread::id>& drainer;
+    ~Draining() { drainer.store({}, std::memory_order_relaxed); }
+  } draining{drainer_};
+  drainer_.store(self, std::memory_order_relaxed);
+  RunQueued();
+}
+
+void MainThreadDispatcher::RunQueued() {
+  // By index: callbacks may queue more, which moves the elements.
+  while (next_ < queue_.size()) {
+    std::function<void()> action = std::move(queue_[next_++]);
     CallGuarded(action, "MainThreadDispatcher: unknown exception");
   }
+  queue_.clear();
+  next_ = 0;
 }
 
 template <>

@@ -111,7 +111,13 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
 
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
   TweenCore* c;
-  if (auto store = Lock(c)) store->extras(*c).onStepComplete = Wrap(std::move(callback));
+  if (auto store = Lock(c)) {
+    if (callback)
+      c->flags |= kTweenHasOnStepComplete;
+    else
+      c->flags &= static_cast<std::uint16_t>(~kTweenHasOnStepComplete);
+    store->extras(*c).onStepComplete = Wrap(std::move(callback));
+  }
   return *this;
 }
 

@@ -1,7 +1,10 @@
 // TweenAccessor: how a tween reads its start value and writes its current one, typed by the
-// caller's getter and setter (kept by value, so a step is one virtual call). Shown by tween_test.cpp.
+// caller's getter and setter (kept by value, so a step is one virtual call). The store moves the
+// small ones into its accessor pool. Shown by tween_test.cpp.
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -19,6 +22,25 @@ class TweenAccessor {
   virtual void Capture() = 0;
   // Writes start + change * (offset + eased).
   virtual void Apply(float eased, float offset) = 0;
+  // Moves this accessor into `cell` (kAccessorCell bytes, kAccessorAlign-aligned) and returns it
+  // there; null when it does not fit, so it stays where it is.
+  virtual TweenAccessor* MoveInto(void* /*cell*/) noexcept { return nullptr; }
+};
+
+// Room for a float, int or alpha accessor whose getter and setter hold a pointer each.
+inline constexpr std::size_t kAccessorCell = 40;
+inline constexpr std::size_t kAccessorAlign = 8;
+
+template <class Self>
+class PooledAccessor : public TweenAccessor {
+ public:
+  TweenAccessor* MoveInto(void* cell) noexcept final {
+    if constexpr (sizeof(Self) <= kAccessorCell && alignof(Self) <= kAccessorAlign &&
+                  std::is_nothrow_move_constructible_v<Self>)
+      return ::new (cell) Self(std::move(static_cast<Self&>(*this)));
+    else
+      return nullptr;
+  }
 };
 
 // The change and mix of each tweened value type; ints tween as floats and round.
@@ -37,7 +59,7 @@ template <class T>
 using TweenStorage = std::conditional_t<std::is_same_v<T, int>, float, T>;
 
 template <class T, class Get, class Set>
-class ValueAccessor final : public TweenAccessor {
+class ValueAccessor final : public PooledAccessor<ValueAccessor<T, Get, Set>> {
  public:
   ValueAccessor(Get get, Set set, T end) : get_(std::move(get)), set_(std::move(set)), end_(static_cast<TweenStorage<T>>(end)) {}
   void Capture() override {
@@ -54,7 +76,7 @@ class ValueAccessor final : public TweenAccessor {
 
 // Euler angles in degrees, each axis the short way round.
 template <class Get, class Set>
-class EulerAccessor final : public TweenAccessor {
+class EulerAccessor final : public PooledAccessor<EulerAccessor<Get, Set>> {
  public:
   EulerAccessor(Get get, Set set, Vector3 end) : get_(std::move(get)), set_(std::move(set)), end_(end) {}
   void Capture() override {
@@ -72,7 +94,7 @@ class EulerAccessor final : public TweenAccessor {
 
 // The alpha of a colour; the other channels are read back at every step.
 template <class Get, class Set>
-class AlphaAccessor final : public TweenAccessor {
+class AlphaAccessor final : public PooledAccessor<AlphaAccessor<Get, Set>> {
  public:
   AlphaAccessor(Get get, Set set, float end) : get_(std::move(get)), set_(std::move(set)), end_(end) {}
   void Capture() override {

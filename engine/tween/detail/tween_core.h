@@ -27,13 +27,15 @@ enum TweenFlag : std::uint16_t {
   kTweenSequence = 1 << 7,
   kTweenCurveEase = 1 << 8,
   kTweenHasOnUpdate = 1 << 9,  // the per-step callback, checked without touching the extras
+  kTweenPooledAccessor = 1 << 10,     // the accessor sits in the store's pool
+  kTweenHasOnStepComplete = 1 << 11,  // checked at every loop end without touching the extras
 };
 
 // Durations at or below this are instant: every loop completes in no time.
 inline constexpr float kInstantDuration = 1e-6f;
 
 struct TweenCore {
-  std::unique_ptr<TweenAccessor> accessor;  // null for sequences
+  TweenAccessor* accessor = nullptr;        // owned by the store; null for sequences
   const LifeToken* targetLife = nullptr;    // of the target (kept by TweenExtras::target)
   double elapsed = 0;                       // seconds since the delay ended, over every loop
   float duration = 0;                       // seconds of one loop

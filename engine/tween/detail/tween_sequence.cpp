@@ -59,7 +59,7 @@ bool TweenStore::Extend(TweenCore& sequence, float seconds) {
 bool TweenStore::WalkSequence(std::size_t i, int fromLoop, int toLoop, bool end, int loop, float t) {
   for (int k = fromLoop; k < toLoop; ++k) {
     if (end && k == toLoop - 1) break;  // the last seek below carries it to the end
-    if (!SeekSequence(i, SequencePosition(cores_[i], k, 1)) || !Call(i, &TweenExtras::onStepComplete)) return false;
+    if (!SeekSequence(i, SequencePosition(cores_[i], k, 1)) || !CallStepComplete(i)) return false;
     if (cores_[i].loopType != LoopType::Yoyo) {
       RewindChildren(i);
       if (!Alive(i)) return false;

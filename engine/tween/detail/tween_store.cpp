@@ -8,11 +8,7 @@
 
 namespace engine::detail {
 
-namespace {
-constexpr std::size_t kPrefetchAhead = 16;
-}  // namespace
-
-TweenId TweenStore::Add(TweenCore core) {
+TweenId TweenStore::Add(const TweenCore& core) {
   std::uint32_t slot;
   if (!freeSlots_.empty()) {
     slot = freeSlots_.back();
@@ -21,24 +17,35 @@ TweenId TweenStore::Add(TweenCore core) {
     slot = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
   }
-  core.slot = slot;
   slots_[slot].core = static_cast<std::uint32_t>(cores_.size());
-  cores_.push_back(std::move(core));
+  cores_.push_back(core);
+  cores_.back().slot = slot;
   return {slot, slots_[slot].generation};
+}
+
+TweenStore::~TweenStore() {
+  for (TweenCore& core : cores_) ReleaseAccessor(core);
 }
 
 TweenId TweenStore::Create(std::unique_ptr<TweenAccessor> accessor, float duration) {
   TweenCore core;
-  core.accessor = std::move(accessor);
+  bool pooled = false;
+  core.accessor = accessors_.Adopt(std::move(accessor), pooled);
+  if (pooled) core.flags |= kTweenPooledAccessor;
   core.duration = duration;
-  return Add(std::move(core));
+  return Add(core);
+}
+
+void TweenStore::ReleaseAccessor(TweenCore& core) {
+  if (core.accessor) accessors_.Release(core.accessor, core.flags & kTweenPooledAccessor);
+  core.accessor = nullptr;
 }
 
 TweenId TweenStore::CreateSequence() {
   TweenCore core;
   core.flags |= kTweenSequence;
   core.ease = Ease::Linear;
-  return Add(std::move(core));
+  return Add(core);
 }
 
 TweenCore* TweenStore::Find(TweenId id) {
@@ -50,18 +57,18 @@ TweenCore* TweenStore::Find(TweenId id) {
 
 void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
   const std::size_t count = cores_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    // Accessors live on the heap, away from their cores: fetch a few ahead of the step.
-    if (i + kPrefetchAhead < count) __builtin_prefetch(cores_[i + kPrefetchAhead].accessor.get());
-    const std::uint16_t flags = cores_[i].flags;
-    if ((flags & (kTweenActive | kTweenPaused | kTweenNested)) != kTweenActive) continue;
-    const float dt = (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime;
-    auto step = [&] {
+  std::size_t i = 0;
+  // One guard over the whole pass: a step that throws kills its tween and the pass goes on after it.
+  auto steps = [&] {
+    for (; i < count; ++i) {
+      const std::uint16_t flags = cores_[i].flags;
+      if ((flags & (kTweenActive | kTweenPaused | kTweenNested)) != kTweenActive) continue;
+      const float dt = (flags & kTweenUnscaled) ? unscaledDeltaTime : deltaTime;
       if (!StepWithinLoop(cores_[i], dt)) Step(i, dt);
-    };
-    const bool stepped = CallGuarded(step, "unknown exception", [&] { return extras(cores_[i]).target.get(); });
-    if (!stepped) KillIndex(i, true);
-  }
+    }
+  };
+  while (i < count)
+    if (!CallGuarded(steps, "unknown exception", [&] { return extras(cores_[i]).target.get(); })) KillIndex(i++, true);
   Compact();
 }
 
@@ -156,7 +163,7 @@ bool TweenStore::SeekTo(std::size_t i, double elapsed, bool toEnd) {
   // A sequence's walk completes the loops it passes; the last one ends here.
   const int stepsLeft = sequence ? (end && done > before ? 1 : 0) : done - before;
   for (int k = 0; k < stepsLeft; ++k)
-    if (!Call(i, &TweenExtras::onStepComplete)) return false;
+    if (!CallStepComplete(i)) return false;
   if (end && !(cores_[i].flags & kTweenCompleted)) {
     cores_[i].flags |= kTweenCompleted;
     if (!Call(i, &TweenExtras::onComplete)) return false;
@@ -172,6 +179,15 @@ bool TweenStore::Render(std::size_t i, int loop, float t) {
     return false;
   }
   ApplyValue(c, loop, t);
+  return Alive(i);
+}
+
+bool TweenStore::CallStepComplete(std::size_t i) {
+  if (cores_[i].flags & kTweenHasOnStepComplete) return Call(i, &TweenExtras::onStepComplete);
+  if (cores_[i].TargetGone()) {  // as Invoke does for a missing callback
+    KillIndex(i, true);
+    return false;
+  }
   return Alive(i);
 }
 
@@ -245,11 +261,12 @@ void TweenStore::Compact() {
   firstDead_ = kNoIndex;
   for (std::size_t r = w; r < cores_.size(); ++r) {
     if (cores_[r].flags & kTweenActive) {
-      if (w != r) cores_[w] = std::move(cores_[r]);
+      if (w != r) cores_[w] = cores_[r];
       slots_[cores_[w].slot].core = static_cast<std::uint32_t>(w);
       ++w;
       continue;
     }
+    ReleaseAccessor(cores_[r]);
     Slot& s = slots_[cores_[r].slot];
     s.core = kNoCore;
     if (++s.generation == 0) s.generation = 1;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/tween/detail/accessor_pool.h"
 #include "engine/tween/detail/tween_core.h"
 
 namespace engine::detail {
@@ -20,6 +21,11 @@ struct TweenId {
 
 class TweenStore : public std::enable_shared_from_this<TweenStore> {
  public:
+  TweenStore() = default;
+  TweenStore(const TweenStore&) = delete;
+  TweenStore& operator=(const TweenStore&) = delete;
+  ~TweenStore();
+
   TweenId Create(std::unique_ptr<TweenAccessor> accessor, float duration);
   TweenId CreateSequence();
 
@@ -48,7 +54,7 @@ class TweenStore : public std::enable_shared_from_this<TweenStore> {
     TweenExtras extras;
   };
 
-  TweenId Add(TweenCore core);
+  TweenId Add(const TweenCore& core);
   bool Alive(std::size_t i) const { return cores_[i].flags & kTweenActive; }
   // The common step: a started value tween without OnUpdate that stays inside its loop. False
   // when the general Step must run.
@@ -67,11 +73,15 @@ class TweenStore : public std::enable_shared_from_this<TweenStore> {
   bool Editable(const TweenCore& sequence) const;
   bool Call(std::size_t i, TweenCallback TweenExtras::*which) { return Invoke(i, slots_[cores_[i].slot].extras.*which); }
   bool Invoke(std::size_t i, TweenCallback callback);
+  // Call(i, &TweenExtras::onStepComplete), reading the extras only when there is one.
+  bool CallStepComplete(std::size_t i);
   std::size_t IndexOf(const TweenCore& core) const { return static_cast<std::size_t>(&core - cores_.data()); }
   std::size_t ChildIndex(const SequenceItem& item) const;
   static float FullDuration(const TweenCore& core);
   void Compact();
+  void ReleaseAccessor(TweenCore& core);
 
+  AccessorPool accessors_;  // before cores_, which point into it
   std::vector<TweenCore> cores_;
   std::deque<Slot> slots_;  // stable addresses while callbacks create tweens
   std::vector<std::uint32_t> freeSlots_;

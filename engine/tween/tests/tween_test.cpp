@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/testing/test_world.h"
@@ -252,6 +255,41 @@ TEST_F(Tweening, AStaleHandleDoesNotReachTheTweenThatReusedItsRecord) {
   old.Pause();
   EXPECT_FALSE(old.isActive());
   EXPECT_TRUE(fresh.isPlaying());
+}
+
+TEST_F(Tweening, ASetterMakingManyTweensKeepsWritingItsOwnValue) {
+  std::vector<float> made(600, 0.f);
+  bool spawned = false;
+  Tweens::To([&] { return a; },
+             [&](float v) {
+               if (!std::exchange(spawned, true))
+                 for (float& m : made) Move(m, 1);  // moves the records of every tween while this one runs
+               a = v;
+             },
+             10.f, 1)
+      .SetEase(Ease::Linear);
+  world.Step(kStep);
+  EXPECT_FLOAT_EQ(a, 2.5f);
+  world.Step(kStep);
+  EXPECT_FLOAT_EQ(a, 5);
+  EXPECT_GT(made.back(), 0);
+}
+
+TEST(TweenAccessors, GoWhenTheirTweenDiesAndWithTheSystem) {
+  auto finished = std::make_shared<float>(0.f), endless = std::make_shared<float>(0.f);
+  auto move = [](const std::shared_ptr<float>& value, float duration) {
+    return Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.f, duration);
+  };
+  {
+    TestWorld world{{.install = InstallTweens}};
+    move(finished, 0.25f);
+    move(endless, 1).SetLoops(-1);
+    EXPECT_EQ(finished.use_count(), 3);
+    world.StepFrames(2, kStep);
+    EXPECT_EQ(finished.use_count(), 1) << "its getter and setter went with the dead tween";
+    EXPECT_EQ(endless.use_count(), 3);
+  }
+  EXPECT_EQ(endless.use_count(), 1);
 }
 
 TEST(TweensWithoutSystem, AssertAndGiveAnInertHandle) {
