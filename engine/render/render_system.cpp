@@ -129,9 +129,9 @@ void RenderSystem::AppendWorld(const Camera& camera) {
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     // Renderers and their objects lie scattered over the heap: ask for the next ones early.
-    if (i + 8 < n) Prefetch(live_[i + 8]);
-    if (i + 4 < n) Prefetch(&live_[i + 4]->gameObject());
-    if (i + 2 < n) Prefetch(&live_[i + 2]->transform());
+    if (i + 12 < n) Prefetch(live_[i + 12]);
+    if (i + 6 < n) Prefetch(&live_[i + 6]->gameObject());
+    if (i + 3 < n) Prefetch(&live_[i + 3]->transform());
     Renderer* r = live_[i];
     const int layer = r->gameObject().layer();
     if (layer < 0 || layer > 31 || !((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u)) continue;
