@@ -41,6 +41,14 @@ bool LooksAlongZ(const Camera& camera) {
   return f.z > 0.9999f;
 }
 
+// The object's first lines (where its hot fields are).
+void Prefetch(const void* object) {
+  const char* p = static_cast<const char*>(object);
+  __builtin_prefetch(p);
+  __builtin_prefetch(p + 64);
+  __builtin_prefetch(p + 128);
+}
+
 Rect Intersect(Rect a, Rect b) {
   const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -116,8 +124,15 @@ void RenderSystem::AppendWorld(const Camera& camera) {
     liveVersion_ = world.activityVersion();
   }
   std::vector<Queued> queue;
+  queue.reserve(live_.size());
   int index = 0;
-  for (Renderer* r : live_) {
+  const std::size_t n = live_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Renderers and their objects lie scattered over the heap: ask for the next ones early.
+    if (i + 12 < n) Prefetch(live_[i + 12]);
+    if (i + 6 < n) Prefetch(&live_[i + 6]->gameObject());
+    if (i + 3 < n) Prefetch(&live_[i + 3]->transform());
+    Renderer* r = live_[i];
     const int layer = r->gameObject().layer();
     if (layer < 0 || layer > 31 || !((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u)) continue;
     const Bounds b = r->bounds();
@@ -127,7 +142,9 @@ void RenderSystem::AppendWorld(const Camera& camera) {
   std::sort(queue.begin(), queue.end(), DrawsBefore);
   const Rect screen{0, 0, static_cast<float>(list_.width()), static_cast<float>(list_.height())};
   const bool clipToViewport = !(view.pixelRect == screen);
-  for (const Queued& q : queue) {
+  for (std::size_t k = 0; k < queue.size(); ++k) {
+    if (k + 4 < queue.size()) Prefetch(queue[k + 4].renderer);
+    const Queued& q = queue[k];
     const std::size_t first = list_.size();
     q.renderer->AppendDrawItems(view, list_);
     if (!clipToViewport) continue;
