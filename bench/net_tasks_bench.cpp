@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "bench/ratio.h"
 #include "engine/net/background_task.h"
@@ -73,7 +74,13 @@ BENCHMARK(BM_ThreadPerJob);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv,
+  // Repetitions run interleaved (unless the command line says otherwise), so that on a busy machine
+  // the feature and its baseline meet the same load.
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + 1, interleave);
+  args.push_back(nullptr);
+  return bench::RunWithRatios(static_cast<int>(args.size()) - 1, args.data(),
                               {{"dispatcher_drain", "BM_DispatcherDrain", "BM_PlainQueueDrain"},
                                {"task_round_trip", "BM_TaskRoundTrip", "BM_ThreadPerJob"}});
 }

@@ -1,7 +1,9 @@
 #include "engine/tween/detail/tween_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/guarded_call.h"
 #include "engine/core/log.h"
@@ -84,7 +86,12 @@ void TweenStore::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 [[gnu::always_inline]] inline void TweenStore::ApplyValue(TweenCore& c, int loop, float t) {
-  const float x = c.loopType == LoopType::Yoyo && (loop & 1) ? 1 - t : t;
+  // Odd yoyo loops run backwards. Chosen without a branch: neighbouring tweens' loop parities
+  // follow no pattern a predictor could learn.
+  const bool back = (c.loopType == LoopType::Yoyo) & ((loop & 1) != 0);
+  const std::uint32_t mask = 0u - static_cast<std::uint32_t>(back);
+  const float x = std::bit_cast<float>((std::bit_cast<std::uint32_t>(1 - t) & mask) |
+                                       (std::bit_cast<std::uint32_t>(t) & ~mask));
   const float eased = (c.flags & kTweenCurveEase) ? extras(c).easeCurve->Evaluate(x) : EaseValue(c.ease, x);
   c.accessor->Apply(eased, c.loopType == LoopType::Incremental ? static_cast<float>(loop) : 0.f);
 }
