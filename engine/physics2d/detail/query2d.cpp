@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "engine/physics2d/detail/physics_access.h"
 #include "engine/physics2d/detail/shape_list.h"
@@ -130,25 +131,30 @@ float Reach(const b2AABB& bounds, Vector2 origin) {
 }
 
 // Appends `found` to `hits` nearest first, with fractions of a bounded `distance`. Sorting small
-// keys beats moving whole hits; distances are never negative, so their bits order like the
-// values; ties go by registration order.
+// keys beats moving whole hits: each key is the distance's bits above the hit's index (distances
+// are never negative, so their bits order like the values); equal distances, rare, then go by
+// registration order.
 void AppendNearestFirst(std::vector<RaycastHit2D>& hits, const RayHits& found, float distance) {
-  struct Key {
-    std::uint64_t rank;
-    std::uint32_t index;
-  };
   const std::size_t count = found.hits.size();
-  std::vector<Key> keys(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto bits = std::bit_cast<std::uint32_t>(found.hits[i].distance);
-    keys[i] = {std::uint64_t{bits} << 32 | found.orders[i], static_cast<std::uint32_t>(i)};
+  const auto keys = std::make_unique_for_overwrite<std::uint64_t[]>(count);
+  for (std::size_t i = 0; i < count; ++i)
+    keys[i] = std::uint64_t{std::bit_cast<std::uint32_t>(found.hits[i].distance)} << 32 | i;
+  std::uint64_t* const begin = keys.get();
+  std::sort(begin, begin + count);
+  const auto index = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
+  for (std::uint64_t *run = begin, *end = begin + count; run != end;) {
+    std::uint64_t* next = run + 1;
+    while (next != end && *next >> 32 == *run >> 32) ++next;
+    if (next - run > 1)
+      std::sort(run, next, [&](std::uint64_t a, std::uint64_t b) {
+        return found.orders[index(a)] < found.orders[index(b)];
+      });
+    run = next;
   }
-  std::sort(keys.begin(), keys.end(), [](Key a, Key b) { return a.rank < b.rank; });
-  const std::size_t first = hits.size();
-  hits.resize(first + count);
+  hits.reserve(hits.size() + count);
   const bool bounded = std::isfinite(distance);
   for (std::size_t j = 0; j < count; ++j) {
-    RaycastHit2D& hit = hits[first + j] = found.hits[keys[j].index];
+    RaycastHit2D& hit = hits.emplace_back(found.hits[index(keys[j])]);
     if (bounded) hit.fraction = hit.distance / distance;
   }
 }

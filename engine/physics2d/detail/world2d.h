@@ -1,6 +1,6 @@
-// World2D: the Box2D world behind Physics2DSystem and the live colliders and bodies in it, in
-// registration order. Sync() brings Box2D up to date with transforms and fields, comparing each
-// object with what it last pushed (no rebuild unless something changed); PrepareStep and
+// World2D: the Box2D world behind Physics2DSystem and its live colliders and bodies, in
+// registration order. Sync() brings Box2D up to date, comparing each object with what it last
+// pushed (no transform read when none changed, no rebuild unless something did); PrepareStep and
 // FinishStep wrap b2World::Step for the bodies. Never called while Box2D is stepping.
 // Shown by collider2d_geometry_test.cpp and rigidbody2d_test.cpp.
 #pragma once

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -40,14 +41,25 @@ TEST_F(Raycast2D, ReportsNearestFirstWithPointNormalDistanceAndFraction) {
 }
 
 TEST_F(Raycast2D, EqualDistancesComeInRegistrationOrder) {
-  // Two boxes whose near faces share x = 2.5 across the ray, made in either order.
-  for (const Names& made : {Names{"Upper", "Lower"}, Names{"Lower", "Upper"}}) {
-    SCOPED_TRACE(made[0]);
+  // Columns of boxes whose near faces meet the ray at one x each: runs of equal distances
+  // first, alone, in the middle and last, each made across the ray in either order.
+  struct Placed {
+    std::string name;
+    Vector3 at;
+  };
+  const std::vector<Placed> forward = {{"A-up", {3, 0.3f}},  {"A-down", {3, -0.3f}}, {"B", {6, 0}},
+                                       {"C-up", {9, 0.3f}},  {"C-down", {9, -0.3f}}, {"C-mid", {9, 0}},
+                                       {"D-down", {12, -0.3f}}, {"D-up", {12, 0.3f}}};
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "reversed" : "forward");
+    std::vector<Placed> made = forward;
+    if (reversed) std::reverse(made.begin(), made.end());
     std::vector<GameObject*> boxes;
-    for (const std::string& name : made)
-      boxes.push_back(&Make<BoxCollider2D>(name, {3, name == "Upper" ? 0.3f : -0.3f})->gameObject());
-    boxes.push_back(&Make<BoxCollider2D>("Behind", {6, 0})->gameObject());
-    EXPECT_EQ(AlongX(), (Names{made[0], made[1], "Behind"}));
+    for (const Placed& p : made) boxes.push_back(&Make<BoxCollider2D>(p.name, p.at)->gameObject());
+    std::stable_sort(made.begin(), made.end(), [](const Placed& a, const Placed& b) { return a.at.x < b.at.x; });
+    Names expected;
+    for (const Placed& p : made) expected.push_back(p.name);
+    EXPECT_EQ(AlongX(), expected);
     for (GameObject* o : boxes) DestroyImmediate(o);
   }
 }
