@@ -83,12 +83,6 @@ BENCHMARK(BM_PlainConditionLoop)->Arg(500)->Arg(5000);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A later flag on the command line still wins.
-  std::vector<char*> args(argv, argv + argc);
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave);
-  argc = static_cast<int>(args.size());
-  argv = args.data();
   return bench::RunWithRatios(
       argc, argv,
       {{"activators_refresh", "BM_ActivatorsRefresh/500", "BM_PlainConditionLoop/500"},

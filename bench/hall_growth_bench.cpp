@@ -36,12 +36,6 @@ BENCHMARK(BM_HallFrame)->Arg(1)->Arg(kFew)->Arg(kCopies)->Unit(benchmark::kMicro
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions of all sizes interleaved (a later flag on the command line still wins).
-  std::vector<char*> args(argv, argv + argc);
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave);
-  argc = static_cast<int>(args.size());
-  argv = args.data();
   const std::string many = std::to_string(kCopies), few = std::to_string(kFew);
   const double added = kCopies - kFew, first = kFew - 1;
   return bench::RunWithRatios(argc, argv,

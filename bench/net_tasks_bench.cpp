@@ -74,13 +74,7 @@ BENCHMARK(BM_ThreadPerJob);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions run interleaved (unless the command line says otherwise), so that on a busy machine
-  // the feature and its baseline meet the same load.
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  std::vector<char*> args(argv, argv + argc);
-  args.insert(args.begin() + 1, interleave);
-  args.push_back(nullptr);
-  return bench::RunWithRatios(static_cast<int>(args.size()) - 1, args.data(),
+  return bench::RunWithRatios(argc, argv,
                               {{"dispatcher_drain", "BM_DispatcherDrain", "BM_PlainQueueDrain"},
                                {"task_round_trip", "BM_TaskRoundTrip", "BM_ThreadPerJob"}});
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -35,6 +36,14 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs) {
+  // Repetitions of a feature and its baseline run interleaved, so that a busy spell of the
+  // machine falls on both; a later flag on the command line still wins.
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+  argc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   CollectingReporter reporter;

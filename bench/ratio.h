@@ -21,7 +21,8 @@ struct RatioPair {
 };
 
 // Runs every registered benchmark (command-line flags apply), then prints the ratios. A
-// benchmark run with repetitions counts by the median of its repetitions.
+// benchmark run with repetitions counts by the median of its repetitions; repetitions of all
+// the program's benchmarks run interleaved.
 // Returns the process exit code: 1 when a ratio lacks one of its measurements (a baseline
 // difference at or below zero prints n/a but counts as measured).
 int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs);

@@ -61,11 +61,5 @@ BENCHMARK(BM_PlainInterpolation);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions run interleaved (unless the command line says otherwise), so that on a busy machine
-  // the feature and its baseline meet the same load.
-  char interleave[] = "--benchmark_enable_random_interleaving=true";
-  std::vector<char*> args(argv, argv + argc);
-  args.insert(args.begin() + 1, interleave);
-  args.push_back(nullptr);
-  return bench::RunWithRatios(static_cast<int>(args.size()) - 1, args.data(), {{"tweens", "BM_Tweens10000", "BM_PlainInterpolation"}});
+  return bench::RunWithRatios(argc, argv, {{"tweens", "BM_Tweens10000", "BM_PlainInterpolation"}});
 }
