@@ -229,11 +229,10 @@ void RoutineScheduler::Check(detail::RoutineRecord& r, detail::WaitTicket w) {
 void RoutineScheduler::Prefetch(detail::WaitTicket w) const {
   if (w.slot >= entries_.size()) return;
   const Entry& e = entries_[w.slot];
-  // The record with its control block in front, and the head of the frame.
-  const char* record = reinterpret_cast<const char*>(e.record.get()) - 16;
-  for (std::size_t at = 0; at < sizeof(detail::RoutineRecord) + 16; at += 64) __builtin_prefetch(record + at);
+  const char* record = reinterpret_cast<const char*>(e.record.get());
+  for (std::size_t at = 0; at < sizeof(detail::RoutineRecord); at += 64) __builtin_prefetch(record + at);
+  __builtin_prefetch(record + sizeof(detail::RoutineRecord) - 1);
   __builtin_prefetch(e.frame);
-  __builtin_prefetch(static_cast<const char*>(e.frame) + 64);
 }
 
 void RoutineScheduler::Step() {
