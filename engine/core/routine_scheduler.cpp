@@ -77,7 +77,7 @@ void RoutineScheduler::Enqueue(const Entry& e, std::size_t slot) {
     case detail::WaitKind::NextFrame:
     case detail::WaitKind::Until:
     case detail::WaitKind::While: polled_.push_back(w); break;
-    // A NaN deadline is never over and would break the heap's order.
+    // A NaN deadline is never over and would break the order of the deadlines.
     case detail::WaitKind::ScaledSeconds:
       if (!std::isnan(e.until)) scaledDeadlines_.Push(e.until, w);
       break;

@@ -1,7 +1,7 @@
 // RoutineDeadlines: the timed waits of the routine scheduler on one clock, bucketed by deadline
 // (a ring of 1/64 s buckets spanning 4 s, and a heap for later deadlines), so that a frame reads
 // only the buckets its time reached. Items are never removed early: a wait replaced or closed
-// leaves a stale item that the scheduler skips by its ticket. Shown by tests/routine_order_test.cpp.
+// leaves a stale item that the scheduler skips by its ticket. Shown by routine_deadlines_test.cpp.
 #pragma once
 
 #include <cstddef>
