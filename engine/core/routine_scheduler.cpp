@@ -77,7 +77,7 @@ void RoutineScheduler::Enqueue(const Entry& e, std::size_t slot) {
     case detail::WaitKind::NextFrame:
     case detail::WaitKind::Until:
     case detail::WaitKind::While: polled_.push_back(w); break;
-    // A NaN deadline is never over and would break the heap's order.
+    // A NaN deadline is never over and would break the order of the deadlines.
     case detail::WaitKind::ScaledSeconds:
       if (!std::isnan(e.until)) scaledDeadlines_.Push(e.until, w);
       break;
@@ -229,11 +229,10 @@ void RoutineScheduler::Check(detail::RoutineRecord& r, detail::WaitTicket w) {
 void RoutineScheduler::Prefetch(detail::WaitTicket w) const {
   if (w.slot >= entries_.size()) return;
   const Entry& e = entries_[w.slot];
-  // The record with its control block in front, and the head of the frame.
-  const char* record = reinterpret_cast<const char*>(e.record.get()) - 16;
-  for (std::size_t at = 0; at < sizeof(detail::RoutineRecord) + 16; at += 64) __builtin_prefetch(record + at);
+  const char* record = reinterpret_cast<const char*>(e.record.get());
+  for (std::size_t at = 0; at < sizeof(detail::RoutineRecord); at += 64) __builtin_prefetch(record + at);
+  __builtin_prefetch(record + sizeof(detail::RoutineRecord) - 1);
   __builtin_prefetch(e.frame);
-  __builtin_prefetch(static_cast<const char*>(e.frame) + 64);
 }
 
 void RoutineScheduler::Step() {
