@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/core/tests/routine_journal.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/testing/test_world.h"
@@ -18,19 +18,7 @@ namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using Journal = std::vector<std::string>;
-
-class Host : public Behaviour {
- public:
-  Journal* journal = nullptr;
-  void Note(const std::string& text) { journal->push_back(text + "@" + std::to_string(Time::frameCount())); }
-};
-
-struct Unwind {
-  Host* host;
-  std::string text;
-  ~Unwind() { host->Note(text); }
-};
+using Host = JournalHost;
 
 enum class Kind { Scaled, Real, Next, Until };
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/component.h"
+#include "engine/core/tests/routine_journal.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/testing/test_world.h"
@@ -15,14 +15,8 @@ namespace engine::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using Journal = std::vector<std::string>;
-
-// Writes "<text>@<frame>".
-class Host : public Behaviour {
+class Host : public JournalHost {
  public:
-  Journal* journal = nullptr;
-  void Note(const std::string& text) { journal->push_back(text + "@" + std::to_string(Time::frameCount())); }
-
   Routine Ticks(std::string name, int count) {
     for (int i = 0; i < count; ++i) {
       Note(name);
@@ -32,12 +26,6 @@ class Host : public Behaviour {
   }
 };
 
-// Notes when a routine's frame is torn down.
-struct Unwind {
-  Host* host;
-  std::string text;
-  ~Unwind() { host->Note(text); }
-};
 
 class Routines : public ::testing::Test {
  protected:
