@@ -10,7 +10,6 @@
 #include "bench/ratio.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 

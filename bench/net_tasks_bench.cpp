@@ -7,7 +7,6 @@
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "bench/ratio.h"
 #include "engine/net/background_task.h"

@@ -16,6 +16,14 @@ TweenCallback Wrap(std::function<void()> callback) {
   return callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
 }
 
+// The core's mark of a callback the step loop checks without touching the extras.
+void MarkCallback(TweenCore& c, TweenFlag flag, bool set) {
+  if (set)
+    c.flags |= flag;
+  else
+    c.flags &= static_cast<std::uint16_t>(~flag);
+}
+
 bool NotNested(const TweenCore& c, const char* what) {
   return ENGINE_ASSERT(!(c.flags & kTweenNested), std::string(what) + ": the tween sits in a sequence already");
 }
@@ -100,10 +108,7 @@ Tween& Tween::OnStart(std::function<void()> callback) {
 Tween& Tween::OnUpdate(std::function<void()> callback) {
   TweenCore* c;
   if (auto store = Lock(c)) {
-    if (callback)
-      c->flags |= kTweenHasOnUpdate;
-    else
-      c->flags &= static_cast<std::uint16_t>(~kTweenHasOnUpdate);
+    MarkCallback(*c, kTweenHasOnUpdate, static_cast<bool>(callback));
     store->extras(*c).onUpdate = Wrap(std::move(callback));
   }
   return *this;
@@ -112,10 +117,7 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
   TweenCore* c;
   if (auto store = Lock(c)) {
-    if (callback)
-      c->flags |= kTweenHasOnStepComplete;
-    else
-      c->flags &= static_cast<std::uint16_t>(~kTweenHasOnStepComplete);
+    MarkCallback(*c, kTweenHasOnStepComplete, static_cast<bool>(callback));
     store->extras(*c).onStepComplete = Wrap(std::move(callback));
   }
   return *this;

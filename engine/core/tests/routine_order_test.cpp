@@ -39,17 +39,9 @@ Routine WaitOnce(Host& h, Wait w) {
   h.Note(w.name);
 }
 
-class RoutineOrder : public ::testing::Test {
+class RoutineOrder : public JournalTest<Host> {
  protected:
-  Host* MakeHost(const std::string& name = "host") {
-    Host* h = world.CreateWith<Host>(name);
-    h->journal = &journal;
-    return h;
-  }
   RoutineScheduler& scheduler() { return world.world().routines(); }
-
-  Journal journal;
-  TestWorld world;
 };
 
 struct OrderCase {

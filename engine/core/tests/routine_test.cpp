@@ -26,18 +26,7 @@ class Host : public JournalHost {
   }
 };
 
-
-class Routines : public ::testing::Test {
- protected:
-  Host* MakeHost(const std::string& name = "host") {
-    Host* h = world.CreateWith<Host>(name);
-    h->journal = &journal;
-    return h;
-  }
-
-  Journal journal;
-  TestWorld world;
-};
+class Routines : public JournalTest<Host> {};
 
 TEST_F(Routines, RunAtOnceUpToTheirFirstWaitInsideTheStartingCall) {
   Host* h = MakeHost();
