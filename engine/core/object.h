@@ -1,8 +1,12 @@
 // Object: base of game objects, components and assets. It carries an instance id and a life
-// token that weak handles (Ref<T>) test; the token dies when the object is destroyed.
+// token that weak handles (Ref<T>) test; the token dies when the object is destroyed. Objects
+// made with new come from the object pool (detail/object_pool.h), except over-aligned ones and
+// those of builds with the address sanitizer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <memory>
 #include <string>
 
@@ -20,6 +24,13 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* p, std::size_t bytes) noexcept;
+  static void* operator new(std::size_t bytes, std::align_val_t align) { return ::operator new(bytes, align); }
+  static void operator delete(void* p, std::size_t bytes, std::align_val_t align) noexcept {
+    ::operator delete(p, bytes, align);
+  }
 
   int GetInstanceID() const { return instanceId_; }
   virtual std::string name() const = 0;

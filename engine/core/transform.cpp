@@ -78,8 +78,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent() ? parent()->InverseTransformPoint(world) : world;
-  Changed();
+  Store(localPosition_, parent() ? parent()->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -89,8 +88,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-  localRotation_ = (parent() ? Quaternion::Inverse(parent()->rotation()) * world : world).normalized();
-  Changed();
+  Store(localRotation_, (parent() ? Quaternion::Inverse(parent()->rotation()) * world : world).normalized());
 }
 
 Vector3 Transform::lossyScale() const {

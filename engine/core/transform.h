@@ -1,11 +1,13 @@
 // Transform: position, rotation and scale of an object relative to its parent, with the world
 // versions derived through the parent chain (scale, then rotation, then translation per level),
 // and the hierarchy operations. Every object has exactly one, as its first component. The world
-// origin and axes are kept until the transform, an ancestor or the parent chain changes.
+// origin and axes are kept until the transform, an ancestor or the parent chain changes; setting
+// a value equal bit for bit to the one held is no change.
 // Shown by transform_test.cpp.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -21,25 +23,13 @@ class Transform : public Component {
   Transform() = default;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) {
-    localPosition_ = p;
-    Changed();
-  }
+  void SetLocalPosition(Vector3 p) { Store(localPosition_, p); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) {
-    localRotation_ = q.normalized();
-    Changed();
-  }
+  void SetLocalRotation(Quaternion q) { Store(localRotation_, q.normalized()); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) {
-    localScale_ = s;
-    Changed();
-  }
+  void SetLocalScale(Vector3 s) { Store(localScale_, s); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) {
-    localRotation_ = Quaternion::Euler(degrees);
-    Changed();
-  }
+  void SetLocalEulerAngles(Vector3 degrees) { Store(localRotation_, Quaternion::Euler(degrees)); }
 
   Vector3 position() const;
   void SetPosition(Vector3 world);
@@ -100,6 +90,13 @@ class Transform : public Component {
   friend class World;
   void Changed() {
     if (!worldDirty_) MarkWorldDirty();
+  }
+  // A value equal bit for bit to the stored one changes nothing, the world stamp included.
+  template <class T>
+  void Store(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    Changed();
   }
   // Marks this transform and every clean one below it (a clean transform has clean ancestors).
   void MarkWorldDirty();

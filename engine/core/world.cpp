@@ -46,24 +46,32 @@ World::~World() {
 
 SceneData& World::CreateScene(std::string_view name, std::string_view path, int buildIndex) {
   auto s = std::make_unique<SceneData>();
-  s->handle = nextSceneHandle_++;
+  s->handle = static_cast<int>(scenes_.size()) + 1;
   s->name = name;
   s->path = path;
   s->buildIndex = buildIndex;
   scenes_.push_back(std::move(s));
+  openScenes_.push_back(scenes_.back().get());
   return *scenes_.back();
 }
 
 SceneData* World::FindScene(int handle) {
-  for (auto& s : scenes_)
-    if (s->handle == handle) return s.get();
-  return nullptr;
+  return handle >= 1 && static_cast<std::size_t>(handle) <= scenes_.size() ? scenes_[handle - 1].get() : nullptr;
 }
 
-const SceneData* World::FindScene(int handle) const {
-  for (auto& s : scenes_)
-    if (s->handle == handle) return s.get();
-  return nullptr;
+const SceneData* World::FindScene(int handle) const { return const_cast<World*>(this)->FindScene(handle); }
+
+void World::SetLoaded(SceneData& scene, bool loaded) {
+  if (scene.loaded == loaded) return;
+  scene.loaded = loaded;
+  auto at = std::lower_bound(openScenes_.begin(), openScenes_.end(), scene.handle,
+                             [](const SceneData* s, int handle) { return s->handle < handle; });
+  if (loaded) {
+    openScenes_.insert(at, &scene);
+  } else {
+    openScenes_.erase(at);
+    std::vector<GameObject*>().swap(scene.roots);
+  }
 }
 
 int World::EnsureActiveScene() {
@@ -74,8 +82,8 @@ int World::EnsureActiveScene() {
 
 std::vector<int> World::loadedScenes() const {
   std::vector<int> out;
-  for (auto& s : scenes_)
-    if (s->loaded && !s->persistent) out.push_back(s->handle);
+  for (const SceneData* s : openScenes_)
+    if (!s->persistent) out.push_back(s->handle);
   return out;
 }
 

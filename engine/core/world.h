@@ -135,8 +135,12 @@ class World {
   void MarkDirty();
   void MarkActivity();
   bool ParentActive(const GameObject& object) const;
+  void SetLoaded(SceneData& scene, bool loaded);
 
+  // Every scene made, at index handle - 1: an unloaded scene keeps its name for the handles
+  // that name it.
   std::vector<std::unique_ptr<SceneData>> scenes_;
+  std::vector<SceneData*> openScenes_;  // the loaded ones, the persistent one too, in handle order
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
@@ -156,7 +160,6 @@ class World {
   std::uint64_t hierarchyVersion_;
   std::uint64_t activityVersion_;
   int teardownDepth_ = 0;  // nested teardowns in progress
-  int nextSceneHandle_ = 1;
   int persistentHandle_ = 0;
   int activeHandle_ = 0;
   RoutineScheduler routines_;

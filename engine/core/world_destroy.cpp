@@ -111,10 +111,7 @@ void World::TearDown(GameObject* root, SceneData* scene) {
       if (!doomed[destroyed]->dead_) CallDestroyHooks(*doomed[destroyed]);
     gather();
   }
-  if (scene) {
-    scene->roots.clear();
-    scene->loaded = false;
-  }
+  if (scene) SetLoaded(*scene, false);
   for (GameObject* o : doomed) Bury(*o);
 }
 
@@ -190,6 +187,8 @@ void World::FlushDestroys(double now) {
   for (PendingDestroy& p : due)
     if (Object* t = p.target.get()) DestroyImmediate(*t);
   FreeGraves();
+  // Behaviours gone before their first frame (scenes loaded over and over between frames).
+  std::erase_if(pendingStarts_, [](const Ref<Behaviour>& r) { return !r; });
 }
 
 void World::UnloadScene(int handle) {
@@ -204,7 +203,7 @@ void World::Shutdown() {
   for (int handle : loadedScenes()) UnloadScene(handle);
   SceneData* persistent = FindScene(persistentHandle_);
   UnloadScene(persistentHandle_);
-  persistent->loaded = true;
+  SetLoaded(*persistent, true);
   // Objects still in staging (never attached) go silently.
   std::vector<GameObject*> rest;
   for (auto& o : objects_) rest.push_back(o.get());

@@ -146,8 +146,8 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool inclu
     for (GameObject* root : s.roots) Walk(*root, fn, includeInactive);
   };
   if (const SceneData* p = FindScene(persistentHandle_)) visit(*p);
-  for (auto& s : scenes_)
-    if (s->loaded && !s->persistent) visit(*s);
+  for (const SceneData* s : openScenes_)
+    if (!s->persistent) visit(*s);
 }
 
 GameObject* World::Find(std::string_view path) const {

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/context.h"
 #include "engine/core/log.h"
@@ -47,6 +48,20 @@ void Prefetch(const void* object) {
   __builtin_prefetch(p);
   __builtin_prefetch(p + 64);
   __builtin_prefetch(p + 128);
+}
+
+// `order` again: the drawn ones as drawn, then the rest as they were.
+void KeepDrawOrder(std::vector<int>& order, const std::vector<Queued>& drawn) {
+  std::vector<char> placed(order.size());
+  std::vector<int> next;
+  next.reserve(order.size());
+  for (const Queued& q : drawn) {
+    next.push_back(q.index);
+    placed[static_cast<std::size_t>(q.index)] = 1;
+  }
+  for (int i : order)
+    if (!placed[static_cast<std::size_t>(i)]) next.push_back(i);
+  order.swap(next);
 }
 
 Rect Intersect(Rect a, Rect b) {
@@ -122,24 +137,30 @@ void RenderSystem::AppendWorld(const Camera& camera) {
     for (Renderer* r : renderers_)
       if (r->isActiveAndEnabled()) live_.push_back(r);
     liveVersion_ = world.activityVersion();
+    order_.resize(live_.size());
+    std::iota(order_.begin(), order_.end(), 0);
   }
   std::vector<Queued> queue;
   queue.reserve(live_.size());
-  int index = 0;
   const std::size_t n = live_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // Renderers and their objects lie scattered over the heap: ask for the next ones early.
-    if (i + 12 < n) Prefetch(live_[i + 12]);
-    if (i + 6 < n) Prefetch(&live_[i + 6]->gameObject());
-    if (i + 3 < n) Prefetch(&live_[i + 3]->transform());
-    Renderer* r = live_[i];
+  for (std::size_t k = 0; k < n; ++k) {
+    // Renderers and their objects lie apart in memory: ask for the next ones early.
+    if (k + 12 < n) Prefetch(live_[static_cast<std::size_t>(order_[k + 12])]);
+    if (k + 6 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 6])]->gameObject());
+    if (k + 3 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 3])]->transform());
+    const int i = order_[k];
+    Renderer* r = live_[static_cast<std::size_t>(i)];
     const int layer = r->gameObject().layer();
     if (layer < 0 || layer > 31 || !((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u)) continue;
     const Bounds b = r->bounds();
     if (cull && !b.Intersects2D(seen)) continue;
-    queue.push_back({r, r->sortingLayerValue(), r->sortingOrder, view.WorldToScreen(b.center).z, index++});
+    queue.push_back({r, r->sortingLayerValue(), r->sortingOrder, view.WorldToScreen(b.center).z, i});
   }
-  std::sort(queue.begin(), queue.end(), DrawsBefore);
+  // Visited in the last frame's draw order, the queue is mostly sorted already.
+  if (!std::is_sorted(queue.begin(), queue.end(), DrawsBefore)) {
+    std::sort(queue.begin(), queue.end(), DrawsBefore);
+    KeepDrawOrder(order_, queue);
+  }
   const Rect screen{0, 0, static_cast<float>(list_.width()), static_cast<float>(list_.height())};
   const bool clipToViewport = !(view.pixelRect == screen);
   for (std::size_t k = 0; k < queue.size(); ++k) {

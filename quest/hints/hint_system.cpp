@@ -82,8 +82,10 @@ void HintSystem::TakeCurrentAndPush() {
 
 void HintSystem::SortCurrHintsByPriority() {
   std::erase_if(currHints, [](const engine::Ref<Hint>& h) { return !h; });
-  std::stable_sort(currHints.begin(), currHints.end(),
-                   [](const engine::Ref<Hint>& a, const engine::Ref<Hint>& b) { return a->priority < b->priority; });
+  const auto lower = [](const engine::Ref<Hint>& a, const engine::Ref<Hint>& b) { return a->priority < b->priority; };
+  // Mostly sorted already (a hint hidden, one appended): a scene's teardown hides every hint.
+  if (!std::is_sorted(currHints.begin(), currHints.end(), lower))
+    std::stable_sort(currHints.begin(), currHints.end(), lower);
 }
 
 void HintSystem::SetHintToUi(Hint* hint) {

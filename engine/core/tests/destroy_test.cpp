@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/find.h"
@@ -224,6 +225,16 @@ TEST_F(Destroying, ObjectsMadeByTeardownHooksUnderTheDyingObjectGoToo) {
       << "a child added under a dying object is scheduled with it and gets nothing";
   world.Step();
   EXPECT_TRUE(world.log().Errors().empty());
+}
+
+TEST_F(Destroying, ABehaviourGoneBeforeItsFirstFrameLeavesNothingBehind) {
+  GameObject* o = world.CreateObject("early");
+  std::weak_ptr<detail::LifeToken> life = AddRecorder(*o, journal, "early")->lifeToken();
+  DestroyImmediate(o);
+  world.world().FlushDestroys(0);
+  EXPECT_TRUE(life.expired()) << "its start, still pending, holds it";
+  world.Step();
+  EXPECT_THAT(journal, ::testing::Not(::testing::Contains("early.Start")));
 }
 
 TEST_F(Destroying, TwiceOrNullIsHarmless) {

@@ -209,6 +209,31 @@ TEST_F(Scenes, PersistentObjectsSurviveLoadsUntouched) {
   EXPECT_EQ(Names(SceneManager::GetActiveScene().GetRootGameObjects()), (std::vector<std::string>{"Title"}));
 }
 
+TEST_F(Scenes, UnloadedScenesKeepTheirNamesAndLeaveTheWorldsWalks) {
+  std::vector<std::pair<Scene, std::string>> seen{{SceneManager::GetActiveScene(), "Boot"}};
+  for (const char* name : {"Menu", "Boot", "Menu", "Boot"}) {
+    SceneManager::LoadScene(name);
+    world.Step();
+    seen.emplace_back(SceneManager::GetActiveScene(), name);
+  }
+  for (std::size_t i = 0; i + 1 < seen.size(); ++i) {
+    const auto& [scene, name] = seen[i];
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(scene.IsValid());
+    EXPECT_FALSE(scene.isLoaded());
+    EXPECT_EQ(scene.name(), name);
+    EXPECT_EQ(scene.rootCount(), 0);
+  }
+  EXPECT_EQ(world.world().loadedScenes(), std::vector<int>{seen.back().first.handle()});
+  EXPECT_EQ(SceneManager::GetSceneByName("Boot"), seen.back().first);
+  EXPECT_FALSE(SceneManager::GetSceneByName("Menu").IsValid());
+  std::vector<std::string> walked;
+  world.world().ForEachObject([&](GameObject& o) { walked.push_back(o.name()); }, true);
+  EXPECT_THAT(walked, ElementsAre("Intro", "Logo", "Keeper"));
+  EXPECT_FALSE(Scene(0).IsValid());
+  EXPECT_FALSE(Scene(seen.back().first.handle() + 100).IsValid());
+}
+
 struct MissingCase {
   const char* name;
   void (*ask)();

@@ -148,5 +148,35 @@ TEST(TransformWorldFrame, FollowsEveryChangeAboveIt) {
   }
 }
 
+// Followers set the same pose every frame: an equal value must leave the stamp and the world's
+// change count alone, or every consumer rereads every transform each frame.
+TEST(TransformWorldFrame, SettingTheValueItHoldsIsNoChange) {
+  struct Case {
+    const char* name;
+    std::function<void(Transform&)> set;
+  };
+  const Case cases[] = {
+      {"local position", [](Transform& t) { t.SetLocalPosition({1, 0.5f, 0}); }},
+      {"local rotation", [](Transform& t) { t.SetLocalRotation(Quaternion::Euler(0, 0, 40)); }},
+      {"local scale", [](Transform& t) { t.SetLocalScale({2, 3, 1}); }},
+      {"world position", [](Transform& t) { t.SetPosition({-4, 4, 0.25f}); }},
+      {"world rotation", [](Transform& t) { t.SetRotation(Quaternion::Euler(0, 0, -75)); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TestWorld world;
+    GameObject* top = world.CreateObject("Top");
+    top->transform().SetLocalPosition({10, 0, 0});
+    top->transform().SetLocalEulerAngles({0, 0, 90});
+    Transform& leaf = world.CreateObject("Leaf", top)->transform();
+    k.set(leaf);
+    const std::uint64_t stamp = leaf.worldStamp();
+    const std::uint64_t changes = Transform::worldChanges();
+    k.set(leaf);
+    EXPECT_EQ(leaf.worldStamp(), stamp);
+    EXPECT_EQ(Transform::worldChanges(), changes);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
