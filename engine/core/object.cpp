@@ -20,7 +20,7 @@ void Object::operator delete(void* p, std::size_t bytes) noexcept {
   if (detail::kPoolServesObjects)
     detail::ObjectPool::Objects().Free(p, bytes);
   else
-    ::operator delete(p, bytes);
+    ::operator delete(p);
 }
 
 Object::Object() : life_(std::make_shared<detail::LifeToken>()), instanceId_(NextInstanceId()) {}

@@ -39,7 +39,7 @@ void* ObjectPool::Allocate(std::size_t bytes) {
 void ObjectPool::Free(void* cell, std::size_t bytes) noexcept {
   if (!cell) return;
   if (bytes > kLargest) {
-    ::operator delete(cell, bytes);
+    ::operator delete(cell);
     return;
   }
   const std::size_t cls = ClassOf(bytes == 0 ? 1 : bytes);
