@@ -69,7 +69,6 @@ class RenderSystem final : public FrameSystem {
   std::vector<Renderer*> live_;
   std::uint64_t liveVersion_ = 0;
   std::vector<int> order_;  // indices into live_ in the last frame's draw order, the undrawn after
-
   DrawList list_;
   CurrentScope<SortingLayerTable> layersScope_{&layers_};
   CurrentScope<FontLibrary> fontsScope_{&fonts_};

@@ -13,7 +13,7 @@ ObjectPool::~ObjectPool() {
 
 void* ObjectPool::Allocate(std::size_t bytes) {
   if (bytes > kLargest) return ::operator new(bytes);
-  const std::size_t cls = ClassOf(bytes == 0 ? 1 : bytes);
+  const std::size_t cls = ClassOf(bytes);
   std::lock_guard lock(mutex_);
   if (FreeCell* cell = free_[cls]) {
     free_[cls] = cell->next;
@@ -42,7 +42,7 @@ void ObjectPool::Free(void* cell, std::size_t bytes) noexcept {
     ::operator delete(cell);
     return;
   }
-  const std::size_t cls = ClassOf(bytes == 0 ? 1 : bytes);
+  const std::size_t cls = ClassOf(bytes);
   std::lock_guard lock(mutex_);
   free_[cls] = new (cell) FreeCell{free_[cls]};
 }

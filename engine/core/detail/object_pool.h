@@ -53,7 +53,7 @@ class ObjectPool {
   struct FreeCell {
     FreeCell* next;
   };
-  static std::size_t ClassOf(std::size_t bytes) { return (bytes + kAlign - 1) / kAlign; }
+  static std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 1 : (bytes + kAlign - 1) / kAlign; }
 
   mutable std::mutex mutex_;
   std::array<FreeCell*, kLargest / kAlign + 1> free_{};
