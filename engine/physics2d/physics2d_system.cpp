@@ -50,7 +50,7 @@ void Physics2DSystem::FixedStep() {
   if (ENGINE_ASSERT(detail::IsFinite(settings.gravity), "Physics2DSystem: gravity is not finite"))
     world_->world().SetGravity(detail::ToB2(settings.gravity));
   world_->PrepareStep(dt);
-  world_->world().Step(dt, kVelocityIterations, kPositionIterations);
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
   world_->FinishStep();
   Deliver(contacts_->Apply(recorder_->Take()));
 }

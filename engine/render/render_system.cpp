@@ -42,12 +42,10 @@ bool LooksAlongZ(const Camera& camera) {
   return f.z > 0.9999f;
 }
 
-// The object's first lines (where its hot fields are).
-void Prefetch(const void* object) {
+// The object's first `lines` cache lines (where its hot fields are).
+void Prefetch(const void* object, int lines = 3) {
   const char* p = static_cast<const char*>(object);
-  __builtin_prefetch(p);
-  __builtin_prefetch(p + 64);
-  __builtin_prefetch(p + 128);
+  for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
 }
 
 // `order` again: the drawn ones as drawn, then the rest as they were.
@@ -145,9 +143,9 @@ void RenderSystem::AppendWorld(const Camera& camera) {
   const std::size_t n = live_.size();
   for (std::size_t k = 0; k < n; ++k) {
     // Renderers and their objects lie apart in memory: ask for the next ones early.
-    if (k + 12 < n) Prefetch(live_[static_cast<std::size_t>(order_[k + 12])]);
-    if (k + 6 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 6])]->gameObject());
-    if (k + 3 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 3])]->transform());
+    if (k + 16 < n) Prefetch(live_[static_cast<std::size_t>(order_[k + 16])], 5);
+    if (k + 10 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 10])]->gameObject());
+    if (k + 5 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 5])]->transform());
     const int i = order_[k];
     Renderer* r = live_[static_cast<std::size_t>(i)];
     const int layer = r->gameObject().layer();
@@ -164,7 +162,8 @@ void RenderSystem::AppendWorld(const Camera& camera) {
   const Rect screen{0, 0, static_cast<float>(list_.width()), static_cast<float>(list_.height())};
   const bool clipToViewport = !(view.pixelRect == screen);
   for (std::size_t k = 0; k < queue.size(); ++k) {
-    if (k + 4 < queue.size()) Prefetch(queue[k + 4].renderer);
+    if (k + 8 < queue.size()) Prefetch(queue[k + 8].renderer, 5);
+    if (k + 4 < queue.size()) Prefetch(&queue[k + 4].renderer->transform());
     const Queued& q = queue[k];
     const std::size_t first = list_.size();
     q.renderer->AppendDrawItems(view, list_);

@@ -33,7 +33,7 @@ const std::array<Vector3, 4>& SpriteRenderer::Corners() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
-  if (!sprite) return {transform().position(), {}};
+  if (!sprite) return {transform().worldFrame().origin, {}};
   return BoundsOf(Corners());
 }
 

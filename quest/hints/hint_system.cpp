@@ -83,9 +83,16 @@ void HintSystem::TakeCurrentAndPush() {
 void HintSystem::SortCurrHintsByPriority() {
   std::erase_if(currHints, [](const engine::Ref<Hint>& h) { return !h; });
   const auto lower = [](const engine::Ref<Hint>& a, const engine::Ref<Hint>& b) { return a->priority < b->priority; };
-  // Mostly sorted already (a hint hidden, one appended): a scene's teardown hides every hint.
-  if (!std::is_sorted(currHints.begin(), currHints.end(), lower))
-    std::stable_sort(currHints.begin(), currHints.end(), lower);
+  // Mostly in order already: a hint hidden leaves the rest in order, and one appended goes where
+  // a stable sort puts it, after the last of its priority or below. A scene's load and teardown
+  // register and hide every hint one by one.
+  const auto out = std::is_sorted_until(currHints.begin(), currHints.end(), lower);
+  if (out == currHints.end()) return;
+  if (out + 1 == currHints.end()) {
+    std::rotate(std::upper_bound(currHints.begin(), out, *out, lower), out, currHints.end());
+    return;
+  }
+  std::stable_sort(currHints.begin(), currHints.end(), lower);
 }
 
 void HintSystem::SetHintToUi(Hint* hint) {

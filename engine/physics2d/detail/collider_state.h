@@ -3,6 +3,7 @@
 // Shown by collider2d_geometry_test.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct ColliderState {
   std::uint64_t stamp = 0;  // query scratch: which query saw it last, and where
   int slot = -1;
   std::uint64_t order = 0;  // registration order, ties in query results
+  std::size_t place = 0;    // index in the world's collider list
   Transform* transform = nullptr;
   Rigidbody2D* rigidbody = nullptr;  // the body component its fixtures sit on, or none
   // Read when something moved or the fixtures are rebuilt:

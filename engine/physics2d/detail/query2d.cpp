@@ -195,7 +195,7 @@ std::vector<RaycastHit2D> Raycast(World2D& world, Vector2 origin, Vector2 direct
     const float cast = std::isfinite(distance) ? distance : (world.Bounds(bounds) ? Reach(bounds, origin) : 0.f);
     if (cast > 0) {
       RayHits found;
-      found.hits.reserve(all ? world.colliders().size() : 1);
+      found.hits.reserve(all ? world.colliderCount() : 1);
       found.orders.reserve(found.hits.capacity());
       RayCollector collect(found, rules, insideStamp, world.NextStamp(), cast, all);
       world.world().RayCast(&collect, ToB2(origin), ToB2(origin + dir * cast));

@@ -30,13 +30,15 @@ World2D::World2D(b2ContactListener& listener) : world_(b2Vec2(0.f, -9.81f)) {
 }
 
 World2D::~World2D() {
-  for (Collider2D* c : colliders_) PhysicsAccess::State(*c) = ColliderState{};
+  for (Collider2D* c : colliders_)
+    if (c) PhysicsAccess::State(*c) = ColliderState{};
   for (Rigidbody2D* rb : bodies_) PhysicsAccess::State(*rb) = BodyState{};
 }
 
 bool World2D::Bounds(b2AABB& out) const {
   bool any = false;
-  for (const Collider2D* c : colliders_)
+  for (const Collider2D* c : colliders_) {
+    if (!c) continue;
     for (b2Fixture* f : PhysicsAccess::State(*c).fixtures) {
       if (any) {
         out.Combine(f->GetAABB(0));
@@ -45,6 +47,7 @@ bool World2D::Bounds(b2AABB& out) const {
         any = true;
       }
     }
+  }
   return any;
 }
 
@@ -52,24 +55,49 @@ void World2D::Add(Collider2D& c) {
   ColliderState& s = PhysicsAccess::State(c);
   s.order = ++nextOrder_;
   s.attach = s.build = true;
+  s.place = colliders_.size();
   colliders_.push_back(&c);
 }
 
 void World2D::Remove(Collider2D& c) {
   DestroyFixtures(c);
   DestroyOwnBody(c);
-  std::erase(colliders_, &c);
+  // A scene's unload removes all its colliders: a gap now, closed once at the next sync.
+  colliders_[PhysicsAccess::State(c).place] = nullptr;
+  ++gaps_;
   PhysicsAccess::State(c) = ColliderState{};
 }
 
+void World2D::CloseGaps() {
+  if (gaps_ == 0) return;
+  std::size_t out = 0;
+  for (Collider2D* c : colliders_)
+    if (c) {
+      PhysicsAccess::State(*c).place = out;
+      colliders_[out++] = c;
+    }
+  colliders_.resize(out);
+  gaps_ = 0;
+}
+
 void World2D::Sync() {
+  CloseGaps();
   for (std::size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
   const bool reattach = std::exchange(reattach_, false);
   // No transform changed since the last sync: every collider keeps its pose, parent and body.
   const std::uint64_t changes = Transform::worldChanges();
   const bool moved = reattach || changes != seenChanges_;
   seenChanges_ = changes;
-  for (std::size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], reattach, moved);
+  const std::size_t n = colliders_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Colliders and their objects lie apart in memory: ask for the next ones early.
+    if (i + 8 < n) {
+      __builtin_prefetch(colliders_[i + 8]);
+      __builtin_prefetch(&PhysicsAccess::State(*colliders_[i + 8]));
+    }
+    if (i + 4 < n) __builtin_prefetch(&colliders_[i + 4]->gameObject());
+    SyncCollider(*colliders_[i], reattach, moved);
+  }
   for (Rigidbody2D* rb : bodies_)
     if (PhysicsAccess::State(*rb).massDirty) ApplyMass(*rb);
 }
@@ -147,6 +175,7 @@ void World2D::PlaceOwnBody(Collider2D& c, const WorldPose& pose) {
   const Quaternion q = pose.rotation;
   s.position = p;
   s.rotation = q;
+  proxiesMoved_ = true;
   if (!IsFinite(p) || !IsFinite(q)) {
     DestroyOwnBody(c);
     WarnOnce(c, s, "has a position or rotation that is not finite");
@@ -172,6 +201,7 @@ void World2D::Rebuild(Collider2D& c, const Affine2D& frame) {
   s.trigger = c.isTrigger;
   s.density = c.density;
   s.build = false;
+  proxiesMoved_ = true;
   ShapeList shapes;
   PhysicsAccess::BuildShapes(c, frame.Shifted(c.offset), shapes);
   if (shapes.empty()) return WarnOnce(c, s, "has no usable shape (zero size or not finite)");

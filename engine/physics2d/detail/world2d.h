@@ -7,6 +7,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +26,7 @@ class World2D {
   World2D& operator=(const World2D&) = delete;
 
   b2World& world() { return world_; }
-  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  std::size_t colliderCount() const { return colliders_.size() - gaps_; }
   // Union of every fixture's bounds; false when there is none.
   bool Bounds(b2AABB& out) const;
   // A fresh value for the colliders' query scratch.
@@ -38,6 +39,9 @@ class World2D {
 
   void Sync();
   void PrepareStep(float dt);
+  // b2World::Step, left out when it could change nothing: every enabled body static (static
+  // fixtures never touch one another) and no fixture made or moved since the last step.
+  void Step(float dt, int velocityIterations, int positionIterations);
   void FinishStep();
 
  private:
@@ -53,11 +57,15 @@ class World2D {
   void Rebuild(Collider2D& c, const Affine2D& frame);
   void DestroyFixtures(Collider2D& c);
   void DestroyOwnBody(Collider2D& c);
+  // Drops the places removed colliders left in colliders_, keeping the order.
+  void CloseGaps();
 
   b2World world_;
-  std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> colliders_;  // a removed one leaves a null until CloseGaps
+  std::size_t gaps_ = 0;
   std::vector<Rigidbody2D*> bodies_;
   bool reattach_ = false;
+  bool proxiesMoved_ = false;  // Box2D may hold fixtures to pair at the next step
   std::uint64_t seenChanges_ = 0;  // Transform::worldChanges() at the last sync
   std::uint64_t nextOrder_ = 0;
   std::uint64_t stamp_ = 0;

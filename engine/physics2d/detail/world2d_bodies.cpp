@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -57,6 +58,7 @@ void World2D::Add(Rigidbody2D& rb) {
 }
 
 void World2D::Remove(Rigidbody2D& rb) {
+  CloseGaps();
   for (Collider2D* c : colliders_) {
     ColliderState& cs = PhysicsAccess::State(*c);
     if (cs.rigidbody != &rb) continue;
@@ -81,6 +83,7 @@ void World2D::SyncBody(Rigidbody2D& rb) {
     s.position = p;
     s.rotation = q;
     s.poseValid = IsFinite(p) && IsFinite(q);
+    proxiesMoved_ = true;
     if (s.poseValid) {
       s.bodyPosition = {p.x, p.y};
       s.bodyAngle = PlanarAngle(q);
@@ -106,6 +109,7 @@ void World2D::ApplySettings(Rigidbody2D& rb) {
   BodyState& s = PhysicsAccess::State(rb);
   const BodySettings want = Wanted(rb, s);
   if (want == s.applied) return;
+  proxiesMoved_ = true;
   b2Body& b = *s.body;
   if (want.type != s.applied.type) b.SetType(ToB2(rb.bodyType));
   if (want.gravityScale != s.applied.gravityScale) b.SetGravityScale(want.gravityScale);
@@ -180,6 +184,16 @@ void World2D::PrepareStep(float dt) {
     if (Has(rb->constraints, RigidbodyConstraints2D::FreezePositionY)) v.y = 0;
     b.SetLinearVelocity(v);
   }
+}
+
+void World2D::Step(float dt, int velocityIterations, int positionIterations) {
+  const bool moving = std::any_of(bodies_.begin(), bodies_.end(), [](Rigidbody2D* rb) {
+    const b2Body* b = PhysicsAccess::State(*rb).body;
+    return b && b->IsEnabled() && b->GetType() != b2_staticBody;
+  });
+  if (!moving && !proxiesMoved_) return;
+  proxiesMoved_ = false;
+  world_.Step(dt, velocityIterations, positionIterations);
 }
 
 void World2D::FinishStep() {

@@ -21,6 +21,20 @@ TEST_F(Overlap2D, PointResultsComeByDepthThenByOrderOfBecomingLive) {
   EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, -1, 0)), "Second");
 }
 
+TEST_F(Overlap2D, CollidersThatLeaveAreNotFoundAndTheRestKeepTheirOrder) {
+  std::vector<BoxCollider2D*> boxes;
+  for (const char* name : {"A", "B", "C", "D", "E"}) boxes.push_back(Make<BoxCollider2D>(name, {0, 0, 1}));
+  EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0})), (Names{"A", "B", "C", "D", "E"}));
+  DestroyImmediate(&boxes[1]->gameObject());
+  boxes[3]->SetEnabled(false);
+  Make<BoxCollider2D>("F", {0, 0, 1});  // joins while the others' places are still open
+  boxes[3]->SetEnabled(true);
+  EXPECT_EQ(NamesOf(Physics2D::OverlapPointAll({0, 0})), (Names{"A", "C", "E", "F", "D"}));
+  DestroyImmediate(&boxes[0]->gameObject());
+  boxes[2]->SetEnabled(false);
+  EXPECT_EQ(NamesOf(Physics2D::RaycastAll({0, -5}, {0, 1})), (Names{"E", "F", "D"}));
+}
+
 TEST_F(Overlap2D, CircleAndBoxFindWhatTheyTouch) {
   Make<BoxCollider2D>("Left", {-3, 0});
   Make<CircleCollider2D>("Right", {3, 0});

@@ -149,6 +149,27 @@ TEST_F(Rigidbody2DTest, BodyRestsOnAStaticColliderAndChildCollidersRideAlong) {
   EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.03f);
 }
 
+// A world of static colliders only is not stepped; it is again once something in it may move.
+TEST_F(Rigidbody2DTest, AStillWorldMovesAgainWhenABodyTurnsDynamicOrIsSimulatedAgain) {
+  auto* ground = Make<BoxCollider2D>("Ground", {0, -1});
+  ground->size = {20, 1};
+  Rigidbody2D* held = MakeBody("Held", {0, 3}, RigidbodyType2D::Static);
+  Rigidbody2D* off = MakeBody("Off", {4, 3});
+  off->simulated = false;
+  FixedSteps(20);
+  ground->transform().SetPosition({0, -2, 0});  // moved while nothing is stepped
+  FixedSteps(20);
+  EXPECT_EQ(held->transform().position(), Vector3(0, 3, 0));
+  EXPECT_EQ(off->transform().position(), Vector3(4, 3, 0));
+
+  held->bodyType = RigidbodyType2D::Dynamic;
+  off->simulated = true;
+  FixedSteps(200);
+  // Both came down on the ground where it is now (its top at y = -1.5), a box's half height above.
+  EXPECT_NEAR(held->transform().position().y, -1.f, 0.03f);
+  EXPECT_NEAR(off->transform().position().y, -1.f, 0.03f);
+}
+
 TEST_F(Rigidbody2DTest, NotSimulatedBodyNeitherMovesNorIsHit) {
   Rigidbody2D* rb = MakeBody("Body", {0, 0});
   rb->simulated = false;

@@ -69,6 +69,30 @@ TEST_F(HintSystemTest, PriorityChangesWaitForTheNextReorder) {
   EXPECT_EQ(system.currHint.get(), b);
 }
 
+TEST_F(HintSystemTest, TheRegistryStaysInPriorityOrderWithEqualOnesInRegistrationOrder) {
+  HintSystem& system = HintSystem::inst();
+  auto ids = [&system] {
+    std::vector<std::string> out;
+    for (const engine::Ref<Hint>& h : system.currHints) out.push_back(h->id);
+    return out;
+  };
+  Hint* a = MakeHint("a", 5);
+  MakeHint("b", 3);
+  MakeHint("c", 5);
+  MakeHint("d", 3);
+  MakeHint("e", 1);
+  MakeHint("f", 9);
+  EXPECT_THAT(ids(), ElementsAre("e", "b", "d", "a", "c", "f"));
+  system.ConfirmShowned(a);
+  EXPECT_THAT(ids(), ElementsAre("e", "b", "d", "c", "a", "f"));
+  // Priorities changed without a reorder: the next registration sorts the whole registry.
+  a->SetPriorityWithoutNotify(0);
+  system.currHints[1]->SetPriorityWithoutNotify(4);
+  MakeHint("g", 3);
+  EXPECT_THAT(ids(), ElementsAre("a", "e", "d", "g", "b", "c", "f"));
+  EXPECT_EQ(system.currHint->id, "f");
+}
+
 TEST_F(HintSystemTest, CallingAHintFiresItsEventThenItsCallback) {
   Hint* hint = MakeHint("door", 0);
   std::vector<std::string> order;
