@@ -2,34 +2,57 @@
 
 #include "engine/core/file_read.h"
 
+#include <optional>
+
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
 
-// The DOM builder of the library, with the nesting bound and the place and text of the first error.
+// The DOM builder of the library, with the nesting bound and the place and text of the first
+// error. Given an item handler, the items of the top-level object's array `key` are built one at
+// a time apart from the document and handed over as each is read; the document keeps the array
+// empty.
 class BoundedSax {
  public:
-  explicit BoundedSax(json& out) : dom_(out, false) {}
+  explicit BoundedSax(json& out, const JsonItemHandler* items = nullptr) : dom_(out, false), items_(items) {}
 
-  bool null() { return dom_.null(); }
-  bool boolean(bool v) { return dom_.boolean(v); }
-  bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
-  bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
-  bool number_float(json::number_float_t v, const json::string_t& s) { return dom_.number_float(v, s); }
-  bool string(json::string_t& v) { return dom_.string(v); }
-  bool binary(json::binary_t& v) { return dom_.binary(v); }
-  bool start_object(std::size_t n) { return Enter() && dom_.start_object(n); }
-  bool key(json::string_t& k) { return dom_.key(k); }
-  bool end_object() {
-    --depth_;
-    return dom_.end_object();
+  bool null() { return Value([](auto& d) { return d.null(); }); }
+  bool boolean(bool v) { return Value([v](auto& d) { return d.boolean(v); }); }
+  bool number_integer(json::number_integer_t v) { return Value([v](auto& d) { return d.number_integer(v); }); }
+  bool number_unsigned(json::number_unsigned_t v) { return Value([v](auto& d) { return d.number_unsigned(v); }); }
+  bool number_float(json::number_float_t v, const json::string_t& s) {
+    return Value([v, &s](auto& d) { return d.number_float(v, s); });
   }
-  bool start_array(std::size_t n) { return Enter() && dom_.start_array(n); }
+  bool string(json::string_t& v) { return Value([&v](auto& d) { return d.string(v); }); }
+  bool binary(json::binary_t& v) { return Value([&v](auto& d) { return d.binary(v); }); }
+  bool start_object(std::size_t n) {
+    return Enter() && Open([n](auto& d) { return d.start_object(n); });
+  }
+  bool key(json::string_t& k) {
+    if (item_) return item_->key(k);
+    if (depth_ == 1) inItems_ = items_ && k == items_->key;
+    return dom_.key(k);
+  }
+  bool end_object() {
+    return Close([](auto& d) { return d.end_object(); });
+  }
+  bool start_array(std::size_t n) {
+    if (!Enter()) return false;
+    if (depth_ == 2 && inItems_ && !item_) {
+      streaming_ = true;
+      return dom_.start_array(n);
+    }
+    return Open([n](auto& d) { return d.start_array(n); });
+  }
   bool end_array() {
-    --depth_;
-    return dom_.end_array();
+    if (streaming_ && !item_ && depth_ == 2) {
+      streaming_ = inItems_ = false;
+      --depth_;
+      return dom_.end_array();
+    }
+    return Close([](auto& d) { return d.end_array(); });
   }
   template <class Exception>
   bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
@@ -46,13 +69,54 @@ class BoundedSax {
   const std::string& what() const { return what_; }
 
  private:
+  using Dom = nlohmann::detail::json_sax_dom_parser<json>;
+
   bool Enter() {
     if (++depth_ <= kMaxJsonDepth) return true;
     tooDeep_ = true;
     return false;
   }
+  // An item begins when a value starts directly in the streamed array.
+  bool AtItem() const { return streaming_ && !item_ && depth_ == 2; }
+  void BeginItem() {
+    itemValue_ = json();
+    item_.emplace(itemValue_, false);
+  }
+  void EndItem() {
+    item_.reset();
+    items_->handle(itemValue_);
+    itemValue_ = json();
+  }
+  template <class F>
+  bool Value(F&& event) {
+    if (item_) return event(*item_);
+    if (!AtItem()) return event(dom_);
+    BeginItem();
+    const bool ok = event(*item_);
+    EndItem();
+    return ok;
+  }
+  template <class F>
+  bool Open(F&& event) {
+    if (item_) return event(*item_);
+    if (depth_ == 3 && streaming_) BeginItem();  // depth_ already counts the new level
+    return event(item_ ? *item_ : dom_);
+  }
+  template <class F>
+  bool Close(F&& event) {
+    --depth_;
+    if (!item_) return event(dom_);
+    const bool ok = event(*item_);
+    if (ok && depth_ == 2) EndItem();
+    return ok;
+  }
 
-  nlohmann::detail::json_sax_dom_parser<json> dom_;
+  Dom dom_;
+  const JsonItemHandler* items_;
+  bool inItems_ = false;    // the last top-level key is the items' key
+  bool streaming_ = false;  // inside the items' array
+  json itemValue_;
+  std::optional<Dom> item_;
   int depth_ = 0;
   bool tooDeep_ = false;
   std::size_t position_ = 0;
@@ -104,9 +168,11 @@ std::pair<int, int> TextLineColumn(std::string_view text, std::size_t offset) {
   return {line, column};
 }
 
-JsonResult ParseJson(std::string_view text) {
+JsonResult ParseJson(std::string_view text) { return ParseJson(text, nullptr); }
+
+JsonResult ParseJson(std::string_view text, const JsonItemHandler* items) {
   JsonResult result;
-  BoundedSax sax(result.value);
+  BoundedSax sax(result.value, items);
   bool ok = false;
   try {
     ok = json::sax_parse(text, &sax);
@@ -145,14 +211,14 @@ JsonResult ParseJson(std::string_view text) {
   return result;
 }
 
-JsonResult ReadJsonFile(const std::filesystem::path& file) {
+JsonResult ReadJsonFile(const std::filesystem::path& file, const JsonItemHandler* items) {
   std::string text;
   JsonResult result;
   if (!ReadRegularFile(file, kMaxDataFileBytes, text, result.error)) {
     result.value = json(json::value_t::discarded);
     return result;
   }
-  return ParseJson(text);
+  return ParseJson(text, items);
 }
 
 const nlohmann::json* JsonMember(const nlohmann::json& j, std::string_view key) {

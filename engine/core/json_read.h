@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -29,9 +30,19 @@ struct JsonResult {
   bool ok() const { return error.empty(); }
 };
 
+// The items of a document's top-level array `key`, taken one by one as they are read: a large
+// document is then never whole in memory. `handle` may move the item away.
+struct JsonItemHandler {
+  std::string key;
+  std::function<void(nlohmann::json& item)> handle;
+};
+
 JsonResult ParseJson(std::string_view text);
+// With `items`, the top-level object's array items.key reaches the result empty: its items went
+// to items.handle in order (also those read before an error, which ends the parse as usual).
+JsonResult ParseJson(std::string_view text, const JsonItemHandler* items);
 // A regular file of at most kMaxDataFileBytes, parsed.
-JsonResult ReadJsonFile(const std::filesystem::path& file);
+JsonResult ReadJsonFile(const std::filesystem::path& file, const JsonItemHandler* items = nullptr);
 
 // Line and column (both from 1) of a byte offset in `text`.
 std::pair<int, int> TextLineColumn(std::string_view text, std::size_t offset);

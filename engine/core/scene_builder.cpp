@@ -65,8 +65,8 @@ SceneBuilder::SceneBuilder(World& world, const TypeRegistry& registry, ResourceC
     : world_(world), registry_(registry), resources_(resources) {}
 
 json SceneBuilder::ReadJsonFile(const std::string& file, const std::string& displayName,
-                                std::vector<std::string>* errors) {
-  JsonResult read = engine::ReadJsonFile(file);
+                                std::vector<std::string>* errors, const JsonItemHandler* items) {
+  JsonResult read = engine::ReadJsonFile(file, items);
   if (read.ok()) return std::move(read.value);
   std::string text = "SCENE: " + displayName + ": " + read.error;
   Debug::LogError(text);
@@ -76,23 +76,45 @@ json SceneBuilder::ReadJsonFile(const std::string& file, const std::string& disp
 
 BuildResult SceneBuilder::BuildSceneFile(const std::string& file, const std::string& displayName) {
   BuildResult result;
-  json doc = ReadJsonFile(file, displayName, &result.errors);
-  if (doc.is_discarded()) return result;
-  BuildResult built = BuildScene(doc, displayName);
-  built.errors.insert(built.errors.begin(), result.errors.begin(), result.errors.end());
-  return built;
+  LoadContext ctx(displayName, registry_, resources_);
+  // The objects are built as the file is read, each entry freed once built, so that a large
+  // scene's document is never whole in memory beside its objects.
+  const JsonItemHandler objects{"objects", [&](json& entry) {
+                                  if (GameObject* root = BuildObject(entry, ctx, nullptr, 1))
+                                    result.roots.push_back(root);
+                                }};
+  std::vector<std::string> readErrors;
+  json doc = ReadJsonFile(file, displayName, &readErrors, &objects);
+  if (doc.is_discarded() || !CheckSceneKeys(doc, ctx)) {
+    // An unreadable file builds nothing: what was built before the fault goes again.
+    for (GameObject* root : result.roots) world_.DestroyImmediate(*root);
+    result.roots.clear();
+    result.errors = doc.is_discarded() ? readErrors : ctx.errors();
+    return result;
+  }
+  result.parsed = true;
+  ctx.RunFixups();
+  result.errors = ctx.errors();
+  return result;
+}
+
+bool SceneBuilder::CheckSceneKeys(const json& doc, LoadContext& ctx) {
+  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+    ctx.Error("a scene file is an object with a list \"objects\"");
+    return false;
+  }
+  for (const auto& [key, value] : doc.items())
+    if (key != "objects") ctx.Error("unknown key '" + key + "'");
+  return true;
 }
 
 BuildResult SceneBuilder::BuildScene(const json& doc, const std::string& displayName) {
   BuildResult result;
   LoadContext ctx(displayName, registry_, resources_);
-  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-    ctx.Error("a scene file is an object with a list \"objects\"");
+  if (!CheckSceneKeys(doc, ctx)) {
     result.errors = ctx.errors();
     return result;
   }
-  for (const auto& [key, value] : doc.items())
-    if (key != "objects") ctx.Error("unknown key '" + key + "'");
   result.parsed = true;
   for (const json& entry : doc["objects"])
     if (GameObject* root = BuildObject(entry, ctx, nullptr, 1)) result.roots.push_back(root);

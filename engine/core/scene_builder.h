@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/fwd.h"
+#include "engine/core/json_read.h"
 #include "engine/core/reflect/load_context.h"
 
 namespace engine {
@@ -43,11 +44,15 @@ class SceneBuilder {
   // Copies a subtree into staging; `map` receives original -> copy for every object and component.
   GameObject* CopySubtree(GameObject& original, CopyContext& map);
 
-  // Reads a JSON file; on failure logs "SCENE: <name>: <error>" (see ParseJson), returns discarded.
+  // Reads a JSON file (its top-level array items->key item by item to items->handle, see
+  // ParseJson); on failure logs "SCENE: <name>: <error>", returns discarded.
   static nlohmann::json ReadJsonFile(const std::string& file, const std::string& displayName,
-                                     std::vector<std::string>* errors);
+                                     std::vector<std::string>* errors, const JsonItemHandler* items = nullptr);
 
  private:
+  // A scene document is an object whose only key is the list "objects" (an unknown key is
+  // reported and passed over); false, reported, when it is not.
+  static bool CheckSceneKeys(const nlohmann::json& doc, LoadContext& ctx);
   // `depth` is the level of the object being built (a root is 1); ctx.objectPath holds its path.
   GameObject* BuildObject(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent, int depth);
   GameObject* BuildTemplateInstance(const nlohmann::json& entry, LoadContext& ctx, GameObject* parent, int depth);

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/file_read.h"
 #include "engine/testing/temp_dir.h"
@@ -55,6 +57,47 @@ TEST(Json, ParsesUpToTheNestingBound) {
   EXPECT_TRUE(r.value.is_array());
   EXPECT_EQ(ParseJson(R"({"a": [1, 2.5, "x", true, null]})").value["a"][2], "x");
 }
+
+// Reading a document's items one by one gives what reading it whole gives: the same items in
+// order, the same rest of the document, the same error.
+struct ItemsCase {
+  const char* name;
+  std::string text;
+};
+
+class ParseJsonItems : public ::testing::TestWithParam<ItemsCase> {};
+
+TEST_P(ParseJsonItems, GiveWhatTheWholeDocumentGives) {
+  using nlohmann::json;
+  std::vector<json> items;
+  const JsonItemHandler handler{"objects", [&items](json& item) { items.push_back(std::move(item)); }};
+  JsonResult streamed = ParseJson(GetParam().text, &handler);
+  JsonResult whole = ParseJson(GetParam().text);
+  EXPECT_EQ(streamed.error, whole.error);
+  if (!whole.ok()) return;
+  if (streamed.value.is_object() && streamed.value.contains("objects") && streamed.value["objects"].is_array()) {
+    EXPECT_TRUE(streamed.value["objects"].empty());
+    streamed.value["objects"] = items;
+  } else {
+    EXPECT_TRUE(items.empty());
+  }
+  EXPECT_EQ(streamed.value, whole.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Json, ParseJsonItems,
+    ::testing::Values(
+        ItemsCase{"Scene", R"({"objects": [{"name": "A", "children": [{"name": "B"}]}, {"name": "C"}]})"},
+        ItemsCase{"ItemsOfEveryKindAmongOtherKeys",
+                  R"({"before": [1, {"objects": [2]}], "objects": [[1, [2]], 3, "x", null, {}], "after": {"a": []}})"},
+        ItemsCase{"OnlyTheTopLevelKey", R"({"objects": {"objects": [1, 2]}, "more": [{"objects": [3]}]})"},
+        ItemsCase{"NoItems", R"({"objects": []})"}, ItemsCase{"TopLevelArray", R"([{"objects": [1]}])"},
+        ItemsCase{"NotAnArray", R"({"objects": 5})"},
+        ItemsCase{"BrokenAfterTwoItems", R"({"objects": [{"name": "A"}, {"name": "B"}, {"name": )"},
+        ItemsCase{"NumberBeyondADoubleInAnItem", R"({"objects": [{"name": "A"}, [1, 1e400]]})"},
+        ItemsCase{"ItemsUpToAndPastTheNestingBound",
+                  "{\"objects\": [" + Nested(kMaxJsonDepth - 2) + ", " + Nested(kMaxJsonDepth - 1) + "]}"}),
+    [](const ::testing::TestParamInfo<ItemsCase>& info) { return std::string(info.param.name); });
 
 TEST(Json, JsonGetConvertsOnlyWhatFits) {
   using nlohmann::json;

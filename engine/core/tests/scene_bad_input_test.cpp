@@ -94,6 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "A: transform.scale: expected a list of 2 to 3 numbers", true}),
     [](const ::testing::TestParamInfo<BadScene>& info) { return std::string(info.param.name); });
 
+TEST_F(BadSceneFiles, AFileBrokenAfterItsFirstObjectsBuildsNoneOfThem) {
+  content.Write("Scenes/X.scene.json", R"({"objects": [{"name": "A", "children": [{"name": "A1"}]}, {"name": "B"}, {)");
+  BuildResult r = Build("Scenes/X.scene.json");
+  EXPECT_FALSE(r.parsed);
+  EXPECT_TRUE(r.roots.empty());
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_THAT(r.errors[0], StartsWith("SCENE: Scenes/X.scene.json: syntax error at line 1"));
+  std::vector<std::string> left;
+  world.world().ForEachObject([&left](GameObject& o) { left.push_back(o.name()); }, true);
+  EXPECT_THAT(left, ::testing::IsEmpty());
+}
+
 TEST_F(BadSceneFiles, ObjectsDeeperThanTheBoundAreSkippedWithOneError) {
   content.Write("Scenes/X.scene.json", R"({"objects": [)" + Chain(kMaxObjectDepth + 40) + "]}");
   BuildResult r = Build("Scenes/X.scene.json");
