@@ -88,15 +88,17 @@ void World2D::Sync() {
   const std::uint64_t changes = Transform::worldChanges();
   const bool moved = reattach || changes != seenChanges_;
   seenChanges_ = changes;
-  const std::size_t n = colliders_.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  // A warning's log handler may add or remove colliders meanwhile: the list is read afresh.
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
     // Colliders and their objects lie apart in memory: ask for the next ones early.
-    if (i + 8 < n) {
-      __builtin_prefetch(colliders_[i + 8]);
-      __builtin_prefetch(&PhysicsAccess::State(*colliders_[i + 8]));
-    }
-    if (i + 4 < n) __builtin_prefetch(&colliders_[i + 4]->gameObject());
-    SyncCollider(*colliders_[i], reattach, moved);
+    if (i + 8 < colliders_.size())
+      if (const Collider2D* ahead = colliders_[i + 8]) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(&PhysicsAccess::State(*ahead));
+      }
+    if (i + 4 < colliders_.size())
+      if (const Collider2D* ahead = colliders_[i + 4]) __builtin_prefetch(&ahead->gameObject());
+    if (Collider2D* c = colliders_[i]) SyncCollider(*c, reattach, moved);
   }
   for (Rigidbody2D* rb : bodies_)
     if (PhysicsAccess::State(*rb).massDirty) ApplyMass(*rb);
