@@ -28,7 +28,7 @@ class BoundedSax {
   bool string(json::string_t& v) { return Value([&v](auto& d) { return d.string(v); }); }
   bool binary(json::binary_t& v) { return Value([&v](auto& d) { return d.binary(v); }); }
   bool start_object(std::size_t n) {
-    return Enter() && Open([n](auto& d) { return d.start_object(n); });
+    return Open([n](auto& d) { return d.start_object(n); });
   }
   bool key(json::string_t& k) {
     if (item_) return item_->key(k);
@@ -39,8 +39,8 @@ class BoundedSax {
     return Close([](auto& d) { return d.end_object(); });
   }
   bool start_array(std::size_t n) {
-    if (!Enter()) return false;
-    if (depth_ == 2 && inItems_ && !item_) {
+    if (depth_ == 1 && inItems_) {
+      if (!Enter()) return false;
       streaming_ = true;
       return dom_.start_array(n);
     }
@@ -98,8 +98,9 @@ class BoundedSax {
   }
   template <class F>
   bool Open(F&& event) {
-    if (item_) return event(*item_);
-    if (depth_ == 3 && streaming_) BeginItem();  // depth_ already counts the new level
+    const bool begins = AtItem();
+    if (!Enter()) return false;
+    if (begins) BeginItem();
     return event(item_ ? *item_ : dom_);
   }
   template <class F>

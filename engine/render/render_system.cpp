@@ -5,6 +5,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -40,12 +41,6 @@ bool DrawsBefore(const Queued& a, const Queued& b) {
 bool LooksAlongZ(const Camera& camera) {
   const Vector3 f = camera.transform().forward();
   return f.z > 0.9999f;
-}
-
-// The object's first `lines` cache lines (where its hot fields are).
-void Prefetch(const void* object, int lines = 3) {
-  const char* p = static_cast<const char*>(object);
-  for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
 }
 
 // `order` again: the drawn ones as drawn, then the rest as they were.
@@ -144,8 +139,8 @@ void RenderSystem::AppendWorld(const Camera& camera) {
   for (std::size_t k = 0; k < n; ++k) {
     // Renderers and their objects lie apart in memory: ask for the next ones early.
     if (k + 16 < n) Prefetch(live_[static_cast<std::size_t>(order_[k + 16])], 5);
-    if (k + 10 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 10])]->gameObject());
-    if (k + 5 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 5])]->transform());
+    if (k + 10 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 10])]->gameObject(), 3);
+    if (k + 5 < n) Prefetch(&live_[static_cast<std::size_t>(order_[k + 5])]->transform(), 3);
     const int i = order_[k];
     Renderer* r = live_[static_cast<std::size_t>(i)];
     const int layer = r->gameObject().layer();
@@ -163,7 +158,7 @@ void RenderSystem::AppendWorld(const Camera& camera) {
   const bool clipToViewport = !(view.pixelRect == screen);
   for (std::size_t k = 0; k < queue.size(); ++k) {
     if (k + 8 < queue.size()) Prefetch(queue[k + 8].renderer, 5);
-    if (k + 4 < queue.size()) Prefetch(&queue[k + 4].renderer->transform());
+    if (k + 4 < queue.size()) Prefetch(&queue[k + 4].renderer->transform(), 3);
     const Queued& q = queue[k];
     const std::size_t first = list_.size();
     q.renderer->AppendDrawItems(view, list_);

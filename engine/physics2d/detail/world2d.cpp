@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/detail/affine2d.h"
 #include "engine/physics2d/detail/physics_access.h"
@@ -93,11 +94,11 @@ void World2D::Sync() {
     // Colliders and their objects lie apart in memory: ask for the next ones early.
     if (i + 8 < colliders_.size())
       if (const Collider2D* ahead = colliders_[i + 8]) {
-        __builtin_prefetch(ahead);
-        __builtin_prefetch(&PhysicsAccess::State(*ahead));
+        Prefetch(ahead, 1);
+        Prefetch(&PhysicsAccess::State(*ahead), 1);
       }
     if (i + 4 < colliders_.size())
-      if (const Collider2D* ahead = colliders_[i + 4]) __builtin_prefetch(&ahead->gameObject());
+      if (const Collider2D* ahead = colliders_[i + 4]) Prefetch(&ahead->gameObject(), 1);
     if (Collider2D* c = colliders_[i]) SyncCollider(*c, reattach, moved);
   }
   for (Rigidbody2D* rb : bodies_)
