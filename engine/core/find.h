@@ -13,40 +13,49 @@
 
 namespace engine {
 
+namespace detail {
+// The component as a T when the queries count it: alive, and enabled unless inactive ones count.
+template <class T>
+T* QueryMatch(Component& c, bool includeInactive) {
+  if (!c.IsAlive()) return nullptr;
+  if (!includeInactive) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b && !b->enabled()) return nullptr;
+  }
+  return dynamic_cast<T*>(&c);
+}
+}  // namespace detail
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   Current<World>().ForEachObject(
       [&](GameObject& o) {
-        for (const auto& c : o.components()) {
-          if (!c->IsAlive()) continue;
-          if (!includeInactive) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (b && !b->enabled()) continue;
-          }
-          if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        for (const auto& c : o.components())
+          if (T* t = detail::QueryMatch<T>(*c, includeInactive)) out.push_back(t);
       },
       includeInactive);
   return out;
 }
 
+// The first of FindObjectsOfType's list, found without walking past it.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  auto all = FindObjectsOfType<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
+  T* found = nullptr;
+  Current<World>().FindObject(
+      [&](GameObject& o) {
+        for (const auto& c : o.components())
+          if ((found = detail::QueryMatch<T>(*c, includeInactive))) return true;
+        return false;
+      },
+      includeInactive);
+  return found;
 }
 
 inline GameObject* Find(std::string_view path) { return Current<World>().Find(path); }
 
 inline GameObject* FindWithTag(std::string_view tag) {
-  GameObject* found = nullptr;
-  Current<World>().ForEachObject(
-      [&](GameObject& o) {
-        if (!found && o.CompareTag(tag)) found = &o;
-      },
-      false);
-  return found;
+  return Current<World>().FindObject([&](GameObject& o) { return o.CompareTag(tag); }, false);
 }
 
 inline std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {

@@ -94,6 +94,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   int sceneHandle_ = 0;     // 0 = not in any scene (being built)
   std::size_t worldSlot_ = 0;  // index in the world's object list
+  std::uint32_t teardownMark_ = 0;  // the last teardown that took it
 };
 
 // --- templates ---

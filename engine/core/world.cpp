@@ -5,6 +5,7 @@
 
 #include "engine/core/current.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -90,22 +91,23 @@ std::vector<int> World::loadedScenes() const {
 void World::ActivateScene(int handle, const std::vector<GameObject*>& roots) {
   SceneData* scene = FindScene(handle);
   if (!scene) return;
-  std::vector<GameObject*> objects;
-  for (GameObject* root : roots) {
-    scene->roots.push_back(root);
-    CollectSubtree(*root, objects);
-  }
-  for (GameObject* o : objects) o->sceneHandle_ = handle;
   MarkDirty();
   std::vector<GameObject*> activating;
-  for (GameObject* o : objects) {
-    bool active = o->activeSelf_ && ParentActive(*o);
-    if (active && !o->activeInHierarchy_) {
-      o->activeInHierarchy_ = true;
-      activating.push_back(o);
-    }
+  for (GameObject* root : roots) {
+    scene->roots.push_back(root);
+    PlaceInScene(*root, handle, activating);
   }
   Activate(activating);
+}
+
+void World::PlaceInScene(GameObject& o, int handle, std::vector<GameObject*>& activating) const {
+  for (GameObject* c : o.children_) Prefetch(c, 3);
+  o.sceneHandle_ = handle;
+  if (o.activeSelf_ && ParentActive(o) && !o.activeInHierarchy_) {
+    o.activeInHierarchy_ = true;
+    activating.push_back(&o);
+  }
+  for (GameObject* c : o.children_) PlaceInScene(*c, handle, activating);
 }
 
 // --- objects ---
@@ -253,8 +255,18 @@ void World::SetActive(GameObject& o, bool value) {
   RefreshActive(o);
 }
 
+void World::PrefetchAhead(const std::vector<GameObject*>& objects, std::size_t k) {
+  const std::size_t n = objects.size();
+  if (k + 6 < n) Prefetch(objects[k + 6], 3);
+  if (k + 4 < n) Prefetch(objects[k + 4]->components_.data(), 1);
+  if (k + 2 < n)
+    for (const auto& c : objects[k + 2]->components_) Prefetch(c.get(), 2);
+}
+
 void World::Activate(const std::vector<GameObject*>& objects) {
-  for (GameObject* o : objects) {
+  for (std::size_t k = 0; k < objects.size(); ++k) {
+    GameObject* o = objects[k];
+    PrefetchAhead(objects, k);
     // Hooks may deactivate or destroy objects further down the list.
     if (!o->activeInHierarchy_ || o->destroyScheduled_) continue;
     for (std::size_t i = 0; i < o->components_.size(); ++i) {

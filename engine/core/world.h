@@ -103,6 +103,8 @@ class World {
   // Every object of the loaded scenes (persistent first), depth-first; `fn` must not change the
   // hierarchy (collect first, then act).
   void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
+  // The first object in ForEachObject's order that `match` accepts; the walk stops there.
+  GameObject* FindObject(const std::function<bool(GameObject&)>& match, bool includeInactive) const;
   GameObject* Find(std::string_view path) const;
 
   // Calls a hook, logging what it throws with the behaviour as context.
@@ -110,8 +112,14 @@ class World {
 
  private:
   void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
+  // Gives the subtree the scene handle and lists, parents first, what it turns active.
+  void PlaceInScene(GameObject& root, int handle, std::vector<GameObject*>& activating) const;
+  // Lists and schedules the subtree's objects that are neither dead nor already taken by this teardown.
+  void Doom(GameObject& root, std::uint32_t mark, std::vector<GameObject*>& doomed);
   void RefreshActive(GameObject& root);
   void RefreshScheduled(GameObject& root);
+  // Asks early for what a pass over `objects` at k reads a few objects on.
+  static void PrefetchAhead(const std::vector<GameObject*>& objects, std::size_t k);
   void Activate(const std::vector<GameObject*>& objects);
   void Deactivate(const std::vector<GameObject*>& objects);
   void EnableBehaviour(Behaviour& b);
@@ -160,6 +168,7 @@ class World {
   std::uint64_t hierarchyVersion_;
   std::uint64_t activityVersion_;
   int teardownDepth_ = 0;  // nested teardowns in progress
+  std::uint32_t teardowns_ = 0;  // marks the objects each teardown has taken
   int persistentHandle_ = 0;
   int activeHandle_ = 0;
   RoutineScheduler routines_;

@@ -1,9 +1,9 @@
 // World: deferred and immediate destruction, scene unload and app shutdown.
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/current.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -61,6 +61,18 @@ void World::DestroyImmediate(Object& target) {
   }
 }
 
+void World::Doom(GameObject& o, std::uint32_t mark, std::vector<GameObject*>& doomed) {
+  for (GameObject* c : o.children_) Prefetch(c, 3);
+  for (const auto& c : o.components_) Prefetch(c.get(), 1);
+  if (!o.dead_ && o.teardownMark_ != mark) {
+    o.teardownMark_ = mark;
+    o.destroyRequested_ = true;
+    MarkScheduled(o, true);
+    doomed.push_back(&o);
+  }
+  for (GameObject* c : o.children_) Doom(*c, mark, doomed);
+}
+
 void World::CallDestroyHooks(GameObject& o) {
   std::vector<Ref<Behaviour>> behaviours;
   for (auto& c : o.components_)
@@ -76,27 +88,22 @@ void World::CallDestroyHooks(GameObject& o) {
 void World::TearDown(GameObject* root, SceneData* scene) {
   TeardownScope scope(teardownDepth_);
   std::vector<GameObject*> doomed;
-  std::unordered_set<const GameObject*> seen;
+  if (++teardowns_ == 0) ++teardowns_;  // 0 is the mark of objects never taken
+  const std::uint32_t mark = teardowns_;
   // Hooks may add objects under the dying ones (or to the unloading scene): they go too.
   auto gather = [&] {
-    std::vector<GameObject*> now;
     if (root) {
-      if (!root->dead_) CollectSubtree(*root, now);
+      if (!root->dead_) Doom(*root, mark, doomed);
     } else {
-      for (GameObject* r : std::vector<GameObject*>(scene->roots)) CollectSubtree(*r, now);
+      for (GameObject* r : scene->roots) Doom(*r, mark, doomed);
     }
-    for (GameObject* o : now)
-      if (!o->dead_ && seen.insert(o).second) {
-        o->destroyRequested_ = true;
-        MarkScheduled(*o, true);
-        doomed.push_back(o);
-      }
   };
   gather();
   bool detached = false;
   std::size_t disabled = 0, destroyed = 0;
   while (destroyed < doomed.size()) {
     for (; disabled < doomed.size(); ++disabled) {
+      PrefetchAhead(doomed, disabled);
       if (!doomed[disabled]->dead_) StopBehaviours(*doomed[disabled]);
       if (disabled + 1 == doomed.size()) gather();
     }
@@ -107,12 +114,17 @@ void World::TearDown(GameObject* root, SceneData* scene) {
     std::size_t end = doomed.size();
     for (std::size_t i = destroyed; i < end; ++i) doomed[i]->activeInHierarchy_ = false;
     MarkActivity();
-    for (; destroyed < end; ++destroyed)
+    for (; destroyed < end; ++destroyed) {
+      PrefetchAhead(doomed, destroyed);
       if (!doomed[destroyed]->dead_) CallDestroyHooks(*doomed[destroyed]);
+    }
     gather();
   }
   if (scene) SetLoaded(*scene, false);
-  for (GameObject* o : doomed) Bury(*o);
+  for (std::size_t k = 0; k < doomed.size(); ++k) {
+    PrefetchAhead(doomed, k);
+    Bury(*doomed[k]);
+  }
 }
 
 void World::DestroyComponentNow(Component& c) {

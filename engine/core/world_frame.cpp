@@ -134,20 +134,37 @@ void World::BroadcastApplicationQuit() {
 // --- queries ---
 
 namespace {
-void Walk(GameObject& o, const std::function<void(GameObject&)>& fn, bool includeInactive) {
-  if (!includeInactive && !o.activeInHierarchy()) return;
-  fn(o);
-  for (GameObject* c : o.children()) Walk(*c, fn, includeInactive);
+// Depth-first: the first object of the subtree that `match` accepts.
+GameObject* Walk(GameObject& o, const std::function<bool(GameObject&)>& match, bool includeInactive) {
+  if (!includeInactive && !o.activeInHierarchy()) return nullptr;
+  if (match(o)) return &o;
+  for (GameObject* c : o.children())
+    if (GameObject* found = Walk(*c, match, includeInactive)) return found;
+  return nullptr;
 }
 }  // namespace
 
 void World::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
-  auto visit = [&](const SceneData& s) {
-    for (GameObject* root : s.roots) Walk(*root, fn, includeInactive);
+  FindObject(
+      [&](GameObject& o) {
+        fn(o);
+        return false;
+      },
+      includeInactive);
+}
+
+GameObject* World::FindObject(const std::function<bool(GameObject&)>& match, bool includeInactive) const {
+  auto visit = [&](const SceneData& s) -> GameObject* {
+    for (GameObject* root : s.roots)
+      if (GameObject* found = Walk(*root, match, includeInactive)) return found;
+    return nullptr;
   };
-  if (const SceneData* p = FindScene(persistentHandle_)) visit(*p);
+  if (const SceneData* p = FindScene(persistentHandle_))
+    if (GameObject* found = visit(*p)) return found;
   for (const SceneData* s : openScenes_)
-    if (!s->persistent) visit(*s);
+    if (!s->persistent)
+      if (GameObject* found = visit(*s)) return found;
+  return nullptr;
 }
 
 GameObject* World::Find(std::string_view path) const {

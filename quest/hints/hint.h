@@ -22,8 +22,9 @@ class Hint final : public engine::Behaviour {
   engine::Event<> callForShow;            // what giving the hint does
 
   void CallHint();
-  void ChangePriority(int p) { priority = p; }
-  void SetPriorityWithoutNotify(int p) { priority = p; }
+  // Once the hint is registered, its priority changes through these two.
+  void ChangePriority(int p);
+  void SetPriorityWithoutNotify(int p);
 
  protected:
   void OnEnable() override;

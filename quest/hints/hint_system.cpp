@@ -64,7 +64,6 @@ void HintSystem::ConfirmShowned(Hint* hint) {
   std::erase_if(currHints, [hint](const engine::Ref<Hint>& h) { return h.address() == hint; });
   currHints.emplace_back(hint);
   TakeCurrentAndPush();
-  UpdateHintsOrder();
 }
 
 void HintSystem::ConfirmHiden(Hint* hint) {
@@ -72,7 +71,10 @@ void HintSystem::ConfirmHiden(Hint* hint) {
   TakeCurrentAndPush();
 }
 
-void HintSystem::UpdateHintsOrder() { TakeCurrentAndPush(); }
+void HintSystem::UpdateHintsOrder() {
+  ordered_ = false;
+  TakeCurrentAndPush();
+}
 
 void HintSystem::TakeCurrentAndPush() {
   SortCurrHintsByPriority();
@@ -80,19 +82,42 @@ void HintSystem::TakeCurrentAndPush() {
   SetHintToUi(currHint.get());
 }
 
+// A scene's load and teardown register and hide every hint one by one: a hint hidden leaves the
+// rest in order and one appended goes where a stable sort puts it, so while no priority changed
+// only the last hint is placed. Else dead hints go and every priority is read again.
 void HintSystem::SortCurrHintsByPriority() {
+  if (ordered_ && PlaceLastInOrder()) return;
   std::erase_if(currHints, [](const engine::Ref<Hint>& h) { return !h; });
   const auto lower = [](const engine::Ref<Hint>& a, const engine::Ref<Hint>& b) { return a->priority < b->priority; };
-  // Mostly in order already: a hint hidden leaves the rest in order, and one appended goes where
-  // a stable sort puts it, after the last of its priority or below. A scene's load and teardown
-  // register and hide every hint one by one.
   const auto out = std::is_sorted_until(currHints.begin(), currHints.end(), lower);
-  if (out == currHints.end()) return;
-  if (out + 1 == currHints.end()) {
+  if (out + 1 == currHints.end())
     std::rotate(std::upper_bound(currHints.begin(), out, *out, lower), out, currHints.end());
-    return;
+  else if (out != currHints.end())
+    std::stable_sort(currHints.begin(), currHints.end(), lower);
+  ordered_ = true;
+}
+
+// Moves the last hint after the last one of its priority or below, by a binary search over the
+// sorted rest; false, changing nothing, when a hint it meets is dead.
+bool HintSystem::PlaceLastInOrder() {
+  if (currHints.empty()) return true;
+  const Hint* last = currHints.back().get();
+  if (!last) return false;
+  auto first = currHints.begin();
+  auto count = currHints.end() - 1 - first;
+  while (count > 0) {
+    const auto half = count / 2;
+    const Hint* probe = first[half].get();
+    if (!probe) return false;
+    if (probe->priority <= last->priority) {
+      first += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
   }
-  std::stable_sort(currHints.begin(), currHints.end(), lower);
+  std::rotate(first, currHints.end() - 1, currHints.end());
+  return true;
 }
 
 void HintSystem::SetHintToUi(Hint* hint) {

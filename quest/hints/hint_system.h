@@ -44,8 +44,11 @@ class HintSystem {
 
   void ConfirmShowned(Hint* hint);
   void ConfirmHiden(Hint* hint);
+  // Sorts the registry by the hints' priorities as they are now.
   void UpdateHintsOrder();
   void SortCurrHintsByPriority();
+  // A registered hint's priority changed: the next sort reads every priority again.
+  void PriorityChanged() { ordered_ = false; }
   void SetHintToUi(Hint* hint);
 
   HintUi* ui() const { return _ui.get(); }
@@ -70,9 +73,12 @@ class HintSystem {
  private:
   HintSystem();
   void TakeCurrentAndPush();
+  bool PlaceLastInOrder();
   void OnApplicationPause(bool pause);
   void OnApplicationFocus(bool focus);
   void OnQuestDestroy(bool destroyed);
 
   engine::Ref<HintUi> _ui;
+  // currHints was left sorted and alive by the priorities as they still are, but for its last hint.
+  bool ordered_ = false;
 };

@@ -227,6 +227,21 @@ TEST_F(Destroying, ObjectsMadeByTeardownHooksUnderTheDyingObjectGoToo) {
   EXPECT_TRUE(world.log().Errors().empty());
 }
 
+TEST_F(Destroying, AnObjectThatATeardownHookDestroysAtOnceHasEachHookOnce) {
+  GameObject* root = MakeStarted("root");
+  Recorder* rootOn = on;
+  GameObject* child = MakeStarted("child");
+  child->transform().SetParent(&root->transform());
+  Ref<GameObject> childRef(child);
+  rootOn->onDisable = [&](Recorder&) { DestroyImmediate(childRef.get()); };
+  DestroyImmediate(root);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(journal, (Journal{"root.on.OnDisable", "child.on.OnDisable", "child.on.OnDestroy", "child.off.OnDestroy",
+                              "root.on.OnDestroy", "root.off.OnDestroy"}));
+  world.Step();
+  EXPECT_TRUE(world.log().Errors().empty());
+}
+
 TEST_F(Destroying, ABehaviourGoneBeforeItsFirstFrameLeavesNothingBehind) {
   GameObject* o = world.CreateObject("early");
   std::weak_ptr<detail::LifeToken> life = AddRecorder(*o, journal, "early")->lifeToken();

@@ -118,6 +118,27 @@ TEST_F(Query, FindObjectsOfTypeCoversThePersistentSceneFirstThenEveryLoadedScene
   EXPECT_EQ(FindObjectOfType<Plain>(), nullptr);
 }
 
+TEST_F(Query, TheFirstMatchEndsTheWalkAndIsTheFirstOfTheWholeList) {
+  deep->GetComponent<Hello>()->SetEnabled(false);
+  for (bool includeInactive : {false, true}) {
+    std::vector<std::string> visited;
+    GameObject* found = world.world().FindObject(
+        [&](GameObject& o) {
+          visited.push_back(o.name());
+          return o.name() == "off" || o.name() == "b";
+        },
+        includeInactive);
+    EXPECT_EQ(found, includeInactive ? off : b);
+    const std::vector<std::string> walked{"root", "a", "deep", includeInactive ? "off" : "b"};
+    EXPECT_EQ(visited, walked);
+    EXPECT_EQ(FindObjectOfType<Hello>(includeInactive), FindObjectsOfType<Hello>(includeInactive).front());
+  }
+  // Disabled behaviours count only where inactive ones do.
+  root->GetComponent<Hello>()->SetEnabled(false);
+  EXPECT_EQ(FindObjectOfType<Hello>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Hello>(true), root->GetComponent<Hello>());
+}
+
 TEST_F(Query, FindByPathSeesActiveObjectsOfEveryLoadedSceneIncludingPersistentOnes) {
   GameObject* kept = world.CreateObject("kept");
   world.CreateObject("inner", kept);

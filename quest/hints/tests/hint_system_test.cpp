@@ -67,6 +67,10 @@ TEST_F(HintSystemTest, PriorityChangesWaitForTheNextReorder) {
   EXPECT_EQ(system.currHint.get(), a);
   system.UpdateHintsOrder();
   EXPECT_EQ(system.currHint.get(), b);
+  // A reorder asked for reads every priority, also one written without either setter.
+  b->priority = 1;
+  system.UpdateHintsOrder();
+  EXPECT_EQ(system.currHint.get(), a);
 }
 
 TEST_F(HintSystemTest, TheRegistryStaysInPriorityOrderWithEqualOnesInRegistrationOrder) {
