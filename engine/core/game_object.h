@@ -4,6 +4,7 @@
 // or plain pointers that do not outlive the frame. Shown by game_object_test.cpp.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -93,8 +94,8 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
   int sceneHandle_ = 0;     // 0 = not in any scene (being built)
-  std::size_t worldSlot_ = 0;  // index in the world's object list
   std::uint32_t teardownMark_ = 0;  // the last teardown that took it
+  std::size_t worldSlot_ = 0;  // index in the world's object list
 };
 
 // --- templates ---

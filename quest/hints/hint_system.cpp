@@ -90,10 +90,12 @@ void HintSystem::SortCurrHintsByPriority() {
   std::erase_if(currHints, [](const engine::Ref<Hint>& h) { return !h; });
   const auto lower = [](const engine::Ref<Hint>& a, const engine::Ref<Hint>& b) { return a->priority < b->priority; };
   const auto out = std::is_sorted_until(currHints.begin(), currHints.end(), lower);
-  if (out + 1 == currHints.end())
-    std::rotate(std::upper_bound(currHints.begin(), out, *out, lower), out, currHints.end());
-  else if (out != currHints.end())
-    std::stable_sort(currHints.begin(), currHints.end(), lower);
+  if (out != currHints.end()) {
+    if (out + 1 == currHints.end())
+      std::rotate(std::upper_bound(currHints.begin(), out, *out, lower), out, currHints.end());
+    else
+      std::stable_sort(currHints.begin(), currHints.end(), lower);
+  }
   ordered_ = true;
 }
 
