@@ -1,8 +1,8 @@
 #include "engine/core/json_read.h"
 
-#include "engine/core/file_read.h"
-
 #include <optional>
+
+#include "engine/core/file_read.h"
 
 namespace engine {
 
@@ -168,8 +168,6 @@ std::pair<int, int> TextLineColumn(std::string_view text, std::size_t offset) {
   }
   return {line, column};
 }
-
-JsonResult ParseJson(std::string_view text) { return ParseJson(text, nullptr); }
 
 JsonResult ParseJson(std::string_view text, const JsonItemHandler* items) {
   JsonResult result;

@@ -37,10 +37,9 @@ struct JsonItemHandler {
   std::function<void(nlohmann::json& item)> handle;
 };
 
-JsonResult ParseJson(std::string_view text);
 // With `items`, the top-level object's array items.key reaches the result empty: its items went
 // to items.handle in order (also those read before an error, which ends the parse as usual).
-JsonResult ParseJson(std::string_view text, const JsonItemHandler* items);
+JsonResult ParseJson(std::string_view text, const JsonItemHandler* items = nullptr);
 // A regular file of at most kMaxDataFileBytes, parsed.
 JsonResult ReadJsonFile(const std::filesystem::path& file, const JsonItemHandler* items = nullptr);
 

@@ -100,7 +100,7 @@ void World::ActivateScene(int handle, const std::vector<GameObject*>& roots) {
   Activate(activating);
 }
 
-void World::PlaceInScene(GameObject& o, int handle, std::vector<GameObject*>& activating) const {
+void World::PlaceInScene(GameObject& o, int handle, std::vector<GameObject*>& activating) {
   for (GameObject* c : o.children_) Prefetch(c, 3);
   o.sceneHandle_ = handle;
   if (o.activeSelf_ && ParentActive(o) && !o.activeInHierarchy_) {

@@ -113,7 +113,7 @@ class World {
  private:
   void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
   // Gives the subtree the scene handle and lists, parents first, what it turns active.
-  void PlaceInScene(GameObject& root, int handle, std::vector<GameObject*>& activating) const;
+  void PlaceInScene(GameObject& root, int handle, std::vector<GameObject*>& activating);
   // Lists and schedules the subtree's objects that are neither dead nor already taken by this teardown.
   void Doom(GameObject& root, std::uint32_t mark, std::vector<GameObject*>& doomed);
   void RefreshActive(GameObject& root);
